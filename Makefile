@@ -1,0 +1,35 @@
+# The three commands of a developer: play, test, bench. Each installs what is missing first.
+JOBS ?= $(shell nproc)
+CMAKE ?= cmake
+
+.PHONY: deps play test bench fuzz build clean
+
+deps:
+	@bash scripts/deps.sh
+
+build: deps
+	@$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTENFOLD_TESTS=OFF >/dev/null
+	@$(CMAKE) --build build/release -j $(JOBS) --target tenfold
+
+play: build
+	./build/release/tenfold $(ARGS)
+
+test: deps
+	@$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTENFOLD_SANITIZE=ON >/dev/null
+	@$(CMAKE) --build build/test -j $(JOBS)
+	@cd build/test && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTENFOLD_TESTS=OFF -DTENFOLD_BENCH=ON >/dev/null
+	@$(CMAKE) --build build/bench -j $(JOBS)
+	@bash scripts/bench.sh build/bench
+
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTENFOLD_TESTS=OFF -DTENFOLD_FUZZ=ON >/dev/null
+	@$(CMAKE) --build build/fuzz -j $(JOBS)
+	@for f in build/fuzz/fuzz_*; do [ -x "$$f" ] || continue; mkdir -p build/fuzz/corpus/$$(basename $$f); \
+	  "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=5 build/fuzz/corpus/$$(basename $$f) || exit 1; done
+
+clean:
+	rm -rf build
