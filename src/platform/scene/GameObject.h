@@ -1,0 +1,100 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/ObjectId.h"
+#include "platform/scene/Transform.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+// A node of the scene: a transform, a name, a tag, a layer and its components.
+// Made only by Scene::Instantiate / Scene::CreateObject; removed only by Scene::Destroy.
+class GameObject {
+ public:
+  GameObject(Scene& scene, ObjectId id);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  Scene& scene() const { return scene_; }
+  ObjectId id() const { return id_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = Layers::Default;
+  int sortingOrder = 0;  // drawing order; larger is drawn later (in front)
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool on);
+  bool pendingDestroy() const { return pendingDestroy_; }
+  // Kept alive across scene loads.
+  bool dontDestroyOnLoad = false;
+
+  GameObject* parent() const;
+  std::vector<GameObject*> children() const;
+  GameObject* FindChild(std::string_view childName) const;  // direct children, by name
+  void SetParent(GameObject* parent) { transform_.SetParent(parent ? &parent->transform() : nullptr); }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    Attach(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false);
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false);
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  void Attach(std::unique_ptr<Component> c);
+  Scene& scene_;
+  ObjectId id_;
+  Transform transform_;
+  bool activeSelf_ = true;
+  bool pendingDestroy_ = false;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (auto* t = GetComponent<T>()) return t;
+  for (Transform* child : transform_.children())
+    if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) {
+  std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy()) return out;
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+  for (Transform* child : transform_.children()) {
+    auto more = child->gameObject().GetComponentsInChildren<T>(includeInactive);
+    out.insert(out.end(), more.begin(), more.end());
+  }
+  return out;
+}
+
+}  // namespace engine

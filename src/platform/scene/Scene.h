@@ -1,0 +1,163 @@
+#pragma once
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneSystem.h"
+#include "platform/scene/Template.h"
+#include "platform/time/RoutineRunner.h"
+#include "platform/time/TimerQueue.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Services;
+
+// The object world and its frame loop. One frame, Step(dt), runs in this order:
+//   1. input systems              5. named timers, then delayed destroys that fell due
+//   2. Start of new components    6. tweens
+//   3. Update of every component  7. animation events and completions
+//   4. waiting routines           8. physics steps and trigger contacts
+//                                 9. deferred destroys (OnDisable, OnDestroy), then a scene load
+// Iteration rules: what is created during a frame first runs (Start, Update) in the next frame;
+// what is destroyed during a frame is skipped for the rest of it and freed at its end.
+// Everything runs on one thread; any callback may spawn or destroy objects.
+class Scene {
+ public:
+  explicit Scene(Services* services = nullptr);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The platform services (clock, random, audio, ads, native, store). Throws when none were given.
+  Services& services() const;
+  bool hasServices() const { return services_ != nullptr; }
+
+  // Objects. Positions are world positions unless said otherwise.
+  GameObject& CreateObject(std::string name = {}, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Template& t, GameObject* parent = nullptr);  // at local zero
+  GameObject& Instantiate(const Template& t, glm::vec3 position, float rotationZ = 0, GameObject* parent = nullptr);
+  // By name from templates(); throws std::out_of_range for an unknown name.
+  GameObject& Instantiate(std::string_view templateName, glm::vec3 position, float rotationZ = 0,
+                          GameObject* parent = nullptr);
+  TemplateLibrary& templates() { return templates_; }
+
+  // Takes effect at the end of the frame (or after `seconds` of game time); the object and its
+  // children resolve to nothing from now on.
+  void Destroy(GameObject& obj, double seconds = 0);
+  void Destroy(ObjectId id, double seconds = 0);
+  // Frees what was destroyed outside a frame (tests, tools); a frame does this at its end anyway.
+  void FlushDestroys();
+  GameObject* Resolve(ObjectId id) const;
+
+  // Active, live objects only, in creation order.
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  GameObject* Find(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType() const;
+  // Every live object in creation order (also inactive ones), for renderers and tools.
+  std::vector<GameObject*> AllObjects() const;
+  size_t objectCount() const;
+
+  // Calls the handler of that name on every component of the object; silent when there is none.
+  void SendMessage(GameObject& obj, std::string_view name);
+
+  void Step(float dt);
+  double time() const { return time_; }
+  float deltaTime() const { return deltaTime_; }
+  uint64_t frameCount() const { return frame_; }
+
+  TimerQueue& timers() { return timers_; }
+  RoutineRunner& routines() { return routines_; }
+
+  // Engine systems, stepped in their phase. System<T>(phase) makes it on first use.
+  template <class T>
+  T* GetSystem() const;
+  template <class T>
+  T& System(FramePhase phase);
+
+  // Named scenes: LoadScene replaces every object not marked dontDestroyOnLoad with what the
+  // builder makes; it happens at the end of the current frame (at once outside a frame).
+  void RegisterScene(std::string name, std::function<void(Scene&)> builder);
+  void LoadScene(std::string_view name);
+  const std::string& activeSceneName() const { return activeScene_; }
+
+  void ApplicationPause(bool paused);
+  void ApplicationQuit();
+
+  // Internal: used by GameObject and Component.
+  void OnComponentAttached(Component& c);
+  void PropagateActive(GameObject& obj, bool active);
+  bool building() const { return building_ > 0; }
+
+ private:
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    uint32_t generation = 1;
+  };
+  GameObject& Spawn(const Template& t, GameObject* parent);
+  void AwakeTree(GameObject& obj);
+  void MarkDestroyed(GameObject& obj);
+  void ProcessDestroys();
+  void DestroyNow(GameObject& obj, std::vector<uint32_t>& freed);
+  void RunScheduledLoad();
+  void StepSystems(FramePhase phase, float dt);
+  template <class F>
+  void ForEachLiveComponent(F&& f);
+
+  Services* services_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  std::vector<ObjectId> order_;        // creation order of live objects
+  std::vector<Component*> components_;  // creation order; compacted at the end of a frame
+  std::vector<ObjectId> destroyQueue_;
+  struct Delayed {
+    ObjectId id;
+    double due;
+  };
+  std::vector<Delayed> delayedDestroys_;
+  std::vector<std::pair<FramePhase, std::unique_ptr<SceneSystem>>> systems_;
+  TimerQueue timers_;
+  RoutineRunner routines_;
+  TemplateLibrary templates_;
+  std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;
+  std::string activeScene_;
+  std::string pendingLoad_;
+  double time_ = 0;
+  float deltaTime_ = 0;
+  uint64_t frame_ = 0;
+  uint64_t nextSerial_ = 1;
+  int building_ = 0;
+  bool inFrame_ = false;
+};
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+  for (ObjectId id : order_)
+    if (GameObject* o = Resolve(id); o && !o->pendingDestroy() && o->activeInHierarchy())
+      if (T* t = o->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+T* Scene::GetSystem() const {
+  for (auto& [phase, s] : systems_)
+    if (auto* t = dynamic_cast<T*>(s.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T& Scene::System(FramePhase phase) {
+  if (T* t = GetSystem<T>()) return *t;
+  auto owned = std::make_unique<T>();
+  T& ref = *owned;
+  systems_.emplace_back(phase, std::move(owned));
+  return ref;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "platform/scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace engine {
+
+glm::mat4 Transform::LocalMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
+  m = glm::rotate(m, glm::radians(localEulerAngles.z), {0, 0, 1});
+  m = glm::rotate(m, glm::radians(localEulerAngles.y), {0, 1, 0});
+  m = glm::rotate(m, glm::radians(localEulerAngles.x), {1, 0, 0});
+  return glm::scale(m, localScale);
+}
+
+glm::mat4 Transform::LocalToWorld() const {
+  return parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+}
+
+glm::vec3 Transform::position() const {
+  return parent_ ? glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
+}
+
+void Transform::SetPosition(glm::vec3 world) {
+  localPosition = parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(world, 1.0f)) : world;
+}
+
+glm::vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
+
+float Transform::worldRotationZ() const {
+  return parent_ ? parent_->worldRotationZ() + localEulerAngles.z : localEulerAngles.z;
+}
+
+void Transform::SetParent(Transform* parent) {
+  if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = parent_; t; t = t->parent_)
+    if (t == &other) return true;
+  return false;
+}
+
+}  // namespace engine

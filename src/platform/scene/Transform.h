@@ -1,0 +1,46 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation (Euler angles in degrees; 2D uses z) and scale of an object, relative to
+// its parent. Every GameObject owns exactly one; it also holds the parent/child links.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+
+  glm::vec3 localPosition{0.0f};
+  glm::vec3 localEulerAngles{0.0f};
+  glm::vec3 localScale{1.0f};
+
+  // World space, through the parent chain.
+  glm::mat4 LocalToWorld() const;
+  glm::vec3 position() const;
+  void SetPosition(glm::vec3 world);
+  glm::vec3 lossyScale() const;
+  float worldRotationZ() const;
+
+  Transform* parent() const { return parent_; }
+  const std::vector<Transform*>& children() const { return children_; }
+  size_t childCount() const { return children_.size(); }
+  Transform* GetChild(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+  // Keeps the local values (not the world position), like parenting in an editor's prefab.
+  void SetParent(Transform* parent);
+  bool IsChildOf(const Transform& other) const;
+
+ private:
+  glm::mat4 LocalMatrix() const;
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine

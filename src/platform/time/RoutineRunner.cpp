@@ -1,0 +1,92 @@
+#include "platform/time/RoutineRunner.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-6;
+}
+
+RoutineRunner::~RoutineRunner() {
+  for (auto& e : entries_)
+    if (e.handle) e.handle.destroy();
+}
+
+RoutineId RoutineRunner::Start(Component* owner, Routine routine, double now, uint64_t frame) {
+  Routine::Handle h = routine.Release();
+  if (!h) return 0;
+  RoutineId id = nextId_++;
+  entries_.push_back(Entry{id, owner, h, now, frame});
+  Resume(entries_.size() - 1, now, frame);
+  return id;
+}
+
+void RoutineRunner::Resume(size_t index, double now, uint64_t frame) {
+  Entry* e = &entries_[index];
+  e->running = true;
+  Routine::Handle h = e->handle;
+  RoutineId id = e->id;
+  ++depth_;
+  h.resume();
+  --depth_;
+  // The vector may have grown while the routine ran: find the entry again.
+  auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& x) { return x.id == id; });
+  e = &*it;
+  e->running = false;
+  std::exception_ptr error = h.promise().error;
+  if (h.done() || e->dead || error) {
+    e->dead = true;
+    h.destroy();
+    e->handle = {};
+    if (error) std::rethrow_exception(error);
+    return;
+  }
+  e->resumeAt = now + h.promise().waitSeconds;
+  e->waitFrame = frame;
+}
+
+void RoutineRunner::Kill(Entry& e) {
+  e.dead = true;
+  if (!e.running && e.handle) {
+    e.handle.destroy();
+    e.handle = {};
+  }
+}
+
+void RoutineRunner::Stop(RoutineId id) {
+  for (auto& e : entries_)
+    if (e.id == id && !e.dead) Kill(e);
+  if (depth_ == 0) Compact();
+}
+
+void RoutineRunner::StopAll(const Component* owner) {
+  for (auto& e : entries_)
+    if (e.owner == owner && !e.dead) Kill(e);
+  if (depth_ == 0) Compact();
+}
+
+void RoutineRunner::Pass(double now, uint64_t frame) {
+  const size_t n = entries_.size();
+  for (size_t i = 0; i < n && i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (e.dead || e.running || frame <= e.waitFrame || now + kTimeEpsilon < e.resumeAt) continue;
+    Resume(i, now, frame);
+  }
+  if (depth_ == 0) Compact();
+}
+
+void RoutineRunner::Compact() {
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead && !e.handle; }),
+                 entries_.end());
+}
+
+size_t RoutineRunner::Count(const Component* owner) const {
+  return std::count_if(entries_.begin(), entries_.end(), [owner](const Entry& e) { return e.owner == owner && !e.dead; });
+}
+
+size_t RoutineRunner::size() const {
+  return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; });
+}
+
+}  // namespace engine

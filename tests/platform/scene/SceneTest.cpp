@@ -1,0 +1,186 @@
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// Writes every notification it gets into a shared log, so tests can assert on the order.
+struct Recorder : Component {
+  std::vector<std::string>* log;
+  std::string id;
+  Recorder(std::vector<std::string>* l, std::string i) : log(l), id(std::move(i)) {}
+  void Awake() override { log->push_back(id + ".Awake"); }
+  void OnEnable() override { log->push_back(id + ".OnEnable"); }
+  void Start() override { log->push_back(id + ".Start"); }
+  void Update(float) override { log->push_back(id + ".Update"); }
+  void OnDisable() override { log->push_back(id + ".OnDisable"); }
+  void OnDestroy() override { log->push_back(id + ".OnDestroy"); }
+};
+
+struct Spawner : Component {
+  std::vector<std::string>* log;
+  bool spawned = false;
+  explicit Spawner(std::vector<std::string>* l) : log(l) {}
+  void Update(float) override {
+    if (spawned) return;
+    spawned = true;
+    scene().CreateObject("child").AddComponent<Recorder>(log, "new");
+  }
+};
+
+}  // namespace
+
+TEST(Scene, NotificationsRunInTheirDocumentedOrder) {
+  Scene scene;
+  std::vector<std::string> log;
+  GameObject& a = scene.Instantiate(Template{"a", [&](GameObject& o) {
+    o.AddComponent<Recorder>(&log, "a1");
+    o.AddComponent<Recorder>(&log, "a2");
+  }});
+  // The whole template is built before anyone wakes, so siblings can find each other in Awake.
+  EXPECT_EQ(log, (std::vector<std::string>{"a1.Awake", "a2.Awake", "a1.OnEnable", "a2.OnEnable"}));
+  log.clear();
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1.Start", "a2.Start", "a1.Update", "a2.Update"}));
+  log.clear();
+  scene.Destroy(a);
+  EXPECT_TRUE(log.empty()) << "destroy is deferred to the end of the frame";
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1.OnDisable", "a1.OnDestroy", "a2.OnDisable", "a2.OnDestroy"}));
+}
+
+TEST(Scene, WhatIsCreatedDuringAFrameFirstRunsInTheNext) {
+  Scene scene;
+  std::vector<std::string> log;
+  scene.CreateObject("spawner").AddComponent<Spawner>(&log);
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"new.Awake", "new.OnEnable"}));
+  log.clear();
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"new.Start", "new.Update"}));
+}
+
+TEST(Scene, HandlesGoStaleOnDestroyAndNeverResolveToAReusedSlot) {
+  Scene scene;
+  GameObject& first = scene.CreateObject("first");
+  ObjectRef<> ref(first);
+  ObjectId oldId = first.id();
+  scene.Destroy(first);
+  EXPECT_FALSE(ref) << "a destroyed object is gone for everyone at once";
+  scene.Step(0.1f);
+  GameObject& second = scene.CreateObject("second");
+  EXPECT_EQ(second.id().index, oldId.index) << "the slot is reused";
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(scene.Resolve(oldId), nullptr);
+  EXPECT_EQ(scene.Resolve(second.id()), &second);
+}
+
+TEST(Scene, DestroyTakesTheChildrenAlongAndDelayedDestroyWaitsForGameTime) {
+  Scene scene;
+  GameObject& parent = scene.CreateObject("parent");
+  GameObject& child = scene.CreateObject("child", &parent);
+  ObjectRef<> childRef(child);
+  scene.Destroy(parent);
+  scene.Step(0.1f);
+  EXPECT_FALSE(childRef);
+
+  GameObject& later = scene.CreateObject("later");
+  ObjectRef<> laterRef(later);
+  scene.Destroy(later, 0.5);
+  for (int i = 0; i < 4; ++i) scene.Step(0.1f);
+  EXPECT_TRUE(laterRef);
+  scene.Step(0.1f);
+  EXPECT_FALSE(laterRef);
+}
+
+TEST(Scene, DeactivationDisablesTheSubtreeAndSkipsItsUpdates) {
+  Scene scene;
+  std::vector<std::string> log;
+  GameObject& root = scene.CreateObject("root");
+  GameObject& child = scene.CreateObject("child", &root);
+  child.AddComponent<Recorder>(&log, "c");
+  scene.Step(0.1f);
+  log.clear();
+  root.SetActive(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));
+  EXPECT_EQ(scene.Find("child"), nullptr) << "find sees active objects only";
+  log.clear();
+  scene.Step(0.1f);
+  EXPECT_TRUE(log.empty());
+  root.SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"c.OnEnable"}));
+}
+
+TEST(Scene, AnObjectMadeInactiveWakesOnlyWhenFirstActivated) {
+  Scene scene;
+  std::vector<std::string> log;
+  GameObject& obj = scene.Instantiate(Template{"dialog", [&](GameObject& o) {
+    o.AddComponent<Recorder>(&log, "d");
+    o.SetActive(false);
+  }});
+  EXPECT_TRUE(log.empty());
+  obj.SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"d.Awake", "d.OnEnable"}));
+}
+
+TEST(Scene, FindByTagSkipsObjectsPendingDestroy) {
+  Scene scene;
+  GameObject& a = scene.CreateObject("a");
+  a.tag = "Enemy";
+  GameObject& b = scene.CreateObject("b");
+  b.tag = "Enemy";
+  EXPECT_EQ(scene.FindWithTag("Enemy"), &a);
+  scene.Destroy(a);
+  EXPECT_EQ(scene.FindWithTag("Enemy"), &b);
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Enemy").size(), 1u);
+}
+
+TEST(Scene, SendMessageCallsTheNamedHandlerAndIsSilentWithoutOne) {
+  Scene scene;
+  struct Target : Component {
+    int hits = 0;
+    Target() { Message("Hit", [this] { ++hits; }); }
+  };
+  GameObject& obj = scene.CreateObject("t");
+  auto& t = obj.AddComponent<Target>();
+  scene.SendMessage(obj, "Hit");
+  scene.SendMessage(obj, "Nothing");
+  EXPECT_EQ(t.hits, 1);
+}
+
+TEST(Scene, LoadingASceneKeepsOnlyTheSurvivors) {
+  Scene scene;
+  int built = 0;
+  scene.RegisterScene("GamePlay", [&](Scene& s) {
+    ++built;
+    s.CreateObject("battle");
+  });
+  GameObject& keeper = scene.CreateObject("keeper");
+  keeper.dontDestroyOnLoad = true;
+  scene.CreateObject("splash");
+  scene.LoadScene("GamePlay");
+  EXPECT_EQ(built, 1);
+  EXPECT_NE(scene.Find("keeper"), nullptr);
+  EXPECT_EQ(scene.Find("splash"), nullptr);
+  EXPECT_NE(scene.Find("battle"), nullptr);
+  EXPECT_EQ(scene.activeSceneName(), "GamePlay");
+  EXPECT_THROW(scene.LoadScene("Nowhere"), std::out_of_range);
+}
+
+TEST(Scene, WorldPositionFollowsTheParent) {
+  Scene scene;
+  GameObject& anchor = scene.CreateObject("anchor");
+  anchor.transform().localPosition = {1, 2, 0};
+  anchor.transform().localScale = {2, 2, 1};
+  GameObject& enemy = scene.CreateObject("enemy", &anchor);
+  enemy.transform().localPosition = {1, 0, 0};
+  EXPECT_FLOAT_EQ(enemy.transform().position().x, 3.0f);
+  enemy.transform().SetPosition({5, 2, 0});
+  EXPECT_FLOAT_EQ(enemy.transform().localPosition.x, 2.0f);
+}

@@ -1,0 +1,130 @@
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void StepFor(Scene& scene, double seconds) {
+  for (int i = 0, n = int(seconds / kFrame + 0.5); i < n; ++i) scene.Step(kFrame);
+}
+
+struct Ticker : Component {
+  std::vector<double> at;
+  int selfCalls = 0;
+  Ticker() {
+    Message("Tick", [this] { at.push_back(scene().time()); });
+    Message("Again", [this] {
+      ++selfCalls;
+      Invoke("Again", 0);  // must wait for the next pass, not loop forever
+    });
+  }
+};
+
+Routine Steps(std::vector<std::string>& log, Scene& scene) {
+  log.push_back("begin");
+  co_await Wait(0.5);
+  log.push_back("after wait");
+  co_await NextFrame();
+  log.push_back("next frame");
+}
+
+struct Runner : Component {
+  std::vector<std::string> log;
+  void Go() { StartRoutine(Steps(log, scene())); }
+};
+
+}  // namespace
+
+TEST(Timers, FireOnceDueAndCancellingANameCancelsEveryPendingCall) {
+  Scene scene;
+  auto& t = scene.CreateObject().AddComponent<Ticker>();
+  t.Invoke("Tick", 0.1);
+  t.Invoke("Tick", 0.2);
+  t.Invoke("Tick", 0.3);
+  StepFor(scene, 0.15);
+  ASSERT_EQ(t.at.size(), 1u);
+  EXPECT_NEAR(t.at[0], 0.1, kFrame);
+  t.CancelInvoke("Tick");
+  EXPECT_FALSE(t.IsInvoking("Tick"));
+  StepFor(scene, 1.0);
+  EXPECT_EQ(t.at.size(), 1u);
+}
+
+TEST(Timers, AZeroDelayRunsOnTheNextPassNeverReentrantly) {
+  Scene scene;
+  auto& t = scene.CreateObject().AddComponent<Ticker>();
+  t.Invoke("Again", 0);
+  EXPECT_EQ(t.selfCalls, 0) << "scheduling never calls at once";
+  scene.Step(kFrame);
+  EXPECT_EQ(t.selfCalls, 1);
+  scene.Step(kFrame);
+  EXPECT_EQ(t.selfCalls, 2);
+}
+
+TEST(Timers, DieWithTheirComponent) {
+  Scene scene;
+  GameObject& obj = scene.CreateObject();
+  auto& t = obj.AddComponent<Ticker>();
+  t.Invoke("Tick", 0.1);
+  scene.Destroy(obj);
+  scene.Step(kFrame);
+  EXPECT_EQ(scene.timers().size(), 0u);
+}
+
+TEST(Routines, RunAtOnceUntilTheFirstWaitThenFollowGameTime) {
+  Scene scene;
+  auto& r = scene.CreateObject().AddComponent<Runner>();
+  r.Go();
+  EXPECT_EQ(r.log, (std::vector<std::string>{"begin"}));
+  StepFor(scene, 0.45);
+  EXPECT_EQ(r.log.size(), 1u);
+  while (r.log.size() == 1 && scene.time() < 1.0) scene.Step(kFrame);
+  EXPECT_EQ(r.log.back(), "after wait");
+  EXPECT_NEAR(scene.time(), 0.5, kFrame / 2);
+  scene.Step(kFrame);
+  EXPECT_EQ(r.log.back(), "next frame");
+  EXPECT_EQ(scene.routines().size(), 0u);
+}
+
+TEST(Routines, StopWhenTheObjectIsDeactivatedOrDestroyed) {
+  Scene scene;
+  GameObject& obj = scene.CreateObject();
+  auto& r = obj.AddComponent<Runner>();
+  r.Go();
+  obj.SetActive(false);
+  StepFor(scene, 1.0);
+  EXPECT_EQ(r.log.size(), 1u);
+  obj.SetActive(true);
+  r.Go();
+  scene.Destroy(obj);
+  StepFor(scene, 1.0);
+  EXPECT_EQ(scene.routines().size(), 0u);
+}
+
+TEST(Routines, ARoutineMayDestroyItsOwnObject) {
+  Scene scene;
+  struct SelfDestruct : Component {
+    Routine Run() {
+      co_await Wait(0.1);
+      scene().Destroy(gameObject());
+      gameObject().SetActive(false);  // stops this very routine while it runs
+      co_await NextFrame();
+      ADD_FAILURE() << "a stopped routine resumed";
+    }
+  };
+  GameObject& obj = scene.CreateObject();
+  ObjectRef<> ref(obj);
+  auto& s = obj.AddComponent<SelfDestruct>();
+  s.StartRoutine(s.Run());
+  StepFor(scene, 0.5);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(scene.routines().size(), 0u);
+}
