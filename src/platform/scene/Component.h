@@ -20,7 +20,7 @@ class Transform;
 //   Update(dt)   every frame while enabled and active
 //   OnDisable    each time it stops being enabled and active (also before OnDestroy)
 //   OnDestroy    once, at the end of the frame in which its object was destroyed
-// plus OnBecameVisible, OnApplicationPause(bool) and OnApplicationQuit.
+// plus OnBecameVisible, OnApplicationPause(bool), OnApplicationQuit and OnTriggerEnter2D.
 class Component {
  public:
   virtual ~Component();
@@ -64,6 +64,8 @@ class Component {
   virtual void OnBecameVisible() {}
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationQuit() {}
+  // A trigger collider of this object began touching another collider (read after the physics step).
+  virtual void OnTriggerEnter2D(GameObject& other) {}
 
   uint64_t serial() const { return serial_; }
 

@@ -30,7 +30,6 @@ class GameObject {
   std::string name;
   std::string tag = "Untagged";
   int layer = Layers::Default;
-  int sortingOrder = 0;  // drawing order; larger is drawn later (in front)
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
