@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{0, 2, "0"}, ConvertCase{7.5, 2, "8"}, ConvertCase{8.5, 2, "8"},
         ConvertCase{999.4, 2, "999"}, ConvertCase{999.5, 2, "1000"},
         ConvertCase{-5000, 2, "-5000"}, ConvertCase{-1234.5, 2, "-1234"},
-        ConvertCase{-0.4, 2, "0"},
+        ConvertCase{-0.4, 2, "0"}, ConvertCase{-1e20, 2, "-1E+20"},
         // one suffix step
         ConvertCase{1000, 2, "1K"}, ConvertCase{1234, 2, "1.23K"}, ConvertCase{1234, 1, "1.2K"},
         ConvertCase{UltilG::K * 13.3, 2, "13.3K"}, ConvertCase{999994, 2, "999.99K"},
