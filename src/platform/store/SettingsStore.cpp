@@ -1,0 +1,92 @@
+#include "platform/store/SettingsStore.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+const char* ToString(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::None: return "none";
+        case ValueKind::Int: return "int";
+        case ValueKind::String: return "string";
+    }
+    return "none";
+}
+
+template <typename Write>
+void SettingsStore::Guarded(Write&& write) {
+    if (inTransaction_ && failed_) {
+        throw StoreError(failKind_, "transaction already failed: " + failMessage_);
+    }
+    try {
+        write();
+    } catch (const StoreError& e) {
+        if (inTransaction_) {
+            DoRollback();
+            failed_ = true;
+            failKind_ = e.Kind();
+            failMessage_ = e.what();
+        }
+        throw;
+    }
+}
+
+void SettingsStore::SetInt(std::string_view key, int32_t value) {
+    Guarded([&] { DoSetInt(key, value); });
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Guarded([&] { DoSetString(key, value); });
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    Guarded([&] { DoDeleteKey(key); });
+}
+
+void SettingsStore::BeginTransaction() {
+    if (inTransaction_) throw std::logic_error("a store transaction is already open");
+    DoBegin();
+    inTransaction_ = true;
+    failed_ = false;
+}
+
+void SettingsStore::Commit() {
+    if (!inTransaction_) throw std::logic_error("no store transaction is open");
+    if (failed_) {
+        inTransaction_ = false;
+        failed_ = false;
+        throw StoreError(failKind_, "transaction rolled back: " + failMessage_);
+    }
+    try {
+        DoCommit();
+    } catch (const StoreError&) {
+        DoRollback();
+        inTransaction_ = false;
+        throw;
+    }
+    inTransaction_ = false;
+}
+
+void SettingsStore::Rollback() {
+    if (!inTransaction_) return;
+    if (!failed_) DoRollback();
+    inTransaction_ = false;
+    failed_ = false;
+}
+
+void SettingsStore::Transaction(const std::function<void()>& fn) {
+    if (inTransaction_) {
+        fn();
+        return;
+    }
+    BeginTransaction();
+    try {
+        fn();
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+    Commit();
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/store/SettingsStore.h"
+
+namespace SQLite {
+class Database;
+class Statement;
+}  // namespace SQLite
+
+namespace engine {
+
+// The settings store in one SQLite file: table settings(key, kind, ivalue, svalue).
+//
+// WAL journal with synchronous=FULL: every commit is on disk before Commit() returns, so a
+// save survives a process kill and a power loss alike. Saves are rare (a boss kill, a pause),
+// so the extra sync costs nothing the player feels.
+//
+// Every failure is a StoreError. Opening a file that is not a usable save throws
+// StoreErrorKind::NotADatabase; Path() tells the caller which file to move aside.
+class SqliteStore : public SettingsStore {
+public:
+    struct Options {
+        bool readOnly = false;                // open without write access; writes throw ReadOnly
+        int busyTimeoutMs = 2000;             // wait this long for another writer's lock
+        std::optional<int> maxPageCount;      // cap the file size in pages (writes past it throw Full)
+    };
+
+    // Creates the file and its parent folder when missing (unless read-only).
+    explicit SqliteStore(std::filesystem::path path);
+    SqliteStore(std::filesystem::path path, const Options& options);
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    // "wal" normally; another mode when the file system cannot do WAL.
+    const std::string& JournalMode() const { return journalMode_; }
+
+    // $XDG_DATA_HOME/tenfold/save.sqlite3, or $HOME/.local/share/tenfold/save.sqlite3.
+    static std::filesystem::path DefaultPath();
+
+    int32_t GetInt(std::string_view key) const override;
+    std::string GetString(std::string_view key) const override;
+    ValueKind KindOf(std::string_view key) const override;
+    std::vector<std::string> Keys() const override;
+
+protected:
+    void DoSetInt(std::string_view key, int32_t value) override;
+    void DoSetString(std::string_view key, std::string_view value) override;
+    void DoDeleteKey(std::string_view key) override;
+    void DoBegin() override;
+    void DoCommit() override;
+    void DoRollback() noexcept override;
+
+private:
+    struct Row {
+        ValueKind kind = ValueKind::None;
+        int64_t i = 0;
+        bool iIsInt = false;
+        std::string s;
+    };
+    std::optional<Row> Read(std::string_view key) const;
+    void Exec(const char* sql, const char* what);
+
+    std::filesystem::path path_;
+    Options options_;
+    std::string journalMode_;
+    bool hasTable_ = true;
+    std::unique_ptr<SQLite::Database> db_;
+    std::unique_ptr<SQLite::Statement> select_;
+    std::unique_ptr<SQLite::Statement> upsert_;
+    std::unique_ptr<SQLite::Statement> delete_;
+};
+
+}  // namespace engine

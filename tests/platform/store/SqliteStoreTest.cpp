@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "TempDir.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/SqliteStore.h"
+
+using namespace engine;
+
+namespace {
+
+StoreErrorKind KindOfFailure(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const StoreError& e) {
+        return e.Kind();
+    }
+    ADD_FAILURE() << "no StoreError thrown";
+    return StoreErrorKind::Io;
+}
+
+SqliteStore::Options ReadOnly() {
+    SqliteStore::Options options;
+    options.readOnly = true;
+    return options;
+}
+
+// Runs fn in a child process that is killed (SIGKILL) right after, with no clean-up at all.
+void RunAndKill(const std::function<void()>& fn) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        fn();
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+TEST(SqliteStore, CreatesItsFolderAndReadsBackAfterReopening) {
+    TempDir dir;
+    auto path = dir / "deep/er/save.sqlite3";
+    {
+        SqliteStore store(path);
+        EXPECT_EQ(store.Path(), path);
+        EXPECT_EQ(store.JournalMode(), "wal");
+        store.Transaction([&] {
+            store.SetInt("Stage", 12);
+            store.SetString("Gold", "1400");
+        });
+    }
+    SqliteStore store(path);
+    EXPECT_EQ(store.GetInt("Stage"), 12);
+    EXPECT_EQ(store.GetString("Gold"), "1400");
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"Gold", "Stage"}));
+}
+
+TEST(SqliteStore, ACommittedSaveSurvivesAKillAndAnUnfinishedOneLeavesThePreviousWhole) {
+    TempDir dir;
+    auto path = dir / "save.sqlite3";
+    RunAndKill([&] {
+        SqliteStore store(path);
+        store.Transaction([&] {
+            store.SetInt("Stage", 5);
+            store.SetInt("Wave", 3);
+        });
+    });
+    RunAndKill([&] {
+        SqliteStore store(path);
+        store.BeginTransaction();
+        store.SetInt("Stage", 6);
+        store.SetInt("Wave", 9);
+    });
+    SqliteStore store(path);
+    EXPECT_EQ(store.GetInt("Stage"), 5);
+    EXPECT_EQ(store.GetInt("Wave"), 3);
+}
+
+TEST(SqliteStore, AFileThatIsNoSaveIsReportedAtOpen) {
+    TempDir dir;
+    auto path = dir / "save.sqlite3";
+    {
+        std::ofstream out(path);
+        for (int i = 0; i < 100; ++i) out << "this is a text file, not a database\n";
+    }
+    try {
+        SqliteStore store(path);
+        FAIL() << "opened a text file";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.Kind(), StoreErrorKind::NotADatabase);
+        EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
+    }
+
+    // A real database of something else is no save either.
+    auto other = dir / "other.sqlite3";
+    {
+        SQLite::Database db(other.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE settings (name TEXT)");
+    }
+    EXPECT_EQ(KindOfFailure([&] { SqliteStore store(other); }), StoreErrorKind::NotADatabase);
+
+    // Once the bad file is moved aside a fresh save opens at the same path.
+    std::filesystem::rename(path, dir / "save.sqlite3.bad");
+    SqliteStore store(path);
+    EXPECT_FALSE(store.HasKey("FirstSave"));
+}
+
+TEST(SqliteStore, AFolderThatCannotBeMadeIsReported) {
+    TempDir dir;
+    std::ofstream(dir / "file") << "x";
+    // Even root cannot make a folder below a plain file.
+    EXPECT_EQ(KindOfFailure([&] { SqliteStore store(dir / "file/save.sqlite3"); }), StoreErrorKind::CannotOpen);
+    EXPECT_EQ(KindOfFailure([&] { SqliteStore store(dir / "missing.sqlite3", ReadOnly()); }),
+              StoreErrorKind::CannotOpen);
+}
+
+// chmod does not stop root, so the store is opened read-only: SQLite itself then refuses.
+TEST(SqliteStore, WritesToAReadOnlyStoreAreRefusedAndChangeNothing) {
+    TempDir dir;
+    auto path = dir / "save.sqlite3";
+    SqliteStore(path).SetInt("Stage", 4);
+
+    SqliteStore store(path, ReadOnly());
+    EXPECT_EQ(store.GetInt("Stage"), 4);
+    EXPECT_EQ(KindOfFailure([&] { store.SetInt("Stage", 5); }), StoreErrorKind::ReadOnly);
+    EXPECT_EQ(KindOfFailure([&] { store.Transaction([&] { store.SetString("Gold", "1"); }); }),
+              StoreErrorKind::ReadOnly);
+    EXPECT_FALSE(store.InTransaction());
+    EXPECT_EQ(SqliteStore(path).GetInt("Stage"), 4);
+
+    // A read-only look at a fresh database shows no keys and refuses writes.
+    auto empty = dir / "empty.sqlite3";
+    { SQLite::Database db(empty.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE); db.exec("CREATE TABLE t (x)"); }
+    SqliteStore view(empty, ReadOnly());
+    EXPECT_TRUE(view.Keys().empty());
+    EXPECT_EQ(KindOfFailure([&] { view.SetInt("a", 1); }), StoreErrorKind::ReadOnly);
+}
+
+// A full disk is simulated with a page limit; the save that does not fit leaves the last one whole.
+template <typename Store>
+void ExpectAFailedWriteRollsBack(Store& store, SettingsStore& reader) {
+    EXPECT_EQ(KindOfFailure([&] {
+        store.Transaction([&] {
+            store.SetInt("Stage", 99);
+            store.SetString("Big", std::string(64 * 1024, 'x'));
+            store.SetInt("Wave", 99);
+        });
+    }),
+              StoreErrorKind::Full);
+    EXPECT_FALSE(store.InTransaction());
+    EXPECT_EQ(reader.GetInt("Stage"), 7);
+    EXPECT_EQ(reader.GetInt("Wave"), 2);
+    EXPECT_FALSE(reader.HasKey("Big"));
+}
+
+TEST(SqliteStore, AWriteThatDoesNotFitRollsTheTransactionBack) {
+    TempDir dir;
+    auto path = dir / "save.sqlite3";
+    {
+        SqliteStore first(path);
+        first.SetInt("Stage", 7);
+        first.SetInt("Wave", 2);
+    }
+    SqliteStore::Options limited;
+    limited.maxPageCount = 1;  // raised by SQLite to the current size
+    SqliteStore store(path, limited);
+    ExpectAFailedWriteRollsBack(store, store);
+    SqliteStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("Stage"), 7);
+    EXPECT_FALSE(reopened.HasKey("Big"));
+}
+
+TEST(MemoryStore, ACallerThatSwallowsTheErrorCannotLandHalfASave) {
+    MemoryStore store;
+    store.SetInt("Stage", 7);
+    store.SetInt("Wave", 2);
+    store.FailWritesAfter(1);
+    EXPECT_EQ(KindOfFailure([&] {
+        store.Transaction([&] {
+            store.SetInt("Stage", 99);
+            try {
+                store.SetString("Big", "x");
+            } catch (const StoreError&) {
+            }
+            store.FailWritesAfter(std::nullopt);
+            store.SetInt("Wave", 99);  // refused: the transaction already failed
+        });
+    }),
+              StoreErrorKind::Full);
+    EXPECT_EQ(store.GetInt("Stage"), 7);
+    EXPECT_EQ(store.GetInt("Wave"), 2);
+
+    store.FailWritesAfter(0);
+    ExpectAFailedWriteRollsBack(store, store);
+}
+
+TEST(SqliteStore, HandEditedRowsReadAsMissingInsteadOfCrashing) {
+    TempDir dir;
+    auto path = dir / "save.sqlite3";
+    SqliteStore store(path);
+    {
+        SQLite::Database db(path.string(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO settings VALUES ('big', 1, 4294967296, NULL), ('text', 1, 'abc', NULL),"
+                " ('odd', 7, 1, 'x'), ('nullstr', 2, NULL, NULL)");
+    }
+    EXPECT_EQ(store.GetInt("big"), 0);
+    EXPECT_EQ(store.GetInt("text"), 0);
+    EXPECT_EQ(store.KindOf("odd"), ValueKind::None);
+    EXPECT_EQ(store.GetInt("odd"), 0);
+    EXPECT_EQ(store.GetString("nullstr"), "");
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"big", "nullstr", "text"}));
+}
+
+TEST(SqliteStore, DefaultPathFollowsTheDataHome) {
+    auto restore = [](const char* name, const char* old) {
+        if (old) setenv(name, old, 1); else unsetenv(name);
+    };
+    std::string oldXdg = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+    bool hadXdg = getenv("XDG_DATA_HOME") != nullptr;
+    std::string oldHome = getenv("HOME") ? getenv("HOME") : "";
+    bool hadHome = getenv("HOME") != nullptr;
+
+    setenv("HOME", "/home/player", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(SqliteStore::DefaultPath(), "/data/tenfold/save.sqlite3");
+    setenv("XDG_DATA_HOME", "relative/dir", 1);  // not absolute: ignored
+    EXPECT_EQ(SqliteStore::DefaultPath(), "/home/player/.local/share/tenfold/save.sqlite3");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(SqliteStore::DefaultPath(), "/home/player/.local/share/tenfold/save.sqlite3");
+
+    restore("XDG_DATA_HOME", hadXdg ? oldXdg.c_str() : nullptr);
+    restore("HOME", hadHome ? oldHome.c_str() : nullptr);
+}
+
+}  // namespace
