@@ -1,0 +1,82 @@
+#include "platform/services/DesktopNative.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+extern char** environ;
+
+namespace engine {
+
+bool IsWebAddress(std::string_view url) {
+    auto startsWith = [&](std::string_view prefix) {
+        if (url.size() <= prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i) {
+            char c = url[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != prefix[i]) return false;
+        }
+        return true;
+    };
+    if (!startsWith("http://") && !startsWith("https://")) return false;
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+}
+
+DesktopNative::DesktopNative(std::string ratingUrl, std::string opener)
+    : ratingUrl_(std::move(ratingUrl)), opener_(std::move(opener)) {}
+
+DesktopNative::~DesktopNative() { ReapChildren(); }
+
+void DesktopNative::Alert(std::string_view title, std::string_view message, std::string_view button) {
+    std::fprintf(stderr, "[alert] %.*s: %.*s [%.*s]\n", static_cast<int>(title.size()), title.data(),
+                 static_cast<int>(message.size()), message.data(), static_cast<int>(button.size()), button.data());
+    alert_ = AlertInfo{std::string(title), std::string(message), std::string(button)};
+}
+
+bool DesktopNative::OpenUrl(std::string_view url) {
+    ReapChildren();
+    if (!IsWebAddress(url)) {
+        std::fprintf(stderr, "[native] refused to open an address that is not http or https\n");
+        return false;
+    }
+    std::string program = opener_;
+    std::string address(url);
+    char* argv[] = {program.data(), address.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        std::fprintf(stderr, "[native] could not start %s\n", program.c_str());
+        return false;
+    }
+    children_.push_back(pid);
+    return true;
+}
+
+void DesktopNative::RequestRating() {
+    if (!ratingUrl_.empty()) OpenUrl(ratingUrl_);
+}
+
+void DesktopNative::WaitForChildren() {
+    for (pid_t pid : children_) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    children_.clear();
+}
+
+// The opener returns at once; collect it so it leaves no zombie, without ever blocking.
+void DesktopNative::ReapChildren() {
+    std::erase_if(children_, [](pid_t pid) {
+        int status = 0;
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        return r == pid || r < 0;
+    });
+}
+
+}  // namespace engine
