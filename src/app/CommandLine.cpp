@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/BalanceCommand.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -13,6 +15,9 @@ int RunCommandLine(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("tenfold ") + TENFOLD_VERSION);
   cli.require_subcommand(0, 1);
 
+  int commandExit = -1;  // set by the command that ran
+  AddBalanceCommand(cli, commandExit);
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -25,6 +30,7 @@ int RunCommandLine(int argc, char** argv) {
     std::cerr << "tenfold: " << e.what() << " (see tenfold --help)\n";
     return e.get_exit_code() == 0 ? 2 : e.get_exit_code();
   }
+  if (commandExit >= 0) return commandExit;
   std::cerr << "tenfold: the window is not built yet; see tenfold --help\n";
   return 1;
 }
