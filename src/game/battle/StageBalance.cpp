@@ -30,6 +30,12 @@ double StageBalance::LimitAmount(double amount) {
   return std::min(amount, kAmountCeiling);
 }
 
+double StageBalance::AddAmount(double total, double amount) {
+  const double sum = total + amount;
+  if (std::isnan(sum)) return total;
+  return std::min(sum, std::max(total, kAmountCeiling));
+}
+
 double StageBalance::StageHealth(int stage) {
   const int early = std::min(stage, 156);
   const int late = stage > 156 ? stage - 156 : 0;  // no overflow for the lowest stages

@@ -40,6 +40,8 @@ class StageBalance {
 
   // Keeps an amount finite: at most kAmountCeiling, NaN -> 0.
   static double LimitAmount(double amount);
+  // A counter after a payout: never past kAmountCeiling by the payout, never NaN.
+  static double AddAmount(double total, double amount);
 
   // The gold of one kill narrowed to float and rounded to a whole number, ties to even;
   // anything beyond the 32-bit range, or not finite, becomes 2147483647.

@@ -97,6 +97,17 @@ TEST_F(StageBalanceTest, AmountsStayFiniteFarOut) {
   EXPECT_EQ(StageBalance::LimitAmount(std::nan("")), 0.0);
 }
 
+TEST_F(StageBalanceTest, PayoutsNeverMakeACounterInfiniteOrNaN) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(StageBalance::AddAmount(10, 5), 15);
+  EXPECT_EQ(StageBalance::AddAmount(StageBalance::kAmountCeiling, StageBalance::kAmountCeiling),
+            StageBalance::kAmountCeiling);
+  EXPECT_EQ(StageBalance::AddAmount(3, inf), StageBalance::kAmountCeiling);
+  EXPECT_EQ(StageBalance::AddAmount(3, std::nan("")), 3);
+  // A counter already past the ceiling keeps what it has.
+  EXPECT_EQ(StageBalance::AddAmount(1e305, 1e300), 1e305 + 1e300);
+}
+
 TEST_F(StageBalanceTest, GoldDivisors) {
   using V = std::vector<int>;
   EXPECT_EQ(StageBalance::GoldDivisors(12), (V{2, 3, 4, 6}));
