@@ -1,0 +1,146 @@
+#include "platform/input/Input.h"
+
+#include "platform/input/Button.h"
+#include "platform/input/Cameras.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+Input& Input::Of(Scene& scene) { return scene.System<Input>(FramePhase::Input); }
+
+void Input::InjectTouch(int fingerId, TouchPhase phase, glm::vec2 px) { touchQueue_.push_back({fingerId, phase, px}); }
+
+void Input::InjectMouse(int button, bool down, glm::vec2 px) { mouseQueue_.push_back({button, down, px}); }
+
+void Input::InjectMouseMove(glm::vec2 px) { mouseQueue_.push_back({-1, false, px}); }
+
+void Input::InjectBackKey() { ++backKeyPending_; }
+
+const Touch& Input::GetTouch(int i) const {
+  if (i < 0 || i >= touchCount()) throw std::out_of_range("no touch " + std::to_string(i));
+  return touches_[static_cast<size_t>(i)];
+}
+
+bool Input::GetMouseButtonDown(int b) const { return b >= 0 && b < kMouseButtons && down_[b]; }
+bool Input::GetMouseButton(int b) const { return b >= 0 && b < kMouseButtons && held_[b]; }
+bool Input::GetMouseButtonUp(int b) const { return b >= 0 && b < kMouseButtons && up_[b]; }
+
+bool Input::IsPointerOverUI(int pointerId) const {
+  return std::find(overUI_.begin(), overUI_.end(), pointerId) != overUI_.end();
+}
+
+std::optional<Press> Input::PrimaryPress() const {
+  for (const Touch& t : touches_)
+    if (t.phase == TouchPhase::Began) return Press{t.fingerId, t.position};
+  if (down_[0]) return Press{kMouse, mousePosition_};
+  return std::nullopt;
+}
+
+Touch* Input::FindTouch(int fingerId) {
+  for (Touch& t : touches_)
+    if (t.fingerId == fingerId) return &t;
+  return nullptr;
+}
+
+void Input::Step(Scene& scene, float dt) {
+  StepTouches();
+  StepMouse();
+  backKeyDown_ = backKeyPending_ > 0;
+  if (backKeyDown_) --backKeyPending_;
+  DispatchPresses(scene);
+}
+
+void Input::StepTouches() {
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  // deltaPosition holds the frame's start position until the events are in.
+  for (Touch& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = t.position;
+  }
+  blocked_.clear();
+  touchDeferred_.clear();
+  for (const TouchEvent& e : touchQueue_) {
+    if (std::find(blocked_.begin(), blocked_.end(), e.fingerId) != blocked_.end()) {
+      touchDeferred_.push_back(e);
+      continue;
+    }
+    Touch* t = FindTouch(e.fingerId);
+    switch (e.phase) {
+      case TouchPhase::Began:
+        if (!t) {
+          touches_.push_back({e.fingerId, e.position, e.position, TouchPhase::Began});
+          blocked_.push_back(e.fingerId);
+        } else {  // a second begin without an end: the finger only moved
+          t->position = e.position;
+          t->phase = TouchPhase::Moved;
+        }
+        break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        if (!t) break;  // a finger we never saw begin
+        if (e.phase == TouchPhase::Moved || e.position != t->position) t->phase = TouchPhase::Moved;
+        t->position = e.position;
+        break;
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled:
+        if (!t) break;
+        t->position = e.position;
+        t->phase = e.phase;
+        blocked_.push_back(e.fingerId);
+        break;
+    }
+  }
+  touchQueue_.swap(touchDeferred_);
+  touchDeferred_.clear();
+  for (Touch& t : touches_) t.deltaPosition = t.position - t.deltaPosition;
+}
+
+void Input::StepMouse() {
+  down_.fill(false);
+  up_.fill(false);
+  mouseDeferred_.clear();
+  bool blocked = false;  // after one change of a button, the rest waits: each is seen in its own frame
+  for (const MouseEvent& e : mouseQueue_) {
+    if (blocked) {
+      mouseDeferred_.push_back(e);
+      continue;
+    }
+    mousePosition_ = e.position;
+    if (e.button < 0 || e.button >= kMouseButtons) continue;
+    const auto b = static_cast<size_t>(e.button);
+    if (e.down && !held_[b]) {
+      held_[b] = down_[b] = blocked = true;
+    } else if (!e.down && held_[b]) {
+      held_[b] = false;
+      up_[b] = blocked = true;
+    }
+  }
+  mouseQueue_.swap(mouseDeferred_);
+  mouseDeferred_.clear();
+}
+
+void Input::DispatchPresses(Scene& scene) {
+  overUI_.clear();
+  auto press = [&](int pointerId, glm::vec2 px) {
+    // Looked up per press: a click may change the mask or remove the camera.
+    Camera* cam = Cameras::Interface(scene);
+    if (!cam) return;
+    Collider2D* hit = Physics2D::Raycast(scene, *cam, px, cam->eventMask);
+    if (!hit) return;
+    GameObject& obj = hit->gameObject();
+    Button* button = obj.GetComponent<Button>();
+    if (button || obj.layer == Layers::UI || obj.layer == Layers::Tutorial) overUI_.push_back(pointerId);
+    if (button) button->Click();
+  };
+  // Indexed by count: touches_ does not change here, but keep it robust to a handler that injects.
+  for (size_t i = 0; i < touches_.size(); ++i)
+    if (touches_[i].phase == TouchPhase::Began) press(touches_[i].fingerId, touches_[i].position);
+  if (down_[0]) press(kMouse, mousePosition_);
+}
+
+}  // namespace engine

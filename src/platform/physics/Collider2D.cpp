@@ -1,0 +1,116 @@
+#include "platform/physics/Collider2D.h"
+
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+glm::vec2 Perp(glm::vec2 v) { return {-v.y, v.x}; }
+
+bool PointInBox(const Collider2D::World& b, glm::vec2 p) {
+  const float det = Cross(b.halfU, b.halfV);
+  if (std::abs(det) < 1e-12f) return false;  // squashed flat: nothing to hit
+  const glm::vec2 d = p - b.center;
+  const float s = Cross(d, b.halfV) / det;
+  const float t = Cross(b.halfU, d) / det;
+  return std::abs(s) <= 1.0f && std::abs(t) <= 1.0f;
+}
+
+// Separating axes: the edge normals of both parallelograms.
+bool BoxBox(const Collider2D::World& a, const Collider2D::World& b) {
+  const glm::vec2 axes[4] = {Perp(a.halfU), Perp(a.halfV), Perp(b.halfU), Perp(b.halfV)};
+  const glm::vec2 d = b.center - a.center;
+  for (glm::vec2 n : axes) {
+    const float ra = std::abs(glm::dot(a.halfU, n)) + std::abs(glm::dot(a.halfV, n));
+    const float rb = std::abs(glm::dot(b.halfU, n)) + std::abs(glm::dot(b.halfV, n));
+    if (std::abs(glm::dot(d, n)) > ra + rb) return false;
+  }
+  return true;
+}
+
+// Exact for rectangles; for a sheared box the clamp is taken along its own axes.
+bool CircleBox(const Collider2D::World& c, const Collider2D::World& b) {
+  const glm::vec2 d = c.center - b.center;
+  glm::vec2 closest = b.center;
+  for (glm::vec2 half : {b.halfU, b.halfV}) {
+    const float len = glm::length(half);
+    if (len < 1e-12f) continue;
+    const glm::vec2 dir = half / len;
+    closest += dir * std::clamp(glm::dot(d, dir), -len, len);
+  }
+  const glm::vec2 gap = c.center - closest;
+  return glm::dot(gap, gap) <= c.radius * c.radius;
+}
+
+}  // namespace
+
+Collider2D& Collider2D::AddBox(GameObject& obj, glm::vec2 size, bool trigger, glm::vec2 offset) {
+  auto& c = obj.AddComponent<Collider2D>();
+  c.shape = Shape::Box;
+  c.size = size;
+  c.isTrigger = trigger;
+  c.offset = offset;
+  return c;
+}
+
+Collider2D& Collider2D::AddCircle(GameObject& obj, float radius, bool trigger, glm::vec2 offset) {
+  auto& c = obj.AddComponent<Collider2D>();
+  c.shape = Shape::Circle;
+  c.radius = radius;
+  c.isTrigger = trigger;
+  c.offset = offset;
+  return c;
+}
+
+void Collider2D::Awake() { scene().System<PhysicsSystem>(FramePhase::Physics).Register(*this); }
+
+bool Collider2D::participates() const { return isActiveAndEnabled() && !gameObject().pendingDestroy(); }
+
+Collider2D::World Collider2D::world() const {
+  const glm::mat4 m = transform().LocalToWorld();
+  World w{};
+  w.shape = shape;
+  w.center = glm::vec2(m * glm::vec4(offset, 0.0f, 1.0f));
+  const glm::vec2 ax(m[0]), ay(m[1]);
+  if (shape == Shape::Box) {
+    w.halfU = ax * (size.x * 0.5f);
+    w.halfV = ay * (size.y * 0.5f);
+  } else {
+    w.radius = radius * std::max(glm::length(ax), glm::length(ay));
+  }
+  return w;
+}
+
+void Collider2D::Bounds(glm::vec2& min, glm::vec2& max) const {
+  const World w = world();
+  const glm::vec2 ext = w.shape == Shape::Box ? glm::abs(w.halfU) + glm::abs(w.halfV) : glm::vec2(w.radius);
+  min = w.center - ext;
+  max = w.center + ext;
+}
+
+bool Collider2D::OverlapPoint(glm::vec2 p) const {
+  const World w = world();
+  if (w.shape == Shape::Box) return PointInBox(w, p);
+  const glm::vec2 d = p - w.center;
+  return glm::dot(d, d) <= w.radius * w.radius;
+}
+
+bool Collider2D::Overlaps(const Collider2D& other) const {
+  const World a = world(), b = other.world();
+  if (a.shape == Shape::Circle && b.shape == Shape::Circle) {
+    const glm::vec2 d = a.center - b.center;
+    const float r = a.radius + b.radius;
+    return glm::dot(d, d) <= r * r;
+  }
+  if (a.shape == Shape::Box && b.shape == Shape::Box) return BoxBox(a, b);
+  return a.shape == Shape::Circle ? CircleBox(a, b) : CircleBox(b, a);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// A box or circle area of an object, in its local space: it follows the object's position,
+// rotation and scale (a parent's too). A trigger reports contacts instead of being solid;
+// ray casts hit triggers as well.
+class Collider2D : public Component {
+ public:
+  enum class Shape { Box, Circle };
+
+  Shape shape = Shape::Box;
+  glm::vec2 size{1.0f, 1.0f};   // box, local units
+  float radius = 0.5f;          // circle, local units
+  glm::vec2 offset{0.0f, 0.0f};  // centre, local units
+  bool isTrigger = false;
+
+  static Collider2D& AddBox(GameObject& obj, glm::vec2 size, bool trigger = false, glm::vec2 offset = {});
+  static Collider2D& AddCircle(GameObject& obj, float radius, bool trigger = false, glm::vec2 offset = {});
+
+  // The shape in world space: a centre and two half-axes (a parallelogram; a rectangle unless a
+  // parent is scaled unevenly and rotated), or a centre and a radius.
+  struct World {
+    Shape shape;
+    glm::vec2 center;
+    glm::vec2 halfU, halfV;  // box
+    float radius;            // circle
+  };
+  World world() const;
+  // Axis-aligned world bounds (min, max), for drawing and coarse tests.
+  void Bounds(glm::vec2& min, glm::vec2& max) const;
+  bool OverlapPoint(glm::vec2 worldPoint) const;
+  bool Overlaps(const Collider2D& other) const;
+  // Enabled, its object active and not being destroyed.
+  bool participates() const;
+
+  void Awake() override;
+};
+
+}  // namespace engine
