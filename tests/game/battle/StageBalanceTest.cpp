@@ -104,8 +104,8 @@ TEST_F(StageBalanceTest, PayoutsNeverMakeACounterInfiniteOrNaN) {
             StageBalance::kAmountCeiling);
   EXPECT_EQ(StageBalance::AddAmount(3, inf), StageBalance::kAmountCeiling);
   EXPECT_EQ(StageBalance::AddAmount(3, std::nan("")), 3);
-  // A counter already past the ceiling keeps what it has.
-  EXPECT_EQ(StageBalance::AddAmount(1e305, 1e300), 1e305 + 1e300);
+  // A counter already past the ceiling (an old save) keeps what it has; payouts stop there.
+  EXPECT_EQ(StageBalance::AddAmount(1e305, 1e300), 1e305);
 }
 
 TEST_F(StageBalanceTest, GoldDivisors) {
