@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/BalanceHeroesCommand.h"
 #include "game/battle/StageBalance.h"
 #include "game/core/UltilG.h"
 
@@ -74,6 +75,7 @@ int RunBalanceStages(const BalanceStagesOptions& o, std::ostream& out, std::ostr
 void AddBalanceCommand(CLI::App& cli, int& exitCode) {
   CLI::App* balance = cli.add_subcommand("balance", "The balance tables, raw and as the game shows them");
   balance->require_subcommand(1);
+  AddBalanceHeroesCommand(*balance, exitCode);
   auto options = std::make_shared<BalanceStagesOptions>();
   CLI::App* stages = balance->add_subcommand(
       "stages", "Per stage: enemy health, gold of a kill (before multipliers) and boss health (no VIP)");
