@@ -1,0 +1,86 @@
+#include "platform/input/Camera.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/Scene.h"
+
+#if __has_include("platform/render/SpriteRenderer.h")
+#include "platform/render/SpriteRenderer.h"
+#define HAVE_SPRITES 1
+#endif
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// A camera looking at (10, 0), 10 units tall: its centre pixel (360, 640) is world (10, 0).
+struct RaycastFixture : ::testing::Test {
+  Scene scene;
+  Camera& cam = [this]() -> Camera& {
+    GameObject& o = scene.CreateObject("MainCamera");
+    o.transform().localPosition = {10, 0, -10};
+    return o.AddComponent<Camera>();
+  }();
+  const glm::vec2 centre{360, 640};
+
+  Collider2D& Box(const char* name, glm::vec2 at, glm::vec2 size, int layer = Layers::Default) {
+    GameObject& o = scene.CreateObject(name);
+    o.layer = layer;
+    o.transform().localPosition = {at, 0};
+    return Collider2D::AddBox(o, size);
+  }
+  const char* Hit(glm::vec2 px, unsigned mask = Layers::Everything) {
+    Collider2D* c = Physics2D::Raycast(scene, cam, px, mask);
+    return c ? c->gameObject().name.c_str() : "";
+  }
+};
+
+}  // namespace
+
+TEST_F(RaycastFixture, NothingIsHitInAnEmptySceneOrBesideEveryCollider) {
+  EXPECT_STREQ(Hit(centre), "");
+  Box("far", {0, 0}, {1, 1});  // under the origin, which this camera does not look at
+  EXPECT_STREQ(Hit(centre), "");
+  EXPECT_EQ(Physics2D::OverlapPoint(scene, {0, 0})->gameObject().name, "far");
+}
+
+TEST_F(RaycastFixture, TheNewestOfOverlappingCollidersIsInFront) {
+  Box("back", {10, 0}, {4, 4});
+  Box("front", {10, 0}, {1, 1});
+  Box("inactive", {10, 0}, {1, 1}).gameObject().SetActive(false);
+  Collider2D& off = Box("disabled", {10, 0}, {1, 1});
+  off.SetEnabled(false);
+  EXPECT_STREQ(Hit(centre), "front");
+  EXPECT_STREQ(Hit(centre + glm::vec2(200, 0)), "back") << "1.56 units right: outside the small box";
+  scene.Destroy(scene.Find("front")->id());
+  EXPECT_STREQ(Hit(centre), "back") << "an object being destroyed is no longer hit";
+}
+
+TEST_F(RaycastFixture, OnlyLayersInBothTheCullingMaskAndTheQueryMaskAreHit) {
+  Box("ui", {10, 0}, {2, 2}, Layers::UI);
+  Box("tutorial", {10, 0}, {1, 1}, Layers::Tutorial);
+  struct Case {
+    unsigned culling, query;
+    const char* hit;
+  } cases[] = {
+      {Layers::Everything, Layers::Everything, "tutorial"},
+      {Layers::Everything, Layers::Mask(Layers::UI), "ui"},
+      {Layers::Mask(Layers::UI), Layers::Everything, "ui"},
+      {Layers::Mask(Layers::UI), Layers::Mask(Layers::Tutorial), ""},
+      {Layers::Mask(Layers::Default), Layers::Everything, ""},
+  };
+  for (auto [culling, query, hit] : cases) {
+    cam.cullingMask = culling;
+    EXPECT_STREQ(Hit(centre, query), hit) << culling << " " << query;
+  }
+}
+
+#ifdef HAVE_SPRITES
+TEST_F(RaycastFixture, AHigherSortingOrderIsInFrontOfANewerCollider) {
+  Collider2D& panel = Box("panel", {10, 0}, {4, 4});
+  panel.gameObject().AddComponent<SpriteRenderer>().sortingOrder = 5;
+  Box("newer", {10, 0}, {1, 1});
+  EXPECT_STREQ(Hit(centre), "panel");
+}
+#endif

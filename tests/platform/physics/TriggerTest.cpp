@@ -1,0 +1,188 @@
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// Writes "self<-other.tag" for every contact it hears.
+struct ContactLog : Component {
+  std::vector<std::string>* log;
+  std::function<void(GameObject&)> then;
+  explicit ContactLog(std::vector<std::string>* l) : log(l) {}
+  void OnTriggerEnter2D(GameObject& other) override {
+    log->push_back(gameObject().name + "<-" + other.tag);
+    if (then) then(other);
+  }
+};
+
+struct TriggerFixture : ::testing::Test {
+  Scene scene;
+  std::vector<std::string> log;
+
+  GameObject& Make(std::string name, std::string tag, glm::vec2 at, bool trigger) {
+    GameObject& o = scene.CreateObject(name);
+    o.tag = std::move(tag);
+    o.transform().localPosition = {at, 0};
+    Collider2D::AddBox(o, {1, 1}, trigger);
+    o.AddComponent<ContactLog>(&log);
+    return o;
+  }
+  void Step() { scene.Step(1.0f / 60); }
+};
+
+}  // namespace
+
+TEST_F(TriggerFixture, ContactIsReportedOncePerTouchToBothSidesWithTheOtherTag) {
+  GameObject& shot = Make("shot", "Projectile", {-3, 0}, true);
+  Make("enemy", "Enemy", {0, 0}, false);
+  Step();
+  EXPECT_TRUE(log.empty());
+
+  shot.transform().localPosition.x = -0.5f;  // moved by its tween, as a kinematic body would be
+  Step();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Enemy", "enemy<-Projectile"}));
+
+  log.clear();
+  shot.transform().localPosition.x = -3;  // apart, then back: a new contact
+  Step();
+  shot.transform().localPosition.x = 0.2f;
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Enemy", "enemy<-Projectile"}));
+
+  log.clear();
+  shot.SetActive(false);  // going inactive ends the contact too
+  Step();
+  shot.SetActive(true);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Enemy", "enemy<-Projectile"}));
+}
+
+TEST_F(TriggerFixture, SolidPairsAndCollidersOfOneObjectReportNothing) {
+  Make("a", "A", {0, 0}, false);
+  GameObject& b = Make("b", "B", {0.5f, 0}, false);
+  Collider2D::AddCircle(b, 0.5f, true);  // a trigger on b touches b's own box: not a contact
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"})) << "only b's trigger against a";
+}
+
+TEST_F(TriggerFixture, AnObjectDestroyedByOneContactHearsNoMore) {
+  GameObject& shot = Make("shot", "Projectile", {0, 0}, true);
+  Make("enemy1", "Enemy", {0.2f, 0}, false);
+  Make("enemy2", "Enemy", {-0.2f, 0}, false);
+  shot.GetComponent<ContactLog>()->then = [&](GameObject&) { scene.Destroy(shot); };
+  Step();
+  // The shot hits the first enemy and is gone: neither it nor the second enemy hear of the
+  // second contact, and the first enemy does not hear from a destroyed shot.
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Enemy"}));
+  EXPECT_EQ(scene.Find("shot"), nullptr);
+  log.clear();
+  Step();
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TriggerFixture, AContactMaySpawnATriggerThatTouchesFromTheNextStep) {
+  GameObject& shot = Make("shot", "Projectile", {0, 0}, true);
+  Make("enemy", "Enemy", {0, 0}, false);
+  shot.GetComponent<ContactLog>()->then = [&](GameObject&) {
+    if (scene.Find("blast")) return;
+    Make("blast", "Blast", {0, 0}, true);
+  };
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Enemy", "enemy<-Projectile"}));
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Blast", "blast<-Projectile", "enemy<-Blast", "blast<-Enemy"}));
+}
+
+TEST(Colliders, ShapesFollowPositionRotationAndScale) {
+  Scene scene;
+  GameObject& parent = scene.CreateObject("parent");
+  parent.transform().localScale = {2, 2, 1};
+  GameObject& box = scene.CreateObject("box", &parent);
+  box.transform().localPosition = {1, 0, 0};  // world (2, 0)
+  box.transform().localEulerAngles.z = 45;
+  Collider2D& c = Collider2D::AddBox(box, {1, 1});  // world: a diamond of half-diagonal 1.414
+  struct Case {
+    glm::vec2 p;
+    bool in;
+  } points[] = {{{2, 0}, true}, {{2, 1.35f}, true}, {{3.3f, 0}, true}, {{2.9f, 0.9f}, false}, {{0.5f, 0}, false}};
+  for (auto [p, in] : points) EXPECT_EQ(c.OverlapPoint(p), in) << p.x << "," << p.y;
+
+  glm::vec2 lo, hi;
+  c.Bounds(lo, hi);
+  EXPECT_NEAR(lo.x, 2 - 1.41421f, 1e-4);
+  EXPECT_NEAR(hi.y, 1.41421f, 1e-4);
+
+  GameObject& other = scene.CreateObject("other");
+  Collider2D& round = Collider2D::AddCircle(other, 0.5f, false, {0.5f, 0});
+  struct Pair {
+    glm::vec2 at;
+    bool circle;
+    bool touching;
+  } pairs[] = {
+      {{0.2f, 0}, true, true},      // circle around (0.7, 0) covers the diamond's tip at 0.586
+      {{-0.5f, 0}, true, false},    // circle reaches 0.5, short of the tip
+      {{2.5f, 0.9f}, true, true},   // centre outside the flank, 0.34 from it
+      {{0, 0}, false, false},       // an upright box up to x 0.5, short of the tip
+      {{0.8f, 0}, false, true},     // the box's right edge passes the tip
+      {{3.3f, 1.3f}, false, false}, // within the diamond's bounds, yet apart across its flank
+  };
+  for (auto [at, circle, touching] : pairs) {
+    other.transform().localPosition = {at, 0};
+    round.shape = circle ? Collider2D::Shape::Circle : Collider2D::Shape::Box;
+    round.offset = circle ? glm::vec2(0.5f, 0) : glm::vec2(0);
+    EXPECT_EQ(round.Overlaps(c), touching) << at.x << "," << at.y << (circle ? " circle" : " box");
+    EXPECT_EQ(c.Overlaps(round), touching) << "symmetric";
+  }
+}
+
+TEST(Bodies, ImpulseForceAndGravityMoveAFreeBody) {
+  Scene scene;
+  GameObject& o = scene.CreateObject("coin");
+  Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
+  body.mass = 2;
+  body.gravityScale = 0;
+  body.AddForce({10, 4}, ForceMode::Impulse);
+  EXPECT_EQ(body.velocity, glm::vec2(5, 2));
+  scene.Step(0.5f);
+  EXPECT_EQ(o.transform().position(), glm::vec3(2.5f, 1, 0));
+
+  body.velocity = {};
+  body.AddForce({40, 0});  // spread over the next step
+  scene.Step(0.5f);
+  EXPECT_EQ(body.velocity, glm::vec2(10, 0));
+  scene.Step(0.5f);
+  EXPECT_EQ(body.velocity, glm::vec2(10, 0)) << "a force acts for one step only";
+
+  body.velocity = {};
+  body.gravityScale = 2;
+  for (int i = 0; i < 10; ++i) scene.Step(0.1f);
+  EXPECT_NEAR(body.velocity.y, -9.81 * 2 * 1.0, 1e-4);
+  EXPECT_LT(o.transform().position().y, 1 - 9.0f);
+}
+
+TEST(Bodies, AKinematicBodyIsMovedOnlyByItsTransform) {
+  Scene scene;
+  GameObject& o = scene.CreateObject("coin");
+  o.transform().localPosition = {1, 2, 3};
+  Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
+  body.velocity = {3, 3};
+  body.isKinematic = true;
+  body.AddForce({100, 100}, ForceMode::Impulse);
+  body.AddForce({100, 100});
+  for (int i = 0; i < 5; ++i) scene.Step(0.1f);
+  EXPECT_EQ(o.transform().position(), glm::vec3(1, 2, 3));
+  body.isKinematic = false;
+  body.gravityScale = 0;
+  scene.Step(0.5f);
+  EXPECT_EQ(o.transform().position(), glm::vec3(2.5f, 3.5f, 3)) << "no force was stored while kinematic";
+}
