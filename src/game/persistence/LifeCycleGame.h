@@ -1,0 +1,60 @@
+#pragma once
+// Copies the three progress records to the settings store and back. One lives for the whole
+// run (it survives scene loads); it must be made before any battle component runs, because
+// making it loads the save.
+#include "game/persistence/SavePrefs.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace game {
+
+class LifeCycleGame : public engine::Component {
+ public:
+  // The live instance, or nullptr.
+  static LifeCycleGame* Instance() { return instance; }
+  // Where the store's corruption lines go; stderr when unset.
+  static inline SavePrefs::Log log;
+
+  ~LifeCycleGame() override;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  // The 36 keys in one transaction: a kill at any moment leaves the previous save or this one.
+  void SaveGame();
+  void LoadGame();
+  // The time of leaving, for the offline reward.
+  void SaveTimeNow();
+
+  // False while the save on disk could not be read and not yet be kept aside: nothing is
+  // written over it then.
+  bool canWrite() const { return !holdWrites_; }
+  // The last failure to write, "" after a good save.
+  const std::string& writeError() const { return writeError_; }
+
+ private:
+  static inline LifeCycleGame* instance = nullptr;
+
+  engine::SettingsStore* Store() const;
+  bool Writable();
+  void WriteFailed(const std::string& why);
+  // After a load that could not read everything: keeps a copy of the save before it is overwritten.
+  void KeepBadSaveAside(const std::string& what);
+
+  bool holdWrites_ = false;
+  bool failureReported_ = false;
+  std::string writeError_;
+};
+
+// What the battle and the shops call after a boss kill or a grant: saves when the game's
+// LifeCycleGame lives, does nothing otherwise.
+void SaveProgress();
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "game/persistence/SaveFiles.h"
+
+#include "platform/services/Native.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/StoreError.h"
+
+#include <ctime>
+#include <iostream>
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kJournals[] = {"-wal", "-shm"};
+
+fs::path WithSuffix(const fs::path& p, const std::string& suffix) { return fs::path(p.string() + suffix); }
+
+bool Taken(const fs::path& p) {
+  std::error_code ec;
+  if (fs::exists(p, ec)) return true;
+  for (const char* j : kJournals)
+    if (fs::exists(WithSuffix(p, j), ec)) return true;
+  return false;
+}
+
+}  // namespace
+
+fs::path SaveFiles::AsideName(const fs::path& path) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = path.string() + ".bad-" + stamp;
+  fs::path candidate = base;
+  for (int n = 2; Taken(candidate); ++n) candidate = base + "-" + std::to_string(n);
+  return candidate;
+}
+
+fs::path SaveFiles::MoveAside(const fs::path& path, std::string* error) {
+  const fs::path aside = AsideName(path);
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) {
+    if (error) *error = ec.message();
+    return {};
+  }
+  // Journals of the bad file belong with it, or a fresh file would pick them up.
+  for (const char* j : kJournals) {
+    std::error_code jec;
+    if (fs::exists(WithSuffix(path, j), jec)) fs::rename(WithSuffix(path, j), WithSuffix(aside, j), jec);
+  }
+  return aside;
+}
+
+fs::path SaveFiles::CopyAside(const fs::path& path, std::string* error) {
+  const fs::path aside = AsideName(path);
+  std::error_code ec;
+  fs::copy_file(path, aside, ec);
+  if (ec) {
+    if (error) *error = ec.message();
+    return {};
+  }
+  // The write-ahead log holds the latest commits; the copy is whole only with it.
+  const fs::path wal = WithSuffix(path, "-wal");
+  if (fs::exists(wal, ec)) {
+    fs::copy_file(wal, WithSuffix(aside, "-wal"), ec);
+    if (ec) {
+      if (error) *error = ec.message();
+      return {};
+    }
+  }
+  return aside;
+}
+
+void SaveFiles::Tell(engine::Native* native, const std::string& title, const std::string& message) {
+  std::cerr << "tenfold: " << message << '\n';
+  if (native) native->Alert(title, message, "OK");
+}
+
+OpenedSave SaveFiles::Open(const fs::path& path, engine::Native* native) {
+  OpenedSave out;
+  try {
+    out.store = std::make_unique<engine::SqliteStore>(path);
+    return out;
+  } catch (const engine::StoreError& e) {
+    if (e.Kind() == engine::StoreErrorKind::NotADatabase) {
+      std::string why;
+      const fs::path aside = MoveAside(path, &why);
+      if (!aside.empty()) {
+        out.notice = "The save file could not be read. It was moved to " + aside.string() + " and a new game starts.";
+        Tell(native, "Save", out.notice);
+        try {
+          out.store = std::make_unique<engine::SqliteStore>(path);
+          return out;
+        } catch (const engine::StoreError&) {
+          // Falls through to the store in memory.
+        }
+      } else {
+        out.notice = "The save file " + path.string() + " could not be read, nor moved aside (" + why +
+                     "): this game will not be saved.";
+        Tell(native, "Save", out.notice);
+        out.store = std::make_unique<engine::MemoryStore>();
+        out.persistent = false;
+        return out;
+      }
+    } else {
+      // Read-only or locked: the last good save still loads; writing it is reported when tried.
+      try {
+        engine::SqliteStore::Options readOnly;
+        readOnly.readOnly = true;
+        out.store = std::make_unique<engine::SqliteStore>(path, readOnly);
+        return out;
+      } catch (const engine::StoreError&) {
+      }
+    }
+    if (out.notice.empty()) {
+      out.notice = std::string("The save cannot be opened (") + e.what() + "): this game will not be saved.";
+      Tell(native, "Save", out.notice);
+    }
+  }
+  out.store = std::make_unique<engine::MemoryStore>();
+  out.persistent = false;
+  return out;
+}
+
+}  // namespace game

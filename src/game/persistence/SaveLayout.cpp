@@ -1,0 +1,215 @@
+#include "game/persistence/SaveLayout.h"
+
+#include "game/core/GameVariables.h"
+#include "game/core/HeroProperties.h"
+#include "game/core/PlayerProperties.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+using GV = GameVariables;
+using PP = PlayerProperties;
+using HP = HeroProperties;
+using E = SaveEncoding;
+
+constexpr int kHeroes = HP::kHeroCount;
+constexpr std::array<int, kHeroes> kZero30{};
+constexpr std::array<int, kHeroes> kOne30 = detail::Filled<int, kHeroes>(1);
+constexpr std::array<int, kHeroes> kMinusOne30 = detail::AllMinusOne();
+constexpr std::array<float, kHeroes> kZeroF30{};
+constexpr std::array<int, 6> kZero6{};
+constexpr std::array<int, 3> kZero3{};
+
+template <class T, std::size_t N>
+std::span<const T> D(const std::array<T, N>& a) {
+  return std::span<const T>(a);
+}
+
+const std::vector<SaveEntry>& Table() {
+  static const std::vector<SaveEntry> table{
+      {"TutorialIndex", E::Int, &GV::TutorialIndex, 1.0},
+      {"Rate", E::Int, &GV::m_Rate, 0.0},
+      {"Ads", E::Int, &GV::m_RemoveAds, 0.0},
+      {"Stage", E::Int, &GV::Stage, 1.0},
+      {"Wave", E::Int, &GV::Wave, 1.0},
+      {"Gold", E::Double, &GV::Gold, 0.0},
+      {"Jewel", E::Double, &GV::Jewel, 0.0},
+      {"Diamond", E::Double, &GV::Diamond, 0.0},
+      {"Vip", E::Int, &GV::Vip, 0.0},
+      {"AutoTime", E::IntArray, std::span<int>(GV::AutoTime), D(kZero3)},
+      {"UnlockIndex", E::Int, &GV::UnlockIndex, 0.0},
+      {"Unlocks", E::IntArray, std::span<int>(GV::Unlocks), D(kMinusOne30)},
+      {"VipProperty", E::FloatArray, std::span<float>(GV::VipProperty), D(GV::kDefaultVipProperty)},
+      {"BossFight", E::Int, &GV::BossFight, 3.0},
+      {"NormalTime", E::Int, &GV::NormalTime, 10800.0},
+      {"SpecialTime", E::Int, &GV::SpecialTime, 21600.0},
+      {"Achivement", E::DoubleArray, std::span<double>(GV::Achivement), D(GV::kDefaultAchivement)},
+      {"MonsterKilled", E::Int, &GV::MonsterKilled, 0.0},
+      {"BossKilled", E::Int, &GV::BossKilled, 0.0},
+      {"TapCount", E::Int, &GV::TapCount, 0.0},
+      {"TapAngel", E::Int, &GV::TapAngel, 0.0},
+      {"MaxBossUnlockHero", E::Int, &GV::MaxBossUnlockHero, 1.0},
+      {"IntCountBossKilledUnlockHero", E::Int, &GV::IntCountBossKilledUnlockHero, 0.0},
+      {"isAuto", E::Bool, &PP::isAuto, 0.0},
+      {"PlayerLevel", E::Double, &PP::PlayerLevel, 1.0},
+      {"PlayerSkinUnlock", E::IntArray, std::span<int>(PP::PlayerSkinUnlock), D(kZero6)},
+      {"PlayerSkinLevel", E::IntArray, std::span<int>(PP::PlayerSkinLevel), D(kZero6)},
+      {"PlayerSkinTime", E::IntArray, std::span<int>(PP::PlayerSkinTime), D(kZero6)},
+      {"PlayerSkinProperty", E::IntArray, std::span<int>(PP::PlayerSkinProperty), D(PP::kDefaultSkinProperty)},
+      {"HeroLevel", E::IntArray, std::span<int>(HP::HeroLevel), D(kZero30)},
+      {"HeroUnlock", E::IntArray, std::span<int>(HP::HeroUnlock), D(kZero30)},
+      {"HeroArmyRank", E::IntArray, std::span<int>(HP::HeroArmyRank), D(kOne30)},
+      {"HeroStarArmyRank", E::IntArray, std::span<int>(HP::HeroStarArmyRank), D(kZero30)},
+      {"HeroArmyRankDamage", E::FloatArray, std::span<float>(HP::HeroArmyRankDamage), D(kZeroF30)},
+      {"HeroSoul", E::IntArray, std::span<int>(HP::HeroSoul), D(kZero30)},
+      {"HeroItem", E::IntArray, std::span<int>(HP::HeroItem), D(kZero30)},
+  };
+  return table;
+}
+
+const std::vector<SaveEntry>& Others() {
+  static const std::vector<SaveEntry> others{
+      {"FirstSave", E::Int, std::monostate{}, 0.0},
+      {"OfflineGold", E::Stamp, std::monostate{}, std::monostate{}},
+      {"DaySave", E::Int, std::monostate{}, 0.0},
+      {"day", E::Int, std::monostate{}, 0.0},
+  };
+  return others;
+}
+
+// Keeps what was read, takes the defaults for the rest, drops the excess.
+template <class T, class U>
+void Fill(std::span<T> field, const std::optional<std::vector<U>>& read, std::span<const T> defaults) {
+  const size_t n = read ? std::min(read->size(), field.size()) : 0;
+  for (size_t i = 0; i < field.size(); ++i) {
+    T v = i < n ? static_cast<T>((*read)[i]) : (i < defaults.size() ? defaults[i] : T{});
+    if constexpr (std::is_floating_point_v<T>) {
+      if (i < n && std::isnan(v)) v = i < defaults.size() ? defaults[i] : T{};
+    }
+    field[i] = v;
+  }
+}
+
+double Scalar(const SaveEntry& e) {
+  auto* d = std::get_if<double>(&e.defaults);
+  return d ? *d : 0.0;
+}
+
+template <class T>
+std::span<const T> Span(const SaveEntry& e) {
+  auto* s = std::get_if<std::span<const T>>(&e.defaults);
+  return s ? *s : std::span<const T>();
+}
+
+template <class T>
+void Clamp(T& v, T lo, T hi) {
+  v = std::clamp(v, lo, hi);
+}
+
+}  // namespace
+
+std::span<const SaveEntry> SaveLayout::Entries() { return Table(); }
+
+std::span<const SaveEntry> SaveLayout::OtherKeys() { return Others(); }
+
+const SaveEntry* SaveLayout::Find(std::string_view key) {
+  for (const auto* list : {&Table(), &Others()})
+    for (const auto& e : *list)
+      if (key == e.key) return &e;
+  return nullptr;
+}
+
+bool SaveLayout::Write(const SaveEntry& e, SavePrefs& prefs) {
+  switch (e.encoding) {
+    case E::Int: {
+      auto* f = std::get_if<int*>(&e.field);
+      return f && prefs.SetInt(e.key, **f);
+    }
+    case E::Bool: {
+      auto* f = std::get_if<bool*>(&e.field);
+      return f && prefs.SetBool(e.key, **f);
+    }
+    case E::Double: {
+      auto* f = std::get_if<double*>(&e.field);
+      return f && prefs.SetDouble(e.key, **f);
+    }
+    case E::IntArray: {
+      auto* f = std::get_if<std::span<int>>(&e.field);
+      return f && prefs.SetIntArray(e.key, *f);
+    }
+    case E::FloatArray: {
+      auto* f = std::get_if<std::span<float>>(&e.field);
+      return f && prefs.SetFloatArray(e.key, *f);
+    }
+    case E::DoubleArray: {
+      auto* f = std::get_if<std::span<double>>(&e.field);
+      return f && prefs.SetDoubleArray(e.key, *f);
+    }
+    case E::Stamp: return false;
+  }
+  return false;
+}
+
+void SaveLayout::WriteAll(SavePrefs& prefs) {
+  for (const auto& e : Table()) Write(e, prefs);
+}
+
+void SaveLayout::Read(const SaveEntry& e, SavePrefs& prefs) {
+  // A missing or unreadable value takes its default rather than 0: a save of an older build,
+  // or one edited by hand, still starts a sound game.
+  switch (e.encoding) {
+    case E::Int:
+      if (auto* f = std::get_if<int*>(&e.field)) **f = prefs.GetInt(e.key).value_or(static_cast<int>(Scalar(e)));
+      break;
+    case E::Bool:
+      if (auto* f = std::get_if<bool*>(&e.field)) **f = prefs.GetBool(e.key).value_or(Scalar(e) == 1.0);
+      break;
+    case E::Double:
+      if (auto* f = std::get_if<double*>(&e.field)) **f = prefs.GetDouble(e.key).value_or(Scalar(e));
+      break;
+    case E::IntArray:
+      if (auto* f = std::get_if<std::span<int>>(&e.field)) Fill(*f, prefs.GetIntArray(e.key), Span<int>(e));
+      break;
+    case E::FloatArray:
+      if (auto* f = std::get_if<std::span<float>>(&e.field)) Fill(*f, prefs.GetFloatArray(e.key), Span<float>(e));
+      break;
+    case E::DoubleArray:
+      if (auto* f = std::get_if<std::span<double>>(&e.field)) Fill(*f, prefs.GetDoubleArray(e.key), Span<double>(e));
+      break;
+    case E::Stamp: break;
+  }
+}
+
+void SaveLayout::ReadAll(SavePrefs& prefs) {
+  for (const auto& e : Table()) Read(e, prefs);
+  BringIntoRange();
+}
+
+void SaveLayout::BringIntoRange() {
+  GV::Stage = std::max(GV::Stage, 1);  // Stage mod 5 picks a background
+  Clamp(GV::Wave, 1, 10);
+  Clamp(GV::UnlockIndex, 0, 15);
+  Clamp(GV::Vip, 0, 3);
+  for (double* amount : {&GV::Gold, &GV::Jewel, &GV::Diamond})
+    if (!std::isfinite(*amount)) *amount = 0;
+  if (!std::isfinite(PP::PlayerLevel) || PP::PlayerLevel < 1) PP::PlayerLevel = 1;
+  for (size_t i = 0; i < GV::Achivement.size(); ++i) {
+    const double first = GV::kDefaultAchivement[i];
+    if (!std::isfinite(GV::Achivement[i]) || GV::Achivement[i] < first) GV::Achivement[i] = first;
+  }
+  for (size_t i = 0; i < GV::VipProperty.size(); ++i)
+    if (!std::isfinite(GV::VipProperty[i])) GV::VipProperty[i] = GV::kDefaultVipProperty[i];
+  // Entry 3 scales the angel's waiting time: zero or less would schedule it without end.
+  if (!(GV::VipProperty[3] > 0)) GV::VipProperty[3] = GV::kDefaultVipProperty[3];
+  for (int& rank : HP::HeroArmyRank) Clamp(rank, 1, 5);
+  for (int& stars : HP::HeroStarArmyRank) Clamp(stars, -1, 5);
+  for (float& d : HP::HeroArmyRankDamage)
+    if (!std::isfinite(d)) d = 0;
+}
+
+}  // namespace game
