@@ -126,6 +126,7 @@ void Input::StepMouse() {
 
 void Input::DispatchPresses(Scene& scene) {
   overUI_.clear();
+  clicked_.clear();
   auto press = [&](int pointerId, glm::vec2 px) {
     // Looked up per press: a click may change the mask or remove the camera.
     Camera* cam = Cameras::Interface(scene);
@@ -135,7 +136,10 @@ void Input::DispatchPresses(Scene& scene) {
     GameObject& obj = hit->gameObject();
     Button* button = obj.GetComponent<Button>();
     if (button || obj.layer == Layers::UI || obj.layer == Layers::Tutorial) overUI_.push_back(pointerId);
-    if (button) button->Click();
+    // Once per frame: a touch that also arrives as a mouse click must not buy twice.
+    if (!button || std::find(clicked_.begin(), clicked_.end(), button) != clicked_.end()) return;
+    clicked_.push_back(button);
+    button->Click();
   };
   // Indexed by count: touches_ does not change here, but keep it robust to a handler that injects.
   for (size_t i = 0; i < touches_.size(); ++i)

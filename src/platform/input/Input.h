@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Button;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -32,8 +34,9 @@ struct Press {
 // up). Moves between two frames merge into one.
 // Then every press that began this frame is ray cast through the interface camera, limited to
 // its eventMask: when the front-most collider's object has a Button that accepts, it is
-// clicked. The pointer counts as over the interface for this frame when that object has a
-// Button (accepting or not) or lies on the UI or Tutorial layer.
+// clicked, at most once a frame however many pointers land on it. The pointer counts as over
+// the interface for this frame when that object has a Button (accepting or not) or lies on the
+// UI or Tutorial layer. The front end should not report one tap as both a touch and a click.
 class Input : public SceneSystem {
  public:
   static constexpr int kMouse = -1;  // pointer id of the mouse
@@ -82,6 +85,7 @@ class Input : public SceneSystem {
   std::vector<Touch> touches_;
   std::vector<int> blocked_;    // fingers whose later events wait for the next frame
   std::vector<int> overUI_;     // pointers that hit the interface this frame
+  std::vector<Button*> clicked_;  // buttons pressed this frame
   std::array<bool, kMouseButtons> held_{}, down_{}, up_{};
   glm::vec2 mousePosition_{0.0f};
   int backKeyPending_ = 0;

@@ -61,6 +61,15 @@ TEST_F(ButtonFixture, APressOnAButtonClicksItOnceAndKeepsItFromTheBattlefield) {
   scene.Step(1.0f / 60);
   EXPECT_EQ(clicks, 2);
   EXPECT_TRUE(input.IsPointerOverUI(Input::kMouse));
+
+  // One tap that the platform reports both as a touch and as a click presses once.
+  input.InjectMouse(0, false, Px(1, 1));
+  scene.Step(1.0f / 60);
+  input.InjectTouch(2, TouchPhase::Began, Px(1, 1));
+  input.InjectMouse(0, true, Px(1, 1));
+  scene.Step(1.0f / 60);
+  EXPECT_EQ(clicks, 3);
+  EXPECT_TRUE(input.IsPointerOverUI(2) && input.IsPointerOverUI(Input::kMouse));
 }
 
 TEST_F(ButtonFixture, APanelInFrontBlocksTheButtonBehindIt) {
