@@ -1,0 +1,100 @@
+// Saving and loading the whole game on a real file, against the frame budget and against
+// writing the same bytes to a flat file with one fsync.
+#include "RatioReporter.h"
+
+#include "game/core/GameVariables.h"
+#include "game/persistence/LifeCycleGame.h"
+#include "game/persistence/SaveLayout.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/Services.h"
+#include "platform/store/SqliteStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct SaveFolder {
+  SaveFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tenfold-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    path = pattern;
+  }
+  ~SaveFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+// One started game on a real save file.
+struct Game {
+  SaveFolder folder;
+  engine::SqliteStore store{folder.path / "save.sqlite3"};
+  engine::FakeClock clock;
+  engine::Services services;
+  std::unique_ptr<engine::Scene> scene;
+  game::LifeCycleGame* life = nullptr;
+
+  Game() {
+    services.store = &store;
+    services.clock = &clock;
+    scene = std::make_unique<engine::Scene>(&services);
+    life = &scene->CreateObject().AddComponent<game::LifeCycleGame>();
+  }
+};
+
+void BM_SaveGame(benchmark::State& state) {
+  Game g;
+  for (auto _ : state) {
+    game::GameVariables::Gold += 1;
+    g.life->SaveGame();
+  }
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+void BM_SaveGame_VsFrame(benchmark::State& state) {
+  Game g;
+  for (auto _ : state) {
+    game::GameVariables::Gold += 1;
+    g.life->SaveGame();
+  }
+}
+BENCHMARK(BM_SaveGame_VsFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGame_VsFrame(benchmark::State& state) {
+  Game g;
+  for (auto _ : state) g.life->LoadGame();
+}
+BENCHMARK(BM_LoadGame_VsFrame)->Unit(benchmark::kMillisecond);
+
+// The same stored texts, written to a flat file and synced once.
+void BM_SaveGame_Reference(benchmark::State& state) {
+  Game g;
+  std::string bytes;
+  for (const auto& e : game::SaveLayout::Entries()) {
+    bytes += e.key;
+    bytes += '=';
+    bytes += g.store.KindOf(e.key) == engine::ValueKind::Int ? std::to_string(g.store.GetInt(e.key))
+                                                             : g.store.GetString(e.key);
+    bytes += '\n';
+  }
+  const auto flat = (g.folder.path / "flat.txt").string();
+  for (auto _ : state) {
+    int fd = ::open(flat.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0)
+      state.SkipWithError("flat file write failed");
+    if (fd >= 0) ::close(fd);
+  }
+}
+BENCHMARK(BM_SaveGame_Reference)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+TENFOLD_BENCH_MAIN()
