@@ -1,0 +1,23 @@
+#pragma once
+// Easing curves and the small option types of tweens.
+
+namespace engine {
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InBack, OutBack };
+// Restart jumps back to the start for each loop; Yoyo plays every other loop backwards, so one
+// loop is one direction and an even count ends where it began.
+enum class LoopType { Restart, Yoyo };
+enum class PathType { CatmullRom, Linear };
+// Which way an object turns when it faces its path (SetLookAt):
+//   TopDown2D       turns about z only, its +x pointing along the travel, all the way round;
+//   Sidescroller2D  stays upright: faces right or left (y rotation 0 or 180) and tilts about z
+//                   by the climb, so it never ends up upside down.
+enum class PathMode { TopDown2D, Sidescroller2D };
+
+constexpr float kDefaultOvershoot = 1.70158f;
+
+// t in [0, 1] to the eased fraction; back curves leave [0, 1] on the way, by more with a larger
+// overshoot. Every curve gives exactly 0 at 0 and 1 at 1.
+float EaseValue(Ease ease, float t, float overshoot = kDefaultOvershoot);
+
+}  // namespace engine

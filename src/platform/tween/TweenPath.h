@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/tween/Ease.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace engine {
+
+// The course of a path tween: the start position followed by the waypoints, as a Catmull-Rom
+// curve through all of them or as straight segments. Each segment is measured with
+// `resolution` samples, and positions are looked up by distance along the course, so the speed
+// is even however the waypoints are spaced.
+class TweenPath {
+ public:
+  TweenPath(std::vector<glm::vec3> waypoints, PathType type, PathMode mode, int resolution);
+
+  // Fixes the course once the tween starts: the object's position becomes point 0.
+  void Build(glm::vec3 start);
+
+  // fraction 0..1 of the length (clamped); exactly the last point at 1.
+  glm::vec3 PointAt(float fraction) const;
+  float length() const { return pointDistance_.empty() ? 0.0f : pointDistance_.back(); }
+  // Points of the built course (start included) and the distance of each from the start.
+  int pointCount() const { return static_cast<int>(points_.size()); }
+  float DistanceOfPoint(int k) const { return pointDistance_[k]; }
+  const std::vector<glm::vec3>& waypoints() const { return waypoints_; }
+
+  PathMode mode() const { return mode_; }
+  float lookAhead = -1.0f;  // fraction of the length; below 0 the object keeps its rotation
+
+  // Waypoint callbacks: the loop being reported and how many of its points were reported.
+  int reportedLoop = 0;
+  int reported = 0;
+
+ private:
+  glm::vec3 Segment(int seg, float u) const;
+  struct Sample {
+    float distance;
+    int segment;
+    float u;
+  };
+  std::vector<glm::vec3> waypoints_;
+  std::vector<glm::vec3> points_;
+  std::vector<float> pointDistance_;
+  std::vector<Sample> samples_;
+  PathType type_;
+  PathMode mode_;
+  int resolution_;
+};
+
+}  // namespace engine

@@ -1,0 +1,464 @@
+#include "platform/tween/TweenSystem.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#if __has_include("platform/render/Renderer.h")
+#include "platform/render/Renderer.h"
+#define TENFOLD_HAS_RENDERER 1
+#endif
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Float frame times add up with rounding: a tween of 1 s stepped ten times by 0.1 s ends on
+// the tenth frame, not the eleventh.
+constexpr double kTimeEpsilon = 1e-6;
+constexpr float kDistanceEpsilon = 1e-5f;
+
+struct Place {
+  int loop = 0;
+  double local = 0;  // seconds into that loop, in play order
+  bool backward = false;
+};
+
+Place Locate(const TweenSystem::Data& d, double time) {
+  Place p;
+  const double dur = d.duration;
+  if (dur <= 0) {
+    p.loop = d.finite() ? std::max(d.loops - 1, 0) : 0;
+  } else {
+    const double whole = std::floor(time / dur);
+    if (d.finite() && whole >= d.loops) {
+      p.loop = d.loops - 1;
+      p.local = dur;
+    } else {
+      p.loop = static_cast<int>(std::min(whole, 2.0e9));
+      p.local = std::clamp(time - whole * dur, 0.0, dur);
+    }
+  }
+  p.backward = d.loopType == LoopType::Yoyo && (p.loop & 1);
+  return p;
+}
+
+class BusyGuard {
+ public:
+  explicit BusyGuard(int& busy) : busy_(busy) { ++busy_; }
+  ~BusyGuard() { --busy_; }
+  BusyGuard(const BusyGuard&) = delete;
+  BusyGuard& operator=(const BusyGuard&) = delete;
+
+ private:
+  int& busy_;
+};
+
+#ifdef TENFOLD_HAS_RENDERER
+float AlphaOf(GameObject& obj, float fallback) {
+  Renderer* r = obj.GetComponent<Renderer>();
+  return r ? r->color.a : fallback;
+}
+void SetAlpha(GameObject& obj, float a) {
+  if (Renderer* r = obj.GetComponent<Renderer>()) r->color.a = a;
+}
+#else
+float AlphaOf(GameObject&, float fallback) { return fallback; }
+void SetAlpha(GameObject&, float) {}
+#endif
+
+void Face(Transform& t, const TweenPath& path, float f, glm::vec3 pos) {
+  const float ahead = std::max(path.lookAhead, 1e-4f);
+  glm::vec3 dir = path.PointAt(std::min(f + ahead, 1.0f)) - pos;
+  if (glm::dot(dir, dir) < 1e-12f) dir = pos - path.PointAt(std::max(f - ahead, 0.0f));
+  if (std::abs(dir.x) < 1e-6f && std::abs(dir.y) < 1e-6f) return;
+  const float parentZ = t.parent() ? t.parent()->worldRotationZ() : 0.0f;
+  if (path.mode() == PathMode::TopDown2D) {
+    t.localEulerAngles.z = glm::degrees(std::atan2(dir.y, dir.x)) - parentZ;
+  } else {
+    // Upright: turn round to face left, then tilt by the climb.
+    const bool left = dir.x < 0;
+    const float climb = glm::degrees(std::atan2(dir.y, std::abs(dir.x)));
+    t.localEulerAngles.y = left ? 180.0f : 0.0f;
+    t.localEulerAngles.z = (left ? -climb : climb) - parentZ;
+  }
+}
+
+}  // namespace
+
+TweenSystem::TweenSystem() : self_(std::make_shared<TweenSystem*>(this)) {}
+
+TweenSystem::~TweenSystem() = default;
+
+TweenSystem::Data& TweenSystem::Create(GameObject& owner, Kind kind, float duration) {
+  scene_ = &owner.scene();
+  uint32_t index;
+  if (!free_.empty()) {
+    index = free_.back();
+    free_.pop_back();
+  } else {
+    if ((size_ >> kBlockBits) == blocks_.size()) blocks_.push_back(std::make_unique<Data[]>(kBlockSize));
+    index = size_++;
+  }
+  Data& d = At(index);
+  d.index = index;
+  d.alive = true;
+  d.kind = kind;
+  d.duration = std::max(duration, 0.0f);
+  d.owner = owner.id();
+  d.bornPass = pass_;
+  if (kind == Kind::Sequence) d.sequence = std::make_unique<SequenceData>();
+  byOwner_[owner.id()].push_back(index);
+  return d;
+}
+
+TweenSystem::Data* TweenSystem::Get(uint32_t index, uint32_t generation) {
+  if (index >= size_) return nullptr;
+  Data& d = At(index);
+  return d.alive && d.generation == generation ? &d : nullptr;
+}
+
+GameObject* TweenSystem::Owner(const Data& d) const { return scene_ ? scene_->Resolve(d.owner) : nullptr; }
+
+void TweenSystem::Step(Scene& scene, float dt) {
+  scene_ = &scene;
+  ++pass_;
+  {
+    BusyGuard guard(busy_);
+    const uint32_t n = size_;  // what callbacks add waits for the next pass
+    for (uint32_t i = 0; i < n; ++i) {
+      Data& d = At(i);
+      if (!d.alive || d.killed || d.paused || d.inSequence || d.bornPass == pass_) continue;
+      Advance(d, dt);
+    }
+  }
+  if (busy_ == 0) FreeDead();
+}
+
+void TweenSystem::Advance(Data& d, float dt) {
+  GameObject* obj = Owner(d);
+  if (!obj) {
+    MarkDead(d);
+    return;
+  }
+  if (obj->pendingDestroy()) return;
+  if (d.waited < d.delay) {
+    d.waited += dt;
+    if (d.waited + kTimeEpsilon < d.delay) return;
+    dt = std::max(d.waited - d.delay, 0.0f);
+    d.waited = d.delay;
+  }
+  if (!d.started) {
+    Start(d, *obj);
+    if (!d.live()) return;
+  }
+  d.elapsed += dt;
+  const bool done = d.finite() && d.elapsed + kTimeEpsilon >= d.total();
+  Apply(d, *obj, done ? d.total() : d.elapsed);
+  if (done && d.live()) Finish(d);
+}
+
+void TweenSystem::Start(Data& d, GameObject& obj) {
+  d.started = true;
+  Transform& t = obj.transform();
+  switch (d.kind) {
+    case Kind::Move: d.from = t.position(); break;
+    case Kind::LocalMove: d.from = t.localPosition; break;
+    case Kind::LocalAxis: d.from.x = t.localPosition[d.axis]; break;
+    case Kind::Scale: d.from = t.localScale; break;
+    case Kind::Rotate: d.from = t.localEulerAngles; break;
+    case Kind::Fade: d.from.x = AlphaOf(obj, d.to.x); break;
+    case Kind::Path: d.path->Build(t.position()); break;
+    case Kind::Sequence: LayOut(d); break;
+    case Kind::Value: break;
+  }
+}
+
+void TweenSystem::LayOut(Data& d) {
+  using What = SequenceItem::What;
+  double cursor = 0, lastStart = 0, length = 0;
+  for (SequenceItem& item : d.sequence->items) {
+    switch (item.what) {
+      case What::Append:
+      case What::Join: {
+        Data* c = Get(item.index, item.generation);
+        double len = 0;
+        if (c) {
+          if (c->loops < 0) c->loops = 1;  // a forever loop would never let the sequence go on
+          if (c->kind == Kind::Sequence) {
+            if (GameObject* co = Owner(*c)) Start(*c, *co);
+          }
+          len = c->delay + c->total();
+        }
+        item.start = item.what == What::Join ? lastStart : cursor;
+        lastStart = item.start;
+        cursor = std::max(item.what == What::Join ? cursor : 0.0, item.start + len);
+        length = std::max(length, item.start + len);
+        break;
+      }
+      case What::Interval:
+        cursor += item.interval;
+        length = std::max(length, cursor);
+        break;
+      case What::Callback: item.start = cursor; break;
+    }
+  }
+  d.duration = static_cast<float>(length);
+}
+
+void TweenSystem::Apply(Data& d, GameObject& obj, double time) {
+  const Place p = Locate(d, time);
+  if (d.kind == Kind::Sequence) {
+    PlaySequence(d, p.loop, p.local);
+    return;
+  }
+  float frac = d.duration > 0 ? static_cast<float>(p.local / d.duration) : 1.0f;
+  if (p.backward) frac = 1.0f - frac;
+  const float eased = EaseValue(d.ease, frac, d.overshoot);
+  Write(d, obj, eased, p.backward);
+  if (d.kind == Kind::Path && d.live())
+    ReportWaypoints(d, p.loop, std::clamp(eased, 0.0f, 1.0f) * d.path->length());
+}
+
+void TweenSystem::Write(Data& d, GameObject& obj, float e, bool backward) {
+  Transform& t = obj.transform();
+  // a*(1-e) + b*e lands exactly on b at e = 1 and on a at e = 0.
+  const auto mix = [e](glm::vec3 a, glm::vec3 b) { return a * (1.0f - e) + b * e; };
+  const float mixed = d.from.x * (1.0f - e) + d.to.x * e;
+  switch (d.kind) {
+    case Kind::Move: t.SetPosition(mix(d.from, d.to)); break;
+    case Kind::LocalMove: t.localPosition = mix(d.from, d.to); break;
+    case Kind::LocalAxis: t.localPosition[d.axis] = mixed; break;
+    case Kind::Scale: t.localScale = mix(d.from, d.to); break;
+    case Kind::Rotate: t.localEulerAngles = mix(d.from, d.to); break;
+    case Kind::Fade: SetAlpha(obj, mixed); break;
+    case Kind::Value:
+      if (d.onUpdate) d.onUpdate(mixed);
+      break;
+    case Kind::Path: {
+      const float f = std::clamp(e, 0.0f, 1.0f);
+      const glm::vec3 pos = d.path->PointAt(f);
+      t.SetPosition(pos);
+      if (d.path->lookAhead >= 0) Face(t, *d.path, f, pos);
+      break;
+    }
+    case Kind::Sequence: break;
+  }
+}
+
+void TweenSystem::ReportWaypoints(Data& d, int loop, float distance) {
+  TweenPath& p = *d.path;
+  const int n = p.pointCount();
+  for (;;) {
+    const bool backward = d.loopType == LoopType::Yoyo && (p.reportedLoop & 1);
+    const bool loopOver = p.reportedLoop < loop;
+    // A backward loop starts on the last point, which the forward loop already reported.
+    const int count = backward ? n - 1 : n;
+    while (p.reported < count) {
+      const int k = backward ? n - 2 - p.reported : p.reported;
+      if (!loopOver) {
+        const float at = p.DistanceOfPoint(k);
+        const bool passed = backward ? at >= distance - kDistanceEpsilon : at <= distance + kDistanceEpsilon;
+        if (!passed) return;
+      }
+      ++p.reported;
+      if (d.onWaypoint) {
+        d.onWaypoint(k);
+        if (!d.live()) return;
+      }
+    }
+    if (!loopOver) return;
+    ++p.reportedLoop;
+    p.reported = 0;
+  }
+}
+
+void TweenSystem::PlaySequence(Data& d, int loop, double local) {
+  SequenceData& s = *d.sequence;
+  while (s.loop < loop) {  // a long frame may finish one loop and begin the next
+    PlayLoop(d, s.loop, d.duration);
+    if (!d.live()) return;
+    ++s.loop;
+    ResetLoop(d);
+  }
+  PlayLoop(d, loop, local);
+}
+
+void TweenSystem::PlayLoop(Data& d, int loop, double local) {
+  using What = SequenceItem::What;
+  SequenceData& s = *d.sequence;
+  const bool backward = d.loopType == LoopType::Yoyo && (loop & 1);
+  if (backward) {
+    // Played in reverse: children unwind, callbacks stay silent.
+    const double t = d.duration - local;
+    for (size_t i = s.items.size(); i-- > 0;) {
+      const SequenceItem& item = s.items[i];
+      if (item.what != What::Append && item.what != What::Join) continue;
+      Data* c = Get(item.index, item.generation);
+      if (!c || !c->live() || !c->started) continue;
+      GameObject* co = Owner(*c);
+      if (!co || co->pendingDestroy()) continue;
+      Apply(*c, *co, std::clamp(t - item.start - c->delay, 0.0, c->total()));
+      if (!d.live()) return;
+    }
+    return;
+  }
+  for (size_t i = 0; i < s.items.size(); ++i) {
+    SequenceItem& item = s.items[i];
+    if (item.what == What::Interval) continue;
+    if (item.what == What::Callback) {
+      if (item.start > s.lastLocal && item.start <= local + kTimeEpsilon) {
+        if (item.callback) item.callback();
+        if (!d.live()) return;
+      }
+      continue;
+    }
+    Data* c = Get(item.index, item.generation);
+    if (!c || !c->live() || c->doneInSequence) continue;
+    const double childTime = local - item.start - c->delay;
+    if (childTime < -kTimeEpsilon) continue;
+    GameObject* co = Owner(*c);
+    if (!co || co->pendingDestroy()) continue;
+    if (!c->started) {
+      Start(*c, *co);
+      if (!d.live()) return;
+    }
+    const bool done = childTime + kTimeEpsilon >= c->total();
+    Apply(*c, *co, done ? c->total() : std::max(childTime, 0.0));
+    if (!d.live()) return;
+    if (done && c->live()) {
+      c->doneInSequence = true;
+      if (c->onComplete) c->onComplete();
+      if (!d.live()) return;
+    }
+  }
+  // Past the epsilon too, so a callback that fired early is not fired again next frame.
+  s.lastLocal = local + kTimeEpsilon;
+}
+
+void TweenSystem::ResetLoop(Data& d) {
+  if (d.path) {
+    d.path->reportedLoop = 0;
+    d.path->reported = 0;
+  }
+  if (!d.sequence) return;
+  d.sequence->lastLocal = -1;
+  for (const SequenceItem& item : d.sequence->items) {
+    Data* c = item.generation ? Get(item.index, item.generation) : nullptr;
+    if (!c) continue;
+    c->doneInSequence = false;
+    if (c->sequence) c->sequence->loop = 0;
+    ResetLoop(*c);
+  }
+}
+
+void TweenSystem::Finish(Data& d) {
+  MarkDead(d);
+  if (d.onComplete) d.onComplete();  // freed only after the pass, so this stays valid
+}
+
+void TweenSystem::MarkDead(Data& d) {
+  if (!d.alive || d.killed) return;
+  d.killed = true;
+  dead_.push_back(d.index);
+  if (d.sequence)
+    for (const SequenceItem& item : d.sequence->items)
+      if (item.generation)
+        if (Data* c = Get(item.index, item.generation)) MarkDead(*c);
+}
+
+void TweenSystem::FreeDead() {
+  while (!dead_.empty()) {
+    std::vector<uint32_t> dead;
+    dead.swap(dead_);
+    for (uint32_t index : dead) Free(index);
+  }
+}
+
+void TweenSystem::Free(uint32_t index) {
+  Data& d = At(index);
+  if (!d.alive) return;
+  if (auto it = byOwner_.find(d.owner); it != byOwner_.end()) {
+    std::erase(it->second, index);
+    if (it->second.empty()) byOwner_.erase(it);
+  }
+  uint32_t generation = d.generation + 1;
+  if (generation == 0) generation = 1;
+  Data fresh;
+  std::swap(d, fresh);  // the old callbacks die after the slot is already clean
+  d.generation = generation;
+  free_.push_back(index);
+}
+
+void TweenSystem::Kill(uint32_t index, bool complete) {
+  if (index >= size_) return;
+  Data& d = At(index);
+  if (!d.live() || d.completing) return;
+  if (!complete) {
+    MarkDead(d);
+  } else {
+    BusyGuard guard(busy_);
+    d.completing = true;
+    if (GameObject* obj = Owner(d)) {
+      if (!d.started) Start(d, *obj);
+      if (d.live()) {
+        if (d.finite()) {
+          Apply(d, *obj, d.total());
+        } else if (d.kind == Kind::Sequence) {
+          PlaySequence(d, d.sequence->loop, d.duration);
+        } else {
+          Write(d, *obj, 1.0f, false);
+        }
+      }
+    }
+    if (d.live()) Finish(d);
+  }
+  if (busy_ == 0) FreeDead();
+}
+
+void TweenSystem::KillAll(ObjectId owner, bool complete) {
+  auto it = byOwner_.find(owner);
+  if (it == byOwner_.end()) return;
+  const std::vector<uint32_t> indices = it->second;  // completions may add or end tweens
+  {
+    BusyGuard guard(busy_);
+    for (uint32_t index : indices) {
+      Data& d = At(index);
+      if (d.live() && d.owner == owner) Kill(index, complete);
+    }
+  }
+  if (busy_ == 0) FreeDead();
+}
+
+void TweenSystem::OnObjectDestroyed(GameObject& obj) { KillAll(obj.id(), false); }
+
+size_t TweenSystem::Count(ObjectId owner) const {
+  auto it = byOwner_.find(owner);
+  if (it == byOwner_.end()) return 0;
+  size_t n = 0;
+  for (uint32_t index : it->second)
+    if (blocks_[index >> kBlockBits][index & (kBlockSize - 1)].live()) ++n;
+  return n;
+}
+
+size_t TweenSystem::activeCount() const {
+  size_t n = 0;
+  for (uint32_t i = 0; i < size_; ++i)
+    if (blocks_[i >> kBlockBits][i & (kBlockSize - 1)].live()) ++n;
+  return n;
+}
+
+void TweenSystem::Append(Data& seq, SequenceItem item) {
+  if (seq.kind != Kind::Sequence || seq.started || !seq.live()) return;
+  using What = SequenceItem::What;
+  if (item.what == What::Append || item.what == What::Join) {
+    Data* c = Get(item.index, item.generation);
+    if (!c || !c->live() || c == &seq || c->inSequence || c->started) return;
+    c->inSequence = true;
+  }
+  seq.sequence->items.push_back(std::move(item));
+}
+
+}  // namespace engine
