@@ -43,11 +43,15 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   return obj;
 }
 
-GameObject& Scene::Spawn(const Template& t, GameObject* parent) {
-  ++building_;
+GameObject& Scene::Spawn(const Template& t, GameObject* parent, const glm::vec3* position, float rotationZ) {
+  ++building_;  // placed and built whole before anyone in it wakes
   GameObject* made = nullptr;
   try {
     made = &CreateObject(t.name, parent);
+    if (position) {
+      made->transform().SetPosition(*position);
+      made->transform().localEulerAngles.z = rotationZ - (parent ? parent->transform().worldRotationZ() : 0.0f);
+    }
     if (t.build) t.build(*made);
   } catch (...) {
     --building_;
@@ -58,23 +62,10 @@ GameObject& Scene::Spawn(const Template& t, GameObject* parent) {
   return *made;
 }
 
-GameObject& Scene::Instantiate(const Template& t, GameObject* parent) { return Spawn(t, parent); }
+GameObject& Scene::Instantiate(const Template& t, GameObject* parent) { return Spawn(t, parent, nullptr, 0); }
 
 GameObject& Scene::Instantiate(const Template& t, glm::vec3 position, float rotationZ, GameObject* parent) {
-  ++building_;  // place it before Awake sees it
-  GameObject* made = nullptr;
-  try {
-    made = &CreateObject(t.name, parent);
-    made->transform().SetPosition(position);
-    made->transform().localEulerAngles.z = rotationZ - (parent ? parent->transform().worldRotationZ() : 0.0f);
-    if (t.build) t.build(*made);
-  } catch (...) {
-    --building_;
-    throw;
-  }
-  --building_;
-  if (building_ == 0) AwakeTree(*made);
-  return *made;
+  return Spawn(t, parent, &position, rotationZ);
 }
 
 GameObject& Scene::Instantiate(std::string_view templateName, glm::vec3 position, float rotationZ, GameObject* parent) {

@@ -100,7 +100,7 @@ class Scene {
     std::unique_ptr<GameObject> object;
     uint32_t generation = 1;
   };
-  GameObject& Spawn(const Template& t, GameObject* parent);
+  GameObject& Spawn(const Template& t, GameObject* parent, const glm::vec3* position, float rotationZ);
   void AwakeTree(GameObject& obj);
   void MarkDestroyed(GameObject& obj);
   void ProcessDestroys();
