@@ -1,5 +1,7 @@
 #pragma once
 // A colour as red, green, blue and alpha from 0 to 1.
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -10,6 +12,9 @@ struct Color {
   float a = 1.0f;
 
   bool operator==(const Color&) const = default;
+
+  // "rrggbbaa" or "rrggbb" (opaque), either case; nothing for anything else.
+  static std::optional<Color> FromHex(std::string_view hex);
 };
 
 }  // namespace engine

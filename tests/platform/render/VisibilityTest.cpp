@@ -1,0 +1,88 @@
+#include "platform/input/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Visibility.h"
+#include "platform/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct CountVisible : Component {
+  int* count;
+  explicit CountVisible(int* c) : count(c) {}
+  void OnBecameVisible() override { ++*count; }
+};
+
+struct VisibilityFixture : ::testing::Test {
+  Scene scene;
+  int seen = 0;
+  GameObject& Sprite(glm::vec3 at, int layer = Layers::Default) {
+    GameObject& o = scene.CreateObject("thing");
+    o.layer = layer;
+    o.transform().localPosition = at;
+    o.AddComponent<SpriteRenderer>().size = {1, 1};
+    o.AddComponent<CountVisible>(&seen);
+    return o;
+  }
+  Camera& MainCamera() {
+    GameObject& o = scene.CreateObject("MainCamera");
+    o.tag = "MainCamera";
+    o.transform().localPosition = {0, 0, -10};
+    auto& cam = o.AddComponent<Camera>();
+    cam.orthographicSize = 5;  // 10 tall, 5.625 wide
+    cam.cullingMask = ~Layers::Mask(Layers::UI);
+    return cam;
+  }
+};
+
+TEST_F(VisibilityFixture, WithoutACameraEveryShownRendererIsVisibleOnce) {
+  GameObject& o = Sprite({100, 0, 0});
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 1);
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 1);
+  o.SetActive(false);
+  scene.Step(0.016f);
+  o.SetActive(true);
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 2) << "coming back after being hidden tells it again";
+}
+
+TEST_F(VisibilityFixture, OnlyInsideTheViewOfACameraThatDrawsTheLayer) {
+  MainCamera();
+  GameObject& far = Sprite({10, 0, 0});
+  Sprite({0, 8, 0});                 // above the view
+  Sprite({0, 0, 0}, Layers::UI);     // a layer this camera does not draw
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 0);
+  far.transform().localPosition = {3.2f, 0, 0};  // its left edge reaches into the view
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 1);
+  far.transform().localPosition = {20, 0, 0};
+  scene.Step(0.016f);
+  far.transform().localPosition = {0, 0, 0};
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 2);
+}
+
+TEST_F(VisibilityFixture, HiddenRendererIsNotSeenAndDestroyInTheHandlerIsSafe) {
+  GameObject& o = Sprite({0, 0, 0});
+  const ObjectId id = o.id();
+  o.GetComponent<SpriteRenderer>()->visible = false;
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 0);
+
+  struct DestroyOnSight : Component {
+    void OnBecameVisible() override { scene().Destroy(gameObject()); }
+  };
+  o.AddComponent<DestroyOnSight>();
+  o.GetComponent<SpriteRenderer>()->visible = true;
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(scene.Resolve(id), nullptr);
+  scene.Step(0.016f);
+}
+
+}  // namespace
