@@ -17,13 +17,13 @@ void TweenPath::Build(glm::vec3 start) {
   const int segments = pointCount() - 1;
   for (int seg = 0; seg < segments; ++seg) {
     glm::vec3 prev = points_[seg];
-    samples_.push_back({total, seg, 0.0f});
+    if (seg == 0) samples_.push_back({total, prev});
     for (int j = 1; j <= resolution_; ++j) {
       const float u = static_cast<float>(j) / static_cast<float>(resolution_);
       const glm::vec3 p = Segment(seg, u);
       total += glm::distance(prev, p);
       prev = p;
-      samples_.push_back({total, seg, u});
+      samples_.push_back({total, p});
     }
     pointDistance_.push_back(total);
   }
@@ -56,7 +56,7 @@ glm::vec3 TweenPath::PointAt(float fraction) const {
   const Sample& a = *(it - 1);  // samples_[0] has distance 0 <= d, so it is never the first
   const float span = b.distance - a.distance;
   const float k = span > 0.0f ? (d - a.distance) / span : 0.0f;
-  return Segment(b.segment, a.u + (b.u - a.u) * k);
+  return a.at * (1.0f - k) + b.at * k;
 }
 
 }  // namespace engine

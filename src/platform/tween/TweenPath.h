@@ -8,9 +8,9 @@
 namespace engine {
 
 // The course of a path tween: the start position followed by the waypoints, as a Catmull-Rom
-// curve through all of them or as straight segments. Each segment is measured with
-// `resolution` samples, and positions are looked up by distance along the course, so the speed
-// is even however the waypoints are spaced.
+// curve through all of them or as straight segments. Each segment is cut into `resolution`
+// straight pieces and the object travels along them by distance, so the speed is even however
+// the waypoints are spaced and however the curve bends; every waypoint lies on the course.
 class TweenPath {
  public:
   TweenPath(std::vector<glm::vec3> waypoints, PathType type, PathMode mode, int resolution);
@@ -37,8 +37,7 @@ class TweenPath {
   glm::vec3 Segment(int seg, float u) const;
   struct Sample {
     float distance;
-    int segment;
-    float u;
+    glm::vec3 at;
   };
   std::vector<glm::vec3> waypoints_;
   std::vector<glm::vec3> points_;

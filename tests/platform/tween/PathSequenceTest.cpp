@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class PathTest : public testing::Test {
+ protected:
+  void Run(int frames, float dt = 0.1f) {
+    for (int i = 0; i < frames; ++i) scene.Step(dt);
+  }
+  glm::vec3 pos() const { return obj.transform().position(); }
+  Scene scene;
+  GameObject& obj = scene.CreateObject("flyer");
+};
+
+TEST_F(PathTest, StraightPathKeepsEvenSpeedAndReportsEachPoint) {
+  // Segments of 1 and 2 units: a third of the time reaches the corner.
+  std::vector<std::pair<int, glm::vec3>> reached;
+  Tweens::Path(obj, {{1, 0, 0}, {1, 2, 0}}, 0.9f, PathType::Linear)
+      .SetEase(Ease::Linear)
+      .OnWaypoint([&](int k) { reached.push_back({k, pos()}); });
+  Run(3);
+  EXPECT_NEAR(pos().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(pos().y, 0.0f, 1e-4f);
+  Run(6);
+  EXPECT_EQ(pos(), glm::vec3(1, 2, 0));
+  ASSERT_EQ(reached.size(), 3u);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(reached[k].first, k);
+  EXPECT_NEAR(reached[1].second.x, 1.0f, 1e-4f);  // reported on the frame it got there
+}
+
+TEST_F(PathTest, CurveGoesThroughItsWaypointsAtEvenSpeed) {
+  obj.transform().SetPosition({0, 0, 0});
+  const std::vector<glm::vec3> points{{0.2f, 1, 0}, {0.4f, 2, 0}, {0.2f, 4, 0}, {3, 3, 0}};
+  std::vector<glm::vec3> atWaypoint;
+  Tweens::Path(obj, points, 2.0f).SetEase(Ease::Linear).OnWaypoint([&](int k) { atWaypoint.push_back(pos()); });
+  std::vector<float> steps;
+  glm::vec3 last = pos();
+  for (int i = 0; i < 200; ++i) {
+    scene.Step(0.01f);
+    steps.push_back(glm::distance(last, pos()));
+    last = pos();
+  }
+  EXPECT_EQ(pos(), points.back());
+  const auto [lo, hi] = std::minmax_element(steps.begin(), steps.end());
+  EXPECT_LT(*hi / *lo, 1.15f);
+  ASSERT_EQ(atWaypoint.size(), 5u);
+  for (size_t k = 1; k < 5; ++k) EXPECT_LT(glm::distance(atWaypoint[k], points[k - 1]), 0.05f) << k;
+}
+
+TEST_F(PathTest, FacingThePathTopDownAndSideView) {
+  GameObject& side = scene.CreateObject("side");
+  Tweens::Path(obj, {{0, 5, 0}}, 1, PathType::Linear, PathMode::TopDown2D).SetLookAt(0.01f);
+  Tweens::Path(side, {{-5, 5, 0}}, 1, PathType::Linear, PathMode::Sidescroller2D).SetLookAt(0.01f);
+  Run(2);
+  EXPECT_NEAR(obj.transform().localEulerAngles.z, 90.0f, 1e-3f);
+  // Travelling up-left: turned round to face left and tilted up, not upside down.
+  EXPECT_NEAR(side.transform().localEulerAngles.y, 180.0f, 1e-3f);
+  EXPECT_NEAR(side.transform().localEulerAngles.z, -45.0f, 1e-3f);
+  Run(10);  // at the end it keeps facing the way it came
+  EXPECT_NEAR(obj.transform().localEulerAngles.z, 90.0f, 1e-3f);
+}
+
+TEST_F(PathTest, WaypointCallbackCanPauseTheCourse) {
+  // Pause on even points, as a flyer that stops to look around.
+  std::vector<int> reached;
+  Tween course;
+  course = Tweens::Path(obj, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}, 0.8f, PathType::Linear)
+               .SetEase(Ease::Linear)
+               .OnWaypoint([&](int k) {
+                 reached.push_back(k);
+                 if (k > 0 && k % 2 == 0) course.Pause();
+               });
+  Run(4);
+  EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
+  EXPECT_FALSE(course.IsPlaying());
+  Run(5);
+  EXPECT_NEAR(pos().x, 2.0f, 1e-4f);
+  course.Play();
+  Run(4);
+  EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_FALSE(course.IsActive());
+}
+
+TEST_F(PathTest, YoyoPathReportsPointsBackwards) {
+  std::vector<int> reached;
+  Tweens::Path(obj, {{1, 0, 0}, {2, 0, 0}}, 0.2f, PathType::Linear)
+      .SetEase(Ease::Linear)
+      .SetLoops(2, LoopType::Yoyo)
+      .OnWaypoint([&](int k) { reached.push_back(k); });
+  Run(6);
+  EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 1, 0}));
+  EXPECT_EQ(pos(), glm::vec3(0));
+}
+
+TEST_F(PathTest, WaypointCallbackThatDestroysTheObject) {
+  std::vector<int> reached;
+  Tweens::Path(obj, {{1, 0, 0}, {2, 0, 0}}, 0.1f, PathType::Linear).OnWaypoint([&](int k) {
+    reached.push_back(k);
+    if (k == 1) scene.Destroy(obj);
+  });
+  Run(3);
+  // One frame covers the whole course; the rest of it is still reported in that frame.
+  EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(scene.Find("flyer"), nullptr);
+}
+
+TEST_F(PathTest, FadeTurnsTheRendererAlpha) {
+  auto& sprite = obj.AddComponent<SpriteRenderer>();
+  sprite.color = {1, 0.5f, 0.5f, 0.8f};
+  Tweens::Fade(obj, 0, 0.4f).SetEase(Ease::Linear);
+  Run(2);
+  EXPECT_NEAR(sprite.color.a, 0.4f, 1e-5f);
+  EXPECT_EQ(sprite.color.g, 0.5f);
+  Run(2);
+  EXPECT_EQ(sprite.color.a, 0.0f);
+}
+
+class SequenceTest : public PathTest {};
+
+TEST_F(SequenceTest, StepsRunInTurnEachFromWhereTheLastEnded) {
+  std::vector<std::string> log;
+  GameObject& other = scene.CreateObject("other");
+  Tweens::Sequence(obj)
+      .Append(Tweens::LocalMoveX(obj, 2, 0.2f).SetEase(Ease::Linear).OnComplete([&] { log.push_back("x"); }))
+      .Join(Tweens::Scale(other, glm::vec3(3), 0.4f).SetEase(Ease::Linear))
+      .Append(Tweens::LocalMove(obj, {2, 2, 0}, 0.2f).SetEase(Ease::Linear))
+      .AppendInterval(0.3f)
+      .AppendCallback([&] { log.push_back("callback"); })
+      .OnComplete([&] { log.push_back("done"); });
+  Run(1);
+  EXPECT_NEAR(obj.transform().localPosition.x, 1.0f, 1e-5f);
+  EXPECT_NEAR(other.transform().localScale.x, 1.5f, 1e-5f);
+  Run(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"x"}));
+  Run(2);  // an append waits for the longest step so far, the joined scale
+  EXPECT_EQ(obj.transform().localPosition.y, 0.0f);
+  EXPECT_EQ(other.transform().localScale, glm::vec3(3));
+  Run(1);  // the second move starts at (2, 0), where the first ended
+  EXPECT_NEAR(obj.transform().localPosition.y, 1.0f, 1e-5f);
+  EXPECT_EQ(obj.transform().localPosition.x, 2.0f);
+  Run(1);
+  EXPECT_EQ(obj.transform().localPosition, glm::vec3(2, 2, 0));
+  Run(2);
+  EXPECT_EQ(log.size(), 1u);
+  Run(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"x", "callback", "done"}));
+  EXPECT_EQ(Tweens::Count(obj) + Tweens::Count(other), 0u);
+}
+
+TEST_F(SequenceTest, PulseBackAndForthEndsAtRest) {
+  int done = 0;
+  Tweens::Sequence(obj)
+      .Append(Tweens::Scale(obj, glm::vec3(1.15f), 0.1f).SetEase(Ease::Linear))
+      .SetLoops(2, LoopType::Yoyo)
+      .OnComplete([&] { ++done; });
+  Run(1);
+  EXPECT_NEAR(obj.transform().localScale.x, 1.15f, 1e-5f);
+  Run(1);
+  EXPECT_EQ(obj.transform().localScale, glm::vec3(1));
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(SequenceTest, RestartLoopsRunCallbacksEveryLoop) {
+  int calls = 0;
+  Tweens::Sequence(obj).AppendInterval(0.2f).AppendCallback([&] { ++calls; }).SetLoops(3);
+  Run(6);
+  EXPECT_EQ(calls, 3);
+}
+
+TEST_F(SequenceTest, KillCompleteFinishesEveryStep) {
+  std::vector<std::string> log;
+  Tween seq = Tweens::Sequence(obj)
+                  .Append(Tweens::LocalMoveX(obj, 4, 1).OnComplete([&] { log.push_back("x"); }))
+                  .AppendCallback([&] { log.push_back("callback"); })
+                  .Append(Tweens::LocalMoveY(obj, 5, 1))
+                  .OnComplete([&] { log.push_back("done"); });
+  Run(2);
+  seq.Kill(true);
+  EXPECT_EQ(obj.transform().localPosition, glm::vec3(4, 5, 0));
+  EXPECT_EQ(log, (std::vector<std::string>{"x", "callback", "done"}));
+  EXPECT_EQ(Tweens::Count(obj), 0u);
+}
+
+TEST_F(SequenceTest, StepsDieWithTheSequenceOwner) {
+  GameObject& other = scene.CreateObject("other");
+  Tweens::Sequence(obj).Append(Tweens::LocalMoveX(other, 4, 1));
+  Run(2);
+  const float x = other.transform().localPosition.x;
+  scene.Destroy(obj);
+  Run(3);
+  EXPECT_EQ(other.transform().localPosition.x, x);
+  EXPECT_EQ(Tweens::Count(other), 0u);
+}
+
+TEST_F(SequenceTest, CallbackKillingItsSequenceStopsIt) {
+  int later = 0;
+  Tween seq;
+  seq = Tweens::Sequence(obj)
+            .AppendCallback([&] { seq.Kill(); })
+            .AppendCallback([&] { ++later; })
+            .Append(Tweens::LocalMoveX(obj, 4, 1));
+  Run(3);
+  EXPECT_EQ(later, 0);
+  EXPECT_EQ(obj.transform().localPosition.x, 0.0f);
+  EXPECT_EQ(Tweens::Count(obj), 0u);
+}
+
+}  // namespace
