@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/scene/SceneSystem.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class FrameAnimation;
+class SkeletonAnimation;
+
+// Advances skeletal and frame animations once per frame in FramePhase::Animation and so runs
+// their event and completion callbacks. Animations sign in when they wake; one that wakes
+// during the pass starts with the next one.
+class AnimationSystem : public SceneSystem {
+ public:
+  void Register(SkeletonAnimation& a) { skeletons_.push_back(&a); }
+  void Register(FrameAnimation& a) { frames_.push_back(&a); }
+
+  void Step(Scene& scene, float dt) override;
+  void OnObjectDestroyed(GameObject& obj) override;
+  bool stepping() const { return stepping_; }
+  // Number of the pass running (or last run).
+  uint64_t pass() const { return pass_; }
+
+ private:
+  std::vector<SkeletonAnimation*> skeletons_;
+  std::vector<FrameAnimation*> frames_;
+  bool stepping_ = false;
+  uint64_t pass_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "platform/anim/SkeletonAnimation.h"
+
+#include "platform/anim/AnimationSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+const std::string kNone;
+constexpr float kEpsilon = 1e-6f;
+}  // namespace
+
+void SkeletonAnimation::Awake() { scene().System<AnimationSystem>(FramePhase::Animation).Register(*this); }
+
+bool SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
+  if (track != 0 || !clips) return false;
+  const AnimationClip* clip = clips->Find(name);
+  if (!clip) return false;
+  playing_ = clips;
+  clip_ = clip;
+  loop_ = loop;
+  finished_ = false;
+  time_ = 0;
+  nextEvent_ = 0;
+  ++generation_;
+  const AnimationSystem* sys = scene().GetSystem<AnimationSystem>();
+  startPass_ = sys && sys->stepping() ? sys->pass() : 0;
+  return true;
+}
+
+const std::string& SkeletonAnimation::currentAnimation() const { return clip_ ? clip_->name : kNone; }
+
+bool SkeletonAnimation::Interrupted(uint64_t generation) const {
+  return generation != generation_ || gameObject().pendingDestroy() || !isActiveAndEnabled();
+}
+
+void SkeletonAnimation::Advance(float dt, uint64_t pass) {
+  if (!clip_ || finished_ || startPass_ == pass) return;
+  time_ += dt * std::max(timeScale, 0.0f);
+  const uint64_t generation = generation_;
+  for (;;) {
+    const AnimationClip& clip = *clip_;
+    const float reach = std::min(time_, clip.duration) + kEpsilon;
+    while (nextEvent_ < clip.events.size() && clip.events[nextEvent_].time <= reach) {
+      const std::string name = clip.events[nextEvent_++].name;  // a callback may start another clip
+      if (onEvent) onEvent(name);
+      if (Interrupted(generation)) return;
+    }
+    if (time_ + kEpsilon < clip.duration) return;
+    const std::string name = clip.name;
+    if (!loop_) {
+      time_ = clip.duration;
+      finished_ = true;
+      if (onComplete) onComplete(name);
+      return;
+    }
+    // A clip of no length completes once a frame instead of without end.
+    time_ = clip.duration > 0 ? std::max(time_ - clip.duration, 0.0f) : 0.0f;
+    nextEvent_ = 0;
+    if (onComplete) onComplete(name);
+    if (Interrupted(generation) || clip.duration <= 0) return;
+  }
+}
+
+}  // namespace engine

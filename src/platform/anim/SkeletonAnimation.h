@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/anim/ClipSet.h"
+#include "platform/scene/Component.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Stand-in for a skeletal figure: it keeps the time of the clip playing on track 0 and reports
+// its events and ends; drawing the bones is the front end's business.
+//
+// - SetAnimation restarts at time 0, also when that clip is already playing.
+// - An event fires when the clip time reaches its time, again in every loop.
+// - onComplete fires at the end of each loop of a looping clip; a clip played once fires it
+//   once, then holds its last frame and currentAnimation() keeps its name.
+// - An unknown clip name (or another track than 0) is ignored: the clip playing goes on and
+//   SetAnimation returns false.
+// - Callbacks may start another clip or destroy the object: nothing more of the old clip is
+//   reported. A clip started during the animation pass first advances in the next one.
+// - Advances only while the component is enabled and its object active; timeScale 0 holds it.
+class SkeletonAnimation : public Component {
+ public:
+  std::shared_ptr<const ClipSet> clips;
+  float timeScale = 1.0f;
+  std::function<void(const std::string& eventName)> onEvent;
+  std::function<void(const std::string& clipName)> onComplete;
+
+  bool SetAnimation(int track, std::string_view name, bool loop);
+  const std::string& currentAnimation() const;
+  float trackTime() const { return time_; }
+  bool looping() const { return loop_; }
+  bool IsComplete() const { return finished_; }
+
+  void Awake() override;
+  // Called by AnimationSystem once per frame.
+  void Advance(float dt, uint64_t pass);
+
+ private:
+  bool Interrupted(uint64_t generation) const;
+
+  std::shared_ptr<const ClipSet> playing_;  // keeps clip_ alive if `clips` is swapped
+  const AnimationClip* clip_ = nullptr;
+  bool loop_ = false;
+  bool finished_ = false;
+  float time_ = 0;
+  size_t nextEvent_ = 0;
+  uint64_t generation_ = 0;
+  uint64_t startPass_ = 0;  // the animation pass it was started in, if any
+};
+
+}  // namespace engine
