@@ -55,7 +55,7 @@ TEST_F(TweenTest, MoveReachesItsTargetExactlyAtItsDuration) {
   obj.transform().SetPosition({1, 1, 0});
   int completions = 0;
   Tweens::Move(obj, {3, -2, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
-  scene.Step(0.1f);  // the pass that made it does not move it... it was made outside: first moves now
+  scene.Step(0.1f);  // made between frames: it moves in the very next one
   EXPECT_NEAR(obj.transform().position().x, 1.2f, 1e-5f);
   Run(8);
   EXPECT_EQ(completions, 0);
@@ -185,7 +185,7 @@ TEST_F(TweenTest, TweenDiesWithItsObjectSilently) {
   Tween t = Tweens::Move(obj, {5, 0, 0}, 1).OnComplete([&] { completed = true; });
   Run(2);
   scene.Destroy(obj);
-  EXPECT_FALSE(t.IsActive() && Tweens::Count(obj) == 0);  // still there until the frame ends
+  EXPECT_TRUE(t.IsActive());  // the object lives until the end of the frame, and so does its tween
   scene.FlushDestroys();
   EXPECT_FALSE(t.IsActive());
   Run(20);
@@ -215,7 +215,7 @@ TEST_F(TweenTest, CompletionThatDestroysTheObjectAndStartsAnotherTween) {
     scene.Destroy(obj);
     second = Tweens::Value(next, 0, 1, 0.2f, [&](float v) { nextValues.push_back(v); }).SetEase(Ease::Linear);
   });
-  // Later in the same pass: still runs this frame although its owner is now pending destroy?
+  // Later in the same pass, on the object just destroyed: it must not run.
   int laterCalls = 0;
   Tweens::Value(obj, 0, 1, 1, [&](float) { ++laterCalls; });
   scene.Step(0.1f);
