@@ -1,12 +1,8 @@
 #include "platform/tween/TweenSystem.h"
 
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-
-#if __has_include("platform/render/Renderer.h")
-#include "platform/render/Renderer.h"
-#define TENFOLD_HAS_RENDERER 1
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +52,6 @@ class BusyGuard {
   int& busy_;
 };
 
-#ifdef TENFOLD_HAS_RENDERER
 float AlphaOf(GameObject& obj, float fallback) {
   Renderer* r = obj.GetComponent<Renderer>();
   return r ? r->color.a : fallback;
@@ -64,10 +59,6 @@ float AlphaOf(GameObject& obj, float fallback) {
 void SetAlpha(GameObject& obj, float a) {
   if (Renderer* r = obj.GetComponent<Renderer>()) r->color.a = a;
 }
-#else
-float AlphaOf(GameObject&, float fallback) { return fallback; }
-void SetAlpha(GameObject&, float) {}
-#endif
 
 void Face(Transform& t, const TweenPath& path, float f, glm::vec3 pos) {
   const float ahead = std::max(path.lookAhead, 1e-4f);
