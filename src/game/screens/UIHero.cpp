@@ -1,0 +1,274 @@
+#include "game/screens/UIHero.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/EventManager.h"
+#include "game/core/GameVariables.h"
+#include "game/core/HeroProperties.h"
+#include "game/core/UltilG.h"
+#include "game/screens/WindowsHeroSkill.h"
+#include "game/screens/Widgets.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+using namespace widgets;
+using HP = HeroProperties;
+
+namespace {
+
+std::size_t RankIndex(int hero) {
+  return static_cast<std::size_t>(std::clamp(HP::HeroArmyRank[static_cast<std::size_t>(hero)], 1, 5) - 1);
+}
+
+}  // namespace
+
+std::string UIHero::ReturnString(int heroID) {
+  if (heroID >= 0 && heroID <= 8) return "200" + std::to_string(heroID + 1);
+  if (heroID >= 9 && heroID <= 21) return "20" + std::to_string(heroID + 1);
+  if (heroID >= 22 && heroID <= 28) return "200" + std::to_string(heroID - 19);
+  if (heroID == 29) return "20" + std::to_string(heroID - 19);
+  return {};
+}
+
+double UIHero::GetDamageOfHero() const { return HP::GetDamageOfHero(heroID); }
+
+bool UIHero::locked() const {
+  return !HP::IsHero(heroID) || HP::HeroUnlock[static_cast<std::size_t>(heroID)] == 0;
+}
+
+void UIHero::Start() {
+  _uicontroller.Reset(scene().FindWithTag("_UIController"));
+  Init();
+  UpgradeHero();
+}
+
+void UIHero::OnEnable() {
+  EventManager::HeroArmyRankListener.Subscribe(this, &UIHero::OnHeroArmyRankListener);
+  EventManager::HeroStarArmyRankListener.Subscribe(this, &UIHero::OnHeroStarArmyRankListener);
+}
+
+void UIHero::OnDisable() {
+  EventManager::HeroArmyRankListener.Unsubscribe(this, &UIHero::OnHeroArmyRankListener);
+  EventManager::HeroStarArmyRankListener.Unsubscribe(this, &UIHero::OnHeroStarArmyRankListener);
+}
+
+void UIHero::SetRankLook() {
+  if (!HP::IsHero(heroID)) return;
+  const std::size_t r = RankIndex(heroID);
+  SetColor(TxtHeroName, UltilG::Color_Code[r]);
+  SetSprite(HeroIcon, HP::IconFrame[r]);
+}
+
+void UIHero::ShowStars(bool on) {
+  for (auto& star : UI_Icon_Star) Show(star, on);
+}
+
+void UIHero::Init() {
+  if (!HP::IsHero(heroID)) return;
+  const auto h = static_cast<std::size_t>(heroID);
+  SetRankLook();
+  const int S = HP::HeroStarArmyRank[h];
+  if (S == -1) {
+    for (auto& star : UI_Icon_Star) SetSprite(star, "ui_icon_star_1");
+  } else {
+    for (int i = 0; i < std::min(S, 5); ++i) SetSprite(UI_Icon_Star[static_cast<std::size_t>(i)], "ui_icon_star_1");
+  }
+  if (locked()) return;
+  const int level = HP::HeroLevel[h];
+  SpawnSkillIcon(1);
+  for (int s = 2; s <= 8; ++s)
+    if (level >= LevelUnlock[static_cast<std::size_t>(s - 2)]) SpawnSkillIcon(s);
+  for (std::size_t i = 0; i < LevelUnlock.size() && i < UI_Skill_List.size(); ++i)
+    if (level >= LevelUnlock[i])
+      if (auto* icon = UI_Skill_List[i].get(); icon && icon->transform().childCount() > 0)
+        icon->transform().GetChild(0)->gameObject().SetActive(false);
+}
+
+void UIHero::SpawnSkillIcon(int skill) {
+  engine::GameObject* parent = UI_Skill_Container.get();
+  if (!SkillIcon || !parent) return;
+  engine::GameObject& icon = scene().Instantiate(*SkillIcon, parent);
+  icon.transform().localPosition = {-0.95f + static_cast<float>(skill - 1) * 0.24f, 0.04f, 0.0f};
+  if (auto* sprite = icon.GetComponent<engine::SpriteRenderer>())
+    sprite->sprite = ReturnString(heroID) + "000" + std::to_string(skill);
+  if (auto* lock = icon.transform().GetChild(0))
+    if (auto* text = lock->GetChild(0))
+      if (auto* label = text->gameObject().GetComponent<engine::Label>())
+        label->text = "LV " + std::to_string(LevelUnlock[static_cast<std::size_t>(skill - 1)]);
+  UI_Skill_List.emplace_back(icon);
+}
+
+void UIHero::UpgradeHero() {
+  if (!HP::IsHero(heroID)) return;
+  const auto h = static_cast<std::size_t>(heroID);
+  if (!locked()) {
+    const int L = HP::HeroLevel[h];
+    // Pure function of the level: keeps the price right even before the hero reaches the field.
+    HP::RefreshDamageAndPrice(heroID);
+    Next = HP::DamageAtLevel(heroID, L + 1) - HP::HeroDamage[h];
+    SetText(TxtHeroDamage, "<#add8e6ff>Dmg:</color> <#ffa500ff>" + UltilG::DoubleConvert(GetDamageOfHero(), 2) + "</color>");
+    SetText(TxtHeroName, Name + " <#add8e6ff>Lv.</color> <#ffff00ff>" + std::to_string(L) + "</color>");
+    if (auto* l = TxtHeroGoldPrice.get()) l->fontSize = 1.8f * kFontPixels;
+    drawnLocked_ = false;
+    return;
+  }
+  SetText(TxtHeroName, Name);
+  SetText(TxtHeroDamage, "<#add8e6ff>Dmg:</color> <#ffa500ff>0</color>");
+  SetText(TxtHeroNext, "<#add8e6ff>Next:</color> <#ffa500ff>+0</color>");
+  SetSprite(HeroSoulIcon, SoulName);
+  Show(HeroGoldIcon, false);
+  SetText(TxtHeroDiamondPrice, std::to_string(HP::HeroSoul[h]) + "/10");
+  if (auto* l = TxtHeroGoldPrice.get()) {
+    l->transform().localPosition = {0, 0, 0};
+    l->text = "Kill " + std::to_string(KillBoss[h]) + " Boss to unlock!";
+    l->fontSize = 1.25f * kFontPixels;
+  }
+  ShowStars(false);
+  drawnLocked_ = true;
+}
+
+void UIHero::SetButtonSprites(const char* released, const char* pressed) {
+  SetSprite(BtnUpgradeUp, released);
+  SetSprite(BtnUpgradeDown, pressed);
+}
+
+bool UIHero::CanBuy() const {
+  if (!HP::IsHero(heroID)) return false;
+  const auto h = static_cast<std::size_t>(heroID);
+  if (locked()) return HP::HeroSoul[h] >= kSoulsToUnlock;
+  return GameVariables::Diamond >= 1 && GameVariables::Gold >= HP::HeroPrice[h];
+}
+
+void UIHero::Update(float) { Refresh(); }
+
+void UIHero::Refresh() {
+  if (!HP::IsHero(heroID)) return;
+  const auto h = static_cast<std::size_t>(heroID);
+  if (locked()) {
+    SetText(TxtHeroDiamondPrice, std::to_string(HP::HeroSoul[h]) + "/10");
+    const bool ready = HP::HeroSoul[h] >= kSoulsToUnlock;
+    Show(Notifi_1, ready);
+    if (ready) SetButtonSprites("ui_btn_green_normal", "ui_btn_green_activity");
+    else SetButtonSprites("ui_btn_disabled", "ui_btn_disabled");
+    return;
+  }
+  if (drawnLocked_) {
+    // Unlocked by a hero offer rather than on this row: give it the unlocked layout now.
+    ShowStars(true);
+    if (UI_Skill_List.empty()) Init();
+    UpgradeHero();
+  }
+  SetText(TxtHeroDamage, "<#add8e6ff>Dmg:</color> <#ffa500ff>" + UltilG::DoubleConvert(GetDamageOfHero(), 2) + "</color>");
+  SetText(TxtHeroNext, "<#add8e6ff>Next:</color> <#ffa500ff>+" + UltilG::DoubleConvert(Next, 2) + "</color>");
+  SetButtonSprites("ui_btn_blue_normal", "ui_btn_blue_activity");
+  SetSprite(HeroSoulIcon, "ui_icon_jinghua");
+  Show(HeroGoldIcon, true);
+
+  const double price = HP::HeroPrice[h];
+  const bool diamondOk = GameVariables::Diamond >= 1;
+  const bool goldOk = GameVariables::Gold >= price;
+  Show(Notifi_1, diamondOk && goldOk);
+  const char* white = "<#ffffffff>";
+  const char* red = "<#c80000ff>";
+  SetText(TxtHeroDiamondPrice, std::string(diamondOk ? white : red) + Plain(GameVariables::Diamond) + "</color>/1");
+  SetText(TxtHeroGoldPrice, std::string(goldOk ? white : red) + UltilG::DoubleConvert(price, 2) + "</color>");
+
+  const int A = HP::HeroArmyRank[h];
+  const int S = HP::HeroStarArmyRank[h];
+  const float starPrice = std::exp2(static_cast<float>(A - 1)) * static_cast<float>(1 + S);
+  Show(Notifi_0, static_cast<float>(HP::HeroSoul[h]) >= starPrice && A <= 5 && S < 5);
+}
+
+void UIHero::OnClickHeroUpgrade() {
+  if (!HP::IsHero(heroID)) return;
+  const auto h = static_cast<std::size_t>(heroID);
+  if (locked()) {
+    if (HP::HeroSoul[h] < kSoulsToUnlock) return;
+    HP::HeroSoul[h] -= kSoulsToUnlock;
+    HP::HeroUnlock[h] = 1;
+    Unlock();
+    HP::HeroLevel[h] += 1;
+    HP::RefreshDamageAndPrice(heroID);
+    EventManager::FireHeroLevelUpListener(heroID);
+    UpgradeHero();
+    if (GameVariables::TutorialIndex == 4) EventManager::FireCloseTutorialListener();
+    return;
+  }
+  HP::RefreshDamageAndPrice(heroID);
+  const double price = HP::HeroPrice[h];
+  if (GameVariables::Diamond < 1 || GameVariables::Gold < price) return;
+  if (GameVariables::TutorialIndex == 6) EventManager::FireCloseTutorialListener();
+  if (HP::HeroLevel[h] < kMaxLevel) {
+    GameVariables::Diamond -= 1;
+    GameVariables::Gold -= price;
+    HP::HeroLevel[h] += 1;
+    HP::RefreshDamageAndPrice(heroID);
+    EventManager::FireHeroLevelUpListener(heroID);
+    UpgradeHero();
+    Spwan_UI_Skill();
+  }
+  if (HeroBuffLevel)
+    if (auto* frame = HeroIcon.get()) scene().Destroy(scene().Instantiate(*HeroBuffLevel, &frame->gameObject()), 0.5);
+}
+
+void UIHero::Unlock() {
+  if (auto* hud = _uicontroller.get()) scene().SendMessage(*hud, "onClickOutSlider");
+  ShowStars(true);
+  Spwan_UI_Skill();
+  EventManager::FireHeroUnlockListener(heroID);
+}
+
+void UIHero::Spwan_UI_Skill() {
+  if (locked()) return;
+  const int level = HP::HeroLevel[static_cast<std::size_t>(heroID)];
+  if (level == 0) {
+    SpawnSkillIcon(1);
+    return;
+  }
+  for (std::size_t k = 0; k < LevelUnlock.size(); ++k) {
+    if (level != LevelUnlock[k]) continue;
+    IncreaseHeroUnlockSkillProperty(heroID, static_cast<int>(k));
+    for (auto& ref : UI_Skill_List)
+      if (auto* icon = ref.get(); icon && icon->transform().childCount() > 0)
+        icon->transform().GetChild(0)->gameObject().SetActive(false);
+    if (level < kMaxLevel) SpawnSkillIcon(static_cast<int>(k) + 2);
+    break;
+  }
+}
+
+void UIHero::IncreaseHeroUnlockSkillProperty(int TypeOfHero, int IDSkill) {
+  HP::ApplySkill(TypeOfHero, IDSkill);
+}
+
+void UIHero::OnHeroArmyRankListener() { SetRankLook(); }
+
+void UIHero::OnHeroStarArmyRankListener() {
+  if (!HP::IsHero(heroID)) return;
+  const int S = HP::HeroStarArmyRank[static_cast<std::size_t>(heroID)];
+  if (S == 0) {
+    for (auto& star : UI_Icon_Star) SetSprite(star, "ui_icon_star_2");
+  } else if (S == -1) {
+    SetSprite(UI_Icon_Star[4], "ui_icon_star_1");
+  } else if (S >= 1 && S <= 5) {
+    SetSprite(UI_Icon_Star[static_cast<std::size_t>(S - 1)], "ui_icon_star_1");
+  }
+}
+
+void UIHero::OnClickOpenSkill() {
+  engine::GameObject* panel = UI_HeroSkillPanel.get();
+  if (!panel) return;
+  if (auto* window = panel->GetComponent<WindowsHeroSkill>()) {
+    window->heroID = heroID;
+    // Already open for another hero: show this one instead.
+    if (panel->activeInHierarchy()) window->Open();
+  }
+  panel->SetActive(true);
+  if (GameVariables::TutorialIndex == 11) {
+    EventManager::FireCloseTutorialListener();
+    EventManager::FireOpenTutorialListener();
+  }
+}
+
+}  // namespace game

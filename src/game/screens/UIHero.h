@@ -1,0 +1,80 @@
+#pragma once
+// One row of the hero list: the hero's level, damage, rank and skills, and the one button that
+// unlocks it for souls or buys its next level for a crystal and gold.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/Label.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Template.h"
+
+namespace game {
+
+class UIHero : public engine::Component {
+ public:
+  // Shown on locked rows only; nothing compares them with a counter.
+  static constexpr std::array<int, 30> KillBoss{1,   4,   9,   16,  25,  36,  49,  64,  81,  100,
+                                                121, 144, 165, 188, 209, 230, 251, 272, 293, 314,
+                                                335, 356, 377, 398, 419, 440, 461, 482, 503, 524};
+  static constexpr std::array<int, 8> LevelUnlock{10, 25, 50, 100, 200, 400, 800, 999};
+  static constexpr int kSoulsToUnlock = 10;
+  static constexpr int kMaxLevel = 999;
+
+  int heroID = 0;
+  std::string Name;
+  std::string SoulName;
+  double Next = 0;
+  std::vector<engine::ObjectRef<>> UI_Skill_List;
+
+  engine::ObjectRef<> _uicontroller;     // the HUD, found by its tag on the first run
+  engine::ObjectRef<> UI_HeroSkillPanel;  // holds a WindowsHeroSkill
+  std::optional<engine::Template> HeroBuffLevel;
+  engine::ObjectRef<> UI_Skill_Container;
+  // A sprite whose first child is the lock overlay, whose first child is a label.
+  std::optional<engine::Template> SkillIcon;
+  std::array<engine::ObjectRef<engine::SpriteRenderer>, 5> UI_Icon_Star;
+  engine::ObjectRef<engine::SpriteRenderer> HeroIcon;
+  engine::ObjectRef<engine::Label> TxtHeroName, TxtHeroDamage, TxtHeroNext;
+  engine::ObjectRef<engine::Label> TxtHeroDiamondPrice, TxtHeroGoldPrice;
+  engine::ObjectRef<engine::SpriteRenderer> BtnUpgradeUp, BtnUpgradeDown;
+  engine::ObjectRef<engine::SpriteRenderer> HeroSoulIcon, HeroGoldIcon;
+  engine::ObjectRef<> Notifi_1;  // the buy button can be used
+  engine::ObjectRef<> Notifi_0;  // a star can be bought
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnBecameVisible() override { UpgradeHero(); }
+  void Update(float dt) override;
+
+  void Init();
+  void UpgradeHero();
+  void OnClickHeroUpgrade();
+  void OnClickOpenSkill();
+  void Unlock();
+  void Spwan_UI_Skill();
+  static void IncreaseHeroUnlockSkillProperty(int TypeOfHero, int IDSkill);
+  void OnHeroArmyRankListener();
+  void OnHeroStarArmyRankListener();
+
+  double GetDamageOfHero() const;
+  static std::string ReturnString(int heroID);
+
+  // Whether the buy button would do anything now (the badge's condition).
+  bool CanBuy() const;
+
+ private:
+  bool locked() const;
+  void Refresh();
+  void SpawnSkillIcon(int skill);
+  void SetRankLook();
+  void ShowStars(bool on);
+  void SetButtonSprites(const char* released, const char* pressed);
+  bool drawnLocked_ = false;  // the last text refresh showed the locked layout
+};
+
+}  // namespace game
