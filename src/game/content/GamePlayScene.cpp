@@ -8,9 +8,11 @@
 #include "game/battle/Player.h"
 #include "game/battle/UIBoss.h"
 #include "game/content/BattleTemplates.h"
+#include "game/content/HeroTemplates.h"
 #include "game/content/PickupTemplates.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameVariables.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "platform/input/Button.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Cameras.h"
@@ -205,6 +207,12 @@ void BuildGamePlayScene(engine::Scene& scene) {
   quit.SetActive(false);
   gc.Dialog_Quit = quit;
 
+  HeroTemplates::Register(scene);
+  HeroTemplates::Install(scene, gc.seams, anchor);
+  // Saves go through the persistent save keeper when the game made one (not in every test).
+  gc.seams.saveGame = [] {
+    if (LifeCycleGame* keeper = LifeCycleGame::Instance()) keeper->SaveGame();
+  };
   // Until the HUD exists, the state it sets at start.
   gc.seams.hudStart = [] {
     GameManager::Instance().SetGameState(GameVariables::TutorialIndex == 1 ? GameState::Tutorial : GameState::Game);
