@@ -1,0 +1,31 @@
+#pragma once
+#include "frontend/sdl/Canvas.h"
+
+#include <optional>
+#include <string_view>
+
+namespace frontend {
+
+// The game's art, painted in code: a sprite name gives a picture by its family (prefix) and the
+// words in it, so names the content adds later still get a fitting drawing. Nothing for a name
+// no family claims; the caller shows a placeholder.
+struct ArtBook {
+  static std::optional<Canvas> Paint(std::string_view name);
+  // The visible stand-in for a name with no drawing: a magenta and black checker.
+  static Canvas Placeholder();
+
+  // The families, one per source file.
+  static std::optional<Canvas> PaintFigure(std::string_view name);     // enemies, heroes, the knight
+  static std::optional<Canvas> PaintInterface(std::string_view name);  // buttons, icons, frames, bars
+  static std::optional<Canvas> PaintScenery(std::string_view name);    // backgrounds, effects, banners
+};
+
+// Helpers shared by the painters.
+namespace art {
+bool Has(std::string_view name, std::string_view word);
+uint32_t Hash(std::string_view s);
+Rgba Hue(float h, float s = 0.65f, float v = 0.9f);  // h in 0..1
+Rgba HueOf(std::string_view s, float sat = 0.65f, float v = 0.9f);
+}  // namespace art
+
+}  // namespace frontend

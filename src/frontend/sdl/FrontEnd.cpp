@@ -1,0 +1,128 @@
+#include "frontend/sdl/FrontEnd.h"
+
+#include "frontend/sdl/FixedStep.h"
+#include "frontend/sdl/InputMapper.h"
+#include "frontend/sdl/SceneRenderer.h"
+#include "frontend/sdl/Window.h"
+#include "platform/input/Cameras.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/DesktopNative.h"
+#include "platform/services/Services.h"
+
+#include <cstdio>
+
+namespace frontend {
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+engine::Native* NativeOf(engine::Scene& scene) {
+  return scene.hasServices() ? scene.services().native : nullptr;
+}
+
+// An alert the game raised is shown as the platform's message box; the game waits meanwhile,
+// as it would behind a native dialog.
+void ShowPendingAlert(engine::Scene& scene, SDL_Window* window) {
+  auto* desktop = dynamic_cast<engine::DesktopNative*>(NativeOf(scene));
+  if (!desktop || !desktop->PendingAlert()) return;
+  const engine::AlertInfo a = *desktop->PendingAlert();
+  desktop->DismissAlert();
+  const SDL_MessageBoxButtonData button{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                                        0, a.button.c_str()};
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, a.title.c_str(), a.message.c_str(), 1, &button, nullptr};
+  int pressed = 0;
+  SDL_ShowMessageBox(&box, &pressed);
+}
+
+void Step(engine::Scene& scene, const BeforeStep& beforeStep, float dt) {
+  if (beforeStep) beforeStep(dt);
+  engine::Cameras::SetScreenSize(scene, Viewport::kDesign);
+  scene.Step(dt);
+}
+
+}  // namespace
+
+int Run(engine::Scene& scene, const RunOptions& options, const BeforeStep& beforeStep) {
+  std::string error;
+  WindowOptions wo;
+  wo.title = options.title;
+  wo.width = options.width;
+  wo.height = options.height;
+  auto window = Window::Open(wo, &error);
+  if (!window) {
+    std::fprintf(stderr,
+                 "tenfold: cannot open a window (%s); without a display try `tenfold sim` or "
+                 "`tenfold --screenshot shot.png --frames 300`\n",
+                 error.c_str());
+    return 1;
+  }
+  SceneRenderer renderer(window->renderer(), options.fontFile);
+  if (!renderer.text().ok()) std::fprintf(stderr, "tenfold: cannot read the font %s; text is not drawn\n", options.fontFile.c_str());
+  renderer.sprites().Preload(options.preload);
+  InputMapper mapper(scene);
+  FixedStep clock(kStep);
+  engine::Cameras::SetScreenSize(scene, Viewport::kDesign);
+
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool running = true;
+  while (running) {
+    const Viewport vp = window->viewport();
+    const glm::vec2 ratio = window->pixelRatio();
+    SDL_Event e;
+    // Paused (minimised, in the background) the game stands still, as on a phone.
+    if (mapper.paused() && SDL_WaitEventTimeout(&e, 100)) {
+      if (mapper.Handle(e, vp, ratio) == InputMapper::Result::Quit) break;
+    }
+    while (SDL_PollEvent(&e))
+      if (mapper.Handle(e, vp, ratio) == InputMapper::Result::Quit) {
+        running = false;
+        break;
+      }
+    if (!running) break;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - last) / freq;
+    last = now;
+    if (mapper.paused()) {
+      clock.Reset();
+      continue;
+    }
+    for (int n = clock.Advance(elapsed); n > 0; --n) Step(scene, beforeStep, static_cast<float>(kStep));
+    if (engine::Native* native = NativeOf(scene); native && native->QuitRequested()) {
+      scene.ApplicationQuit();
+      break;
+    }
+    ShowPendingAlert(scene, window->sdl());
+    renderer.Draw(scene, window->viewport());
+    SDL_RenderPresent(window->renderer());
+    // Without vsync (software rendering) keep to about the step rate instead of spinning.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+    if (spent < kStep * 0.9) SDL_Delay(static_cast<Uint32>((kStep * 0.9 - spent) * 1000));
+  }
+  if (auto* desktop = dynamic_cast<engine::DesktopNative*>(NativeOf(scene))) desktop->WaitForChildren();
+  return 0;
+}
+
+bool Screenshot(engine::Scene& scene, int frames, const std::string& pngPath, const RunOptions& options,
+                const BeforeStep& beforeStep, std::string* error) {
+  if (frames < 1) {
+    if (error) *error = "the number of frames must be at least 1";
+    return false;
+  }
+  WindowOptions wo;
+  wo.title = options.title;
+  wo.width = static_cast<int>(Viewport::kDesign.x);
+  wo.height = static_cast<int>(Viewport::kDesign.y);
+  wo.offscreen = true;
+  wo.vsync = false;
+  auto window = Window::Open(wo, error);
+  if (!window) return false;
+  SceneRenderer renderer(window->renderer(), options.fontFile);
+  for (int i = 0; i < frames; ++i) Step(scene, beforeStep, static_cast<float>(kStep));
+  renderer.Draw(scene, window->viewport());
+  return window->SavePng(pngPath, error);
+}
+
+}  // namespace frontend

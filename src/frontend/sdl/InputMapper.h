@@ -1,0 +1,43 @@
+#pragma once
+#include "frontend/sdl/Viewport.h"
+
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace frontend {
+
+// Turns SDL events into the engine's input and the application's life: mouse and fingers
+// become injected presses in design pixels (a press in the letterbox bars is dropped), Escape
+// and the Android back key are the back key, closing is quitting, minimising or losing focus
+// pauses and coming back resumes. Touches SDL also reports as mouse events are taken once, as
+// touches.
+class InputMapper {
+ public:
+  enum class Result { Handled, Quit };
+
+  explicit InputMapper(engine::Scene& scene) : scene_(scene) {}
+
+  // `pixelRatio`: output pixels per window coordinate (2 on a high-DPI screen).
+  Result Handle(const SDL_Event& e, const Viewport& viewport, glm::vec2 pixelRatio);
+  bool paused() const { return paused_; }
+
+ private:
+  glm::vec2 ToDesign(glm::vec2 windowPoint, const Viewport& v, glm::vec2 ratio) const;
+  int FingerSlot(SDL_FingerID id, bool create);
+  void Pause(bool on);
+
+  engine::Scene& scene_;
+  std::vector<SDL_FingerID> fingers_;  // index = the engine's finger id
+  std::vector<bool> fingerUsed_;
+  bool mouseDownInside_[3] = {false, false, false};
+  bool paused_ = false;
+};
+
+}  // namespace frontend

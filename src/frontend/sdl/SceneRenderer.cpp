@@ -1,0 +1,118 @@
+#include "frontend/sdl/SceneRenderer.h"
+
+#include "platform/input/Camera.h"
+#include "platform/input/Cameras.h"
+#include "platform/render/ClippedSprite.h"
+#include "platform/render/Label.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace frontend {
+
+namespace {
+
+constexpr float kDefaultOrthoSize = 6.4f;  // 1280 design pixels at 100 per unit
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void Tint(SDL_Texture* t, const engine::Color& c) {
+  SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
+struct Item {
+  const engine::Renderer* renderer;
+  size_t order;  // creation order of its object, then of the component
+};
+
+}  // namespace
+
+glm::vec2 SceneRenderer::View::ToOutput(glm::vec3 world) const {
+  const glm::vec2 d{(world.x - eye.x) * pixelsPerUnit, -(world.y - eye.y) * pixelsPerUnit};
+  return viewport->offset + Viewport::kDesign * 0.5f * viewport->scale + d;
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), sprites_(renderer), text_(renderer, std::move(fontFile)) {}
+
+void SceneRenderer::Draw(engine::Scene& scene, const Viewport& viewport) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect area{static_cast<int>(std::lround(viewport.offset.x)), static_cast<int>(std::lround(viewport.offset.y)),
+                      static_cast<int>(std::lround(Viewport::kDesign.x * viewport.scale)),
+                      static_cast<int>(std::lround(Viewport::kDesign.y * viewport.scale))};
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_SetRenderDrawColor(renderer_, 24, 24, 32, 255);
+  SDL_RenderFillRect(renderer_, &area);
+
+  std::vector<Item> items;
+  size_t n = 0;
+  for (engine::GameObject* obj : scene.AllObjects()) {
+    if (obj->pendingDestroy() || !obj->activeInHierarchy()) continue;
+    for (auto& c : obj->components())
+      if (auto* r = dynamic_cast<const engine::Renderer*>(c.get()); r && r->Drawn() && r->color.a > 0)
+        items.push_back({r, n++});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.renderer->sortingOrder < b.renderer->sortingOrder;
+  });
+
+  std::vector<engine::Camera*> cameras = engine::Cameras::All(scene);
+  auto drawThrough = [&](glm::vec3 eye, float orthoSize, unsigned mask) {
+    if (!(orthoSize > 0) || !std::isfinite(orthoSize)) return;
+    const View view{eye, Viewport::kDesign.y / (2 * orthoSize) * viewport.scale, &viewport};
+    for (const Item& it : items) {
+      const int layer = it.renderer->gameObject().layer;
+      if (layer < 0 || layer >= 32 || !(mask & engine::Layers::Mask(layer))) continue;
+      DrawRenderer(*it.renderer, view);
+    }
+  };
+  if (cameras.empty()) drawThrough({0, 0, 0}, kDefaultOrthoSize, engine::Layers::Everything);
+  for (engine::Camera* cam : cameras) drawThrough(cam->transform().position(), cam->orthographicSize, cam->cullingMask);
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  text_.EndFrame();
+}
+
+void SceneRenderer::DrawRenderer(const engine::Renderer& r, const View& view) {
+  if (auto* label = dynamic_cast<const engine::Label*>(&r)) DrawLabel(*label, view);
+  else if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&r)) DrawSprite(*sprite, view);
+}
+
+void SceneRenderer::DrawSprite(const engine::SpriteRenderer& s, const View& view) {
+  const engine::Transform& t = s.transform();
+  const glm::vec3 scale = t.lossyScale();
+  const float w = s.size.x * std::fabs(scale.x) * view.pixelsPerUnit;
+  const float h = s.size.y * std::fabs(scale.y) * view.pixelsPerUnit;
+  if (!(w >= 0.5f) || !(h >= 0.5f) || !std::isfinite(w) || !std::isfinite(h)) return;
+  const SpriteCache::Entry& e = sprites_.Get(s.sprite);
+  if (!e.texture) return;
+
+  const glm::vec2 origin = view.ToOutput(t.position());
+  const glm::vec2 pivot{s.pivot.x * w, (1 - s.pivot.y) * h};  // from the box's top left, y down
+  SDL_FRect dst{origin.x - pivot.x, origin.y - pivot.y, w, h};
+  SDL_Rect src{0, 0, e.width, e.height};
+  if (auto* clipped = dynamic_cast<const engine::ClippedSprite*>(&s)) {
+    const auto part = clipped->DrawnPart();
+    if (!part) return;
+    src = {static_cast<int>(std::lround(part->source.x * e.width)),
+           static_cast<int>(std::lround((1 - part->source.yMax()) * e.height)),
+           std::max(1, static_cast<int>(std::lround(part->source.width * e.width))),
+           std::max(1, static_cast<int>(std::lround(part->source.height * e.height)))};
+    dst = {dst.x + part->target.x * w, dst.y + (1 - part->target.yMax()) * h, part->target.width * w,
+           part->target.height * h};
+  }
+  const SDL_FPoint centre{origin.x - dst.x, origin.y - dst.y};
+  int flip = SDL_FLIP_NONE;
+  if (s.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+  if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+  Tint(e.texture, s.color);
+  SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, -t.worldRotationZ(), &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace frontend

@@ -1,0 +1,47 @@
+#pragma once
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace frontend {
+
+// Textures of the painted art by sprite name, made on first use (or by Preload) and kept for the
+// renderer's life. A name with no drawing gets the placeholder and one log line.
+class SpriteCache {
+ public:
+  struct Entry {
+    SDL_Texture* texture = nullptr;  // owned by the cache
+    int width = 0, height = 0;
+    bool placeholder = false;
+  };
+
+  explicit SpriteCache(SDL_Renderer* renderer);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  const Entry& Get(std::string_view name);
+  void Preload(const std::vector<std::string>& names);
+  // Names that had no drawing, in the order they were first asked for.
+  const std::vector<std::string>& missing() const { return missing_; }
+  size_t size() const { return entries_.size(); }
+
+  // Where the one line per missing name goes; stderr by default.
+  std::function<void(const std::string&)> log;
+
+ private:
+  SDL_Renderer* renderer_;
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+  std::vector<std::string> missing_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,101 @@
+#include "frontend/sdl/TextCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace frontend {
+
+namespace {
+bool Readable(const std::string& path) {
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+    return true;
+  }
+  return false;
+}
+constexpr size_t kKeepPieces = 400;
+constexpr uint64_t kStaleFrames = 180;
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile) : renderer_(renderer), regular_(std::move(fontFile)) {
+  if (!TTF_WasInit() && TTF_Init() != 0) return;
+  ok_ = Readable(regular_);
+  bold_ = regular_;
+  if (const auto dot = regular_.rfind(".ttf"); dot != std::string::npos) {
+    const std::string b = regular_.substr(0, dot) + "-Bold.ttf";
+    if (Readable(b)) bold_ = b;
+  }
+}
+
+TextCache::~TextCache() {
+  for (auto& [k, s] : pieces_)
+    if (s.piece.texture) SDL_DestroyTexture(s.piece.texture);
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+int TextCache::RoundSize(float px) {
+  if (!std::isfinite(px)) return 6;
+  const int step = px < 40 ? 2 : 4;
+  return std::clamp(static_cast<int>(std::lround(px / step)) * step, 6, 240);
+}
+
+bool TextCache::IsBold(std::string_view fontName) {
+  // The game's second face (the frozen timer, headings) is the bold one; "" and "normal" are regular.
+  return !fontName.empty() && fontName.find("normal") == std::string_view::npos;
+}
+
+TTF_Font* TextCache::Font(bool bold, int size) {
+  if (!ok_) return nullptr;
+  auto [it, fresh] = fonts_.try_emplace({bold, size}, nullptr);
+  if (fresh) {
+    it->second = TTF_OpenFont((bold ? bold_ : regular_).c_str(), size);
+    if (it->second && bold && bold_ == regular_) TTF_SetFontStyle(it->second, TTF_STYLE_BOLD);
+  }
+  return it->second;
+}
+
+const TextCache::Piece& TextCache::Get(bool bold, int size, const std::string& text) {
+  auto [it, fresh] = pieces_.try_emplace({bold, size, text});
+  it->second.lastUsed = frame_;
+  if (!fresh) return it->second.piece;
+  TTF_Font* f = Font(bold, size);
+  if (!f || text.empty()) return it->second.piece;
+  if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    Piece& p = it->second.piece;
+    p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    p.width = s->w;
+    p.height = s->h;
+    if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+  }
+  return it->second.piece;
+}
+
+int TextCache::Measure(bool bold, int size, const std::string& text) {
+  TTF_Font* f = Font(bold, size);
+  int w = 0, h = 0;
+  if (f && !text.empty()) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  return w;
+}
+
+int TextCache::LineHeight(bool bold, int size) {
+  TTF_Font* f = Font(bold, size);
+  return f ? TTF_FontHeight(f) : size;
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  if (pieces_.size() <= kKeepPieces) return;
+  for (auto it = pieces_.begin(); it != pieces_.end();) {
+    if (frame_ - it->second.lastUsed > kStaleFrames || pieces_.size() > 4 * kKeepPieces) {
+      if (it->second.piece.texture) SDL_DestroyTexture(it->second.piece.texture);
+      it = pieces_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace frontend
