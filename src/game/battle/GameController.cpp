@@ -42,6 +42,11 @@ void GameController::OnDisable() {
   EventManager::IncreaseDiamondListener.Unsubscribe(this, &GameController::OnIncreaseDiamondListener);
 }
 
+// The standing enemy goes with this battle; a handle must not outlive its scene.
+void GameController::OnDestroy() {
+  if (Player::EnemyScript && &Player::EnemyScript->scene() == &scene()) Player::EnemyScript.Reset();
+}
+
 void GameController::Start() { StartRoutine(Begin()); }
 
 engine::Routine GameController::Begin() {

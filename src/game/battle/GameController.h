@@ -76,6 +76,7 @@ class GameController : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Start() override;
   void Update(float dt) override;
 

@@ -172,6 +172,24 @@ TEST_F(KillFlowTest, UnlockTrackNeedsMoreBossesEachTimeAndEndsAfterFifteen) {
   EXPECT_EQ(unlockDisplayDisabled, 1) << "only when enough bosses died again";
 }
 
+TEST_F(KillFlowTest, ReloadingTheSceneResumesAtTheStageReached) {
+  Build();
+  KillBoss();
+  KillBoss();
+  KillAndStep();
+  ASSERT_EQ(GameVariables::Stage, 3);
+  game::RegisterGamePlayScene(scene());
+  scene().LoadScene("GamePlay");
+  Frames(2);
+  ASSERT_EQ(scene().FindGameObjectsWithTag(GameController::kTag).size(), 1u);
+  gc = scene().FindObjectOfType<GameController>();
+  ASSERT_NE(enemy(), nullptr);
+  EXPECT_EQ(enemy()->fMaxHp, StageBalance::StageHealth(3));
+  EXPECT_FALSE(gc->isBoss || gc->isModeEndless || gc->isFight) << "the modes are not kept";
+  KillAndStep();
+  EXPECT_EQ(GameVariables::Wave, 3);
+}
+
 TEST_F(KillFlowTest, BackKeyOpensTheQuitDialog) {
   Build();
   EXPECT_FALSE(Obj("Dialog_Quit").activeSelf());
