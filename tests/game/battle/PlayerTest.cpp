@@ -44,6 +44,19 @@ TEST_F(PlayerTest, ATapOnTheBattlefieldAttacksOnceInItsFirstFrame) {
   EXPECT_EQ(GameVariables::TapCount, 2);
 }
 
+TEST_F(PlayerTest, TheReplacementIsHiddenForHalfASecondButTakesTaps) {
+  Build();
+  Kill();
+  Enemy* next = enemy();
+  ASSERT_NE(next, nullptr);
+  next->Init(1000);
+  EXPECT_FALSE(next->gameObject().activeSelf());
+  TapAt(Battlefield());
+  EXPECT_DOUBLE_EQ(next->fCurrentHp, 999);
+  Seconds(0.5);
+  EXPECT_TRUE(next->gameObject().activeSelf());
+}
+
 TEST_F(PlayerTest, TapsOnHudControlsNeitherStrikeNorCount) {
   // Endless mode shows "fight"; the boss panel's entries show always.
   GameVariables::Wave = 9;
