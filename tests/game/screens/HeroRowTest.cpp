@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include "SpendingFixture.h"
+#include "game/content/SpendingTemplates.h"
+#include "game/core/UltilG.h"
+#include "game/screens/UIHero.h"
+#include "game/screens/WindowsHeroSkill.h"
+
+using game::EventManager;
+using game::SpendingTemplates;
+using game::UIHero;
+
+namespace {
+
+class HeroRowTest : public SpendingFixture {
+ protected:
+  engine::GameObject& MakeRow(int hero) {
+    engine::GameObject& row = scene.Instantiate(SpendingTemplates::HeroRow(hero));
+    Frame();  // the row's first run
+    return row;
+  }
+  static UIHero& Row(engine::GameObject& row) { return *row.GetComponent<UIHero>(); }
+  engine::GameObject& Buy(engine::GameObject& row) { return *Child(row, "BtnUpgrade"); }
+  // The skill icons of the row, in order: sprite, lock shown, lock text, local x.
+  struct Icon {
+    std::string sprite;
+    bool locked;
+    std::string text;
+    float x;
+  };
+  static std::vector<Icon> Icons(UIHero& row) {
+    std::vector<Icon> out;
+    for (auto& ref : row.UI_Skill_List) {
+      engine::GameObject* icon = ref.get();
+      if (!icon) continue;
+      engine::GameObject& lock = icon->transform().GetChild(0)->gameObject();
+      out.push_back({icon->GetComponent<engine::SpriteRenderer>()->sprite, lock.activeSelf(),
+                     lock.transform().GetChild(0)->gameObject().GetComponent<engine::Label>()->text,
+                     icon->transform().localPosition.x});
+    }
+    return out;
+  }
+  void Unlocked(int hero, int level) {
+    HP::HeroUnlock[static_cast<std::size_t>(hero)] = 1;
+    HP::HeroLevel[static_cast<std::size_t>(hero)] = level;
+    HP::RefreshDamageAndPrice(hero);
+  }
+};
+
+TEST_F(HeroRowTest, LockedRowCountsSoulsAndUnlocksForTenWithATap) {
+  engine::GameObject& hud = scene.CreateObject("HUD");
+  hud.tag = "_UIController";
+  struct Hud : engine::Component {
+    int toggles = 0;
+    Hud() { Message("onClickOutSlider", [this] { ++toggles; }); }
+  };
+  auto& hudComp = hud.AddComponent<Hud>();
+  std::vector<int> unlocked, levelled;
+  EventManager::HeroUnlockListener.Subscribe(engine::HandlerKey::Tagged(&unlocked), [&](int id) {
+    unlocked.push_back(id);
+    EXPECT_EQ(HP::HeroLevel[3], 0);  // the hero is placed before its first level
+  });
+  EventManager::HeroLevelUpListener.Subscribe(engine::HandlerKey::Tagged(&levelled), [&](int id) { levelled.push_back(id); });
+
+  HP::HeroSoul[3] = 9;
+  engine::GameObject& row = MakeRow(3);
+  EXPECT_EQ(TextOf(row, "BtnUpgrade/TxtHeroDiamondPrice"), "9/10");
+  EXPECT_EQ(TextOf(row, "BtnUpgrade/GoldPrice/TxtHeroGoldPrice"), "Kill 16 Boss to unlock!");
+  EXPECT_EQ(SpriteOf(row, "BtnUpgrade"), "ui_btn_disabled");
+  EXPECT_EQ(SpriteOf(row, "BtnUpgrade/Down"), "ui_btn_disabled");
+  EXPECT_FALSE(Shown(row, "Notifi_1"));
+  EXPECT_FALSE(Shown(row, "BtnUpgrade/HeroGoldIcon"));
+  EXPECT_FALSE(Shown(row, "Star0"));
+  Tap(Buy(row));
+  EXPECT_EQ(HP::HeroUnlock[3], 0);
+  EXPECT_EQ(HP::HeroSoul[3], 9);
+
+  HP::HeroSoul[3] = 10;
+  Frame();
+  EXPECT_EQ(SpriteOf(row, "BtnUpgrade"), "ui_btn_green_normal");
+  EXPECT_EQ(SpriteOf(row, "BtnUpgrade/Down"), "ui_btn_green_activity");
+  EXPECT_TRUE(Shown(row, "Notifi_1"));
+  EXPECT_EQ(TextOf(row, "BtnUpgrade/TxtHeroDiamondPrice"), "10/10");
+
+  Tap(Buy(row));
+  EXPECT_EQ(HP::HeroSoul[3], 0);
+  EXPECT_EQ(HP::HeroUnlock[3], 1);
+  EXPECT_EQ(HP::HeroLevel[3], 1);
+  EXPECT_EQ(unlocked, std::vector<int>{3});
+  EXPECT_EQ(levelled, std::vector<int>{3});
+  EXPECT_EQ(hudComp.toggles, 1);
+  EXPECT_TRUE(Shown(row, "Star0"));
+  auto icons = Icons(Row(row));
+  ASSERT_EQ(icons.size(), 1u);
+  EXPECT_EQ(icons[0].sprite, "20040001");
+  EXPECT_TRUE(icons[0].locked);
+  EXPECT_EQ(icons[0].text, "LV 10");
+  EXPECT_EQ(TextOf(row, "TxtHeroName"), "OmniKnight <#add8e6ff>Lv.</color> <#ffff00ff>1</color>");
+  // Now it sells levels: blue look, the crystal icon beside the count.
+  EXPECT_EQ(SpriteOf(row, "BtnUpgrade"), "ui_btn_blue_normal");
+  EXPECT_EQ(SpriteOf(row, "BtnUpgrade/HeroSoulIcon"), "ui_icon_jinghua");
+  EXPECT_TRUE(Shown(row, "BtnUpgrade/HeroGoldIcon"));
+}
+
+TEST_F(HeroRowTest, ALevelNeedsOneCrystalAndTheGoldPrice) {
+  Unlocked(0, 5);
+  const double price = HP::PriceAtLevel(0, 5);
+  engine::GameObject& row = MakeRow(0);
+  struct Case {
+    double diamond, gold;
+    bool buys;
+    const char* diamondText;
+    const char* goldColour;
+  };
+  const Case cases[] = {
+      {0, price, false, "<#c80000ff>0</color>/1", "<#ffffffff>"},
+      {1, price - 1, false, "<#ffffffff>1</color>/1", "<#c80000ff>"},
+      {0, 0, false, "<#c80000ff>0</color>/1", "<#c80000ff>"},
+      {1, price, true, "<#ffffffff>1</color>/1", "<#ffffffff>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.diamondText);
+    GV::Diamond = c.diamond;
+    GV::Gold = c.gold;
+    HP::HeroLevel[0] = 5;
+    HP::RefreshDamageAndPrice(0);
+    Frame();
+    EXPECT_EQ(SpriteOf(row, "BtnUpgrade"), "ui_btn_blue_normal");  // whether or not it is affordable
+    EXPECT_EQ(Shown(row, "Notifi_1"), c.buys);
+    EXPECT_EQ(TextOf(row, "BtnUpgrade/TxtHeroDiamondPrice"), c.diamondText);
+    EXPECT_EQ(TextOf(row, "BtnUpgrade/GoldPrice/TxtHeroGoldPrice"),
+              std::string(c.goldColour) + game::UltilG::DoubleConvert(price, 2) + "</color>");
+    Tap(Buy(row));
+    EXPECT_EQ(HP::HeroLevel[0], c.buys ? 6 : 5);
+    EXPECT_DOUBLE_EQ(GV::Diamond, c.buys ? 0 : c.diamond);
+    EXPECT_DOUBLE_EQ(GV::Gold, c.buys ? 0 : c.gold);
+  }
+  // The next level is priced from the new level, and the gain is the base damage one level adds.
+  EXPECT_DOUBLE_EQ(HP::HeroPrice[0], HP::PriceAtLevel(0, 6));
+  EXPECT_DOUBLE_EQ(Row(row).Next, HP::DamageAtLevel(0, 7) - HP::DamageAtLevel(0, 6));
+  EXPECT_EQ(TextOf(row, "TxtHeroNext"),
+            "<#add8e6ff>Next:</color> <#ffa500ff>+" + game::UltilG::DoubleConvert(Row(row).Next, 2) + "</color>");
+}
+
+TEST_F(HeroRowTest, ReachingASkillLevelAppliesItOnceAndOpensTheNextIcon) {
+  Unlocked(0, 9);
+  engine::GameObject& row = MakeRow(0);
+  ASSERT_EQ(Icons(Row(row)).size(), 1u);
+  GV::Diamond = 100;
+  GV::Gold = 1e12;
+  Row(row).OnClickHeroUpgrade();  // 9 -> 10: hero 0's first skill adds 50 % to its own damage
+  EXPECT_FLOAT_EQ(HP::HeroDamagePercent[0], 1.5f);
+  auto icons = Icons(Row(row));
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_FALSE(icons[0].locked);
+  EXPECT_TRUE(icons[1].locked);  // the next skill, shown with the level that opens it
+  EXPECT_EQ(icons[1].text, "LV 25");
+  EXPECT_EQ(icons[1].sprite, "20010002");
+  EXPECT_NEAR(icons[1].x, -0.71f, 1e-6);
+  Row(row).OnClickHeroUpgrade();  // 10 -> 11 applies nothing more
+  EXPECT_FLOAT_EQ(HP::HeroDamagePercent[0], 1.5f);
+  EXPECT_EQ(Icons(Row(row)).size(), 2u);
+}
+
+TEST_F(HeroRowTest, TheLastSkillOpensAtTheCapAndAPressThereOnlyPlaysTheEffect) {
+  Unlocked(0, 998);
+  engine::GameObject& row = MakeRow(0);
+  EXPECT_EQ(Icons(Row(row)).size(), 8u);
+  GV::Diamond = 5;
+  GV::Gold = 1e300;
+  const float before = HP::HeroDamagePercent[0];
+  Row(row).OnClickHeroUpgrade();
+  EXPECT_EQ(HP::HeroLevel[0], 999);
+  EXPECT_FLOAT_EQ(HP::HeroDamagePercent[0], before + 99.99f);
+  EXPECT_EQ(Icons(Row(row)).size(), 8u);  // no ninth icon
+  const double gold = GV::Gold;
+  Row(row).OnClickHeroUpgrade();
+  EXPECT_EQ(HP::HeroLevel[0], 999);
+  EXPECT_DOUBLE_EQ(GV::Diamond, 4);
+  EXPECT_DOUBLE_EQ(GV::Gold, gold);
+  EXPECT_NE(Child(*Child(row, "HeroIcon"), "HeroBuffLevel"), nullptr);
+  Frame(40);  // the effect lives half a second
+  EXPECT_EQ(Child(*Child(row, "HeroIcon"), "HeroBuffLevel"), nullptr);
+}
+
+TEST_F(HeroRowTest, ARowMadeForAHighLevelShowsEveryOpenedSkillAndTheNext) {
+  Unlocked(25, 120);
+  engine::GameObject& row = MakeRow(25);
+  auto icons = Icons(Row(row));
+  ASSERT_EQ(icons.size(), 5u);
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(icons[static_cast<std::size_t>(i)].locked) << i;
+  EXPECT_TRUE(icons[4].locked);
+  EXPECT_EQ(icons[4].text, "LV 200");
+  EXPECT_EQ(icons[2].sprite, "20060003");  // hero 25 borrows the icon set of hero 5
+}
+
+TEST(HeroRowIcons, IconSetsByHero) {
+  const std::pair<int, const char*> cases[] = {{0, "2001"},  {8, "2009"},  {9, "2010"}, {21, "2022"},
+                                               {22, "2003"}, {28, "2009"}, {29, "2010"}, {30, ""}, {-1, ""}};
+  for (auto [hero, text] : cases) EXPECT_EQ(UIHero::ReturnString(hero), text) << hero;
+}
+
+TEST_F(HeroRowTest, TheStarBadgeFollowsTheSoulPriceOfTheNextStar) {
+  Unlocked(2, 3);
+  engine::GameObject& row = MakeRow(2);
+  struct Case {
+    int rank, stars, souls;
+    bool badge;
+  };
+  const Case cases[] = {
+      {1, 0, 0, false}, {1, 0, 1, true},  {2, 2, 5, false}, {2, 2, 6, true},
+      {3, -1, 0, true},  // the rank-up state costs no souls, so its badge always shows
+      {5, 4, 80, true},  {5, 5, 1000, false},
+  };
+  for (const Case& c : cases) {
+    HP::HeroArmyRank[2] = c.rank;
+    HP::HeroStarArmyRank[2] = c.stars;
+    HP::HeroSoul[2] = c.souls;
+    Frame();
+    EXPECT_EQ(Shown(row, "Notifi_0"), c.badge) << c.rank << "/" << c.stars << "/" << c.souls;
+  }
+}
+
+TEST_F(HeroRowTest, RankEventsRepaintFrameNameAndStars) {
+  Unlocked(1, 3);
+  engine::GameObject& row = MakeRow(1);
+  HP::HeroArmyRank[1] = 3;
+  EventManager::FireHeroArmyRankListener();
+  EXPECT_EQ(SpriteOf(row, "HeroIcon"), "ui_icon_frame_blue");
+  const engine::Color c = Child(row, "TxtHeroName")->GetComponent<engine::Label>()->color;
+  EXPECT_EQ(c.g, 1.0f);
+  EXPECT_EQ(c.r, 0.0f);
+  HP::HeroStarArmyRank[1] = 2;
+  EventManager::FireHeroStarArmyRankListener();
+  EXPECT_EQ(SpriteOf(row, "Star1"), "ui_icon_star_1");
+  EXPECT_EQ(SpriteOf(row, "Star2"), "ui_icon_star_2");
+  HP::HeroStarArmyRank[1] = 0;
+  EventManager::FireHeroStarArmyRankListener();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(SpriteOf(row, "Star" + std::to_string(i)), "ui_icon_star_2");
+  // A row that is switched off stops listening.
+  row.SetActive(false);
+  HP::HeroArmyRank[1] = 5;
+  EventManager::FireHeroArmyRankListener();
+  EXPECT_EQ(SpriteOf(row, "HeroIcon"), "ui_icon_frame_blue");
+}
+
+TEST_F(HeroRowTest, AHeroUnlockedByAnOfferGetsTheUnlockedLayout) {
+  engine::GameObject& row = MakeRow(4);
+  EXPECT_FALSE(Shown(row, "Star0"));
+  Unlocked(4, 1);  // what the new-hero window does
+  Frame();
+  EXPECT_TRUE(Shown(row, "Star0"));
+  EXPECT_EQ(Icons(Row(row)).size(), 1u);
+  EXPECT_EQ(TextOf(row, "TxtHeroName"), "Tiny <#add8e6ff>Lv.</color> <#ffff00ff>1</color>");
+}
+
+TEST_F(HeroRowTest, TheSkillButtonOpensTheWindowForItsHero) {
+  engine::GameObject& window = SpendingTemplates::BuildHeroSkillWindow(scene, nullptr, nullptr);
+  Unlocked(7, 30);
+  engine::GameObject& row = MakeRow(7);
+  Row(row).UI_HeroSkillPanel.Reset(&window);
+  Tap(*Child(row, "BtnSkill"));
+  ASSERT_TRUE(window.activeSelf());
+  EXPECT_EQ(window.GetComponent<game::WindowsHeroSkill>()->heroID, 7);
+  EXPECT_EQ(TextOf(*Child(window, "Popup"), "UI_Txt_Level"), "Lv. 30");
+}
+
+}  // namespace
