@@ -1,7 +1,9 @@
 #pragma once
 #include "frontend/sdl/Canvas.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace frontend {

@@ -53,7 +53,7 @@ void Background(C& c, const Palette& p) {
       break;
     case Palette::Ruins:
       for (float x : {25.0f, 70.0f, 130.0f, 165.0f})
-        c.Fill(C::Box({x - 7, horizon - 40 - float(art::Hash(std::to_string(x)) % 40)}, {x + 7, horizon}), Hex(p.detail));
+        c.Fill(C::Box({x - 7, horizon - 40 - float(art::Hash(std::to_string(int(x))) % 40)}, {x + 7, horizon}), Hex(p.detail));
       break;
     case Palette::Forest:
     case Palette::Fields:

@@ -1,0 +1,122 @@
+#include "OffscreenFixture.h"
+
+#include "platform/render/ClippedSprite.h"
+#include "platform/render/Label.h"
+
+using namespace engine;
+
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+
+TEST_F(OffscreenFixture, SpritesLandWhereTheCameraPutsThemInSortingOrder) {
+  AddCamera("MainCamera", ~Layers::Mask(Layers::UI));
+  AddSprite("white", {1, 2}, {1, 1}, kRed);              // pixels 410..510 x 150..250 from the top... centre (460, 440)
+  AddSprite("white", {1.5f, 2}, {1, 1}, kBlue, -1);      // behind the red one where they overlap
+  AddSprite("white", {-2, 0}, {1, 1}, kRed);
+  AddSprite("white", {-2, 0}, {0.5f, 0.5f}, kGreen);     // same order, made later: in front
+  Draw();
+  EXPECT_TRUE(Near(Pixel(460, 440), 255, 0, 0));
+  EXPECT_TRUE(Near(Pixel(505, 440), 255, 0, 0)) << "the higher order wins the overlap";
+  EXPECT_TRUE(Near(Pixel(540, 440), 0, 0, 255));
+  EXPECT_FALSE(Near(Pixel(460, 300), 255, 0, 0)) << "nothing a unit and a half above";
+  EXPECT_TRUE(Near(Pixel(160, 640), 0, 255, 0));
+  EXPECT_TRUE(Near(Pixel(125, 640), 255, 0, 0));
+}
+
+TEST_F(OffscreenFixture, InterfaceLayerIsDrawnOnlyThroughTheInterfaceCamera) {
+  AddCamera("MainCamera", ~Layers::Mask(Layers::UI), {0, 0}, 0);
+  AddCamera("UICamera", Layers::Mask(Layers::UI), {10, 0}, 1);
+  AddSprite("white", {10, 0}, {1, 1}, kGreen, 0, Layers::UI);  // centre of the interface view
+  AddSprite("white", {0, 0}, {2, 2}, kRed, 100);               // battlefield, high order, still below the interface
+  Draw();
+  EXPECT_TRUE(Near(Pixel(360, 640), 0, 255, 0));
+  EXPECT_TRUE(Near(Pixel(360 + 80, 640), 255, 0, 0));
+  EXPECT_FALSE(Near(Pixel(360 + 80, 640 + 150), 0, 255, 0));
+}
+
+TEST_F(OffscreenFixture, ScaleRotationAndFadeChangeWhatIsDrawn) {
+  auto& wide = AddSprite("white", {0, 3}, {1, 1}, kRed);
+  wide.transform().localScale = {3, 1, 1};
+  auto& turned = AddSprite("white", {0, -3}, {3, 0.4f}, kRed);
+  turned.transform().localEulerAngles.z = 90;
+  auto& faded = AddSprite("white", {2, 0}, {1, 1}, kRed);
+  faded.color.a = 0;
+  auto& half = AddSprite("white", {-2, 0}, {1, 1}, {1, 1, 1, 0.5f});
+  (void)half;
+  Draw();
+  EXPECT_TRUE(Near(Pixel(360 + 140, 340), 255, 0, 0)) << "scaled three wide";
+  EXPECT_TRUE(Near(Pixel(360, 940 - 130), 255, 0, 0)) << "turned upright";
+  EXPECT_FALSE(Near(Pixel(360 + 130, 940), 255, 0, 0));
+  EXPECT_FALSE(Near(Pixel(560, 640), 255, 0, 0)) << "faded out";
+  const auto p = Pixel(160, 640);
+  EXPECT_GT(p.r, 100);
+  EXPECT_LT(p.r, 200) << "half transparent white over the dark background";
+}
+
+TEST_F(OffscreenFixture, ClippedBarDrawsTheWidthItsClipRectangleLeaves) {
+  auto& bar = AddSprite<ClippedSprite>("white", {0, 0}, {4, 0.4f}, kGreen);  // 400 pixels wide
+  struct Case {
+    float x;
+    int drawn, firstPixel;
+  };
+  for (const Case c : {Case{0, 400, 160}, Case{-0.25f, 300, 260}, Case{-0.7f, 120, 440}, Case{-1, 0, -1}}) {
+    bar.clipRect = {c.x, 0, 1, 1};
+    Draw();
+    EXPECT_NEAR(CountInRow(640, {0, 255, 0}), c.drawn, 2) << "clip x " << c.x;
+    if (c.firstPixel >= 0) {
+      EXPECT_FALSE(Near(Pixel(c.firstPixel - 3, 640), 0, 255, 0)) << c.x;
+      EXPECT_TRUE(Near(Pixel(c.firstPixel + 3, 640), 0, 255, 0)) << c.x;
+    }
+  }
+}
+
+TEST_F(OffscreenFixture, LabelColourTagsColourTheirRunsAndIconsAreDrawn) {
+  GameObject& o = scene.CreateObject("label");
+  auto& label = o.AddComponent<Label>();
+  label.text = "<#ff0000ff>MMMM</color><#00ff00ff>MMMM</color>";
+  label.richText = true;
+  label.fontSize = 80;
+  label.align = Align::Center;
+  Draw();
+  const int redLeft = CountInRow(640, {255, 0, 0}, 0, 360), redRight = CountInRow(640, {255, 0, 0}, 360, 720);
+  const int greenLeft = CountInRow(640, {0, 255, 0}, 0, 360), greenRight = CountInRow(640, {0, 255, 0}, 360, 720);
+  EXPECT_GT(redLeft, 20);
+  EXPECT_GT(greenRight, 20);
+  EXPECT_EQ(redRight, 0);
+  EXPECT_EQ(greenLeft, 0);
+
+  label.richText = false;  // the tags are then words in the label's own colour
+  label.color = {1, 1, 1, 1};
+  label.fontSize = 30;
+  Draw();
+  EXPECT_EQ(CountInRow(640, {255, 0, 0}), 0);
+  EXPECT_GT(CountInRow(640, {255, 255, 255}), 20);
+
+  label.richText = true;
+  label.text = "<sprite=3>";
+  label.fontSize = 80;
+  Draw();
+  EXPECT_FALSE(Near(Pixel(360, 640), 24, 24, 32, 8)) << "the icon covers the label's place";
+  EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(OffscreenFixture, EveryArtFamilyHasADrawingAndAnUnknownNameIsLoggedOnce) {
+  const char* known[] = {"enemy_goblin", "enemy_chest", "scene_rongyan", "scene_bingxue", "ui_btn_blue_normal",
+                         "ui_btn_green_activity", "ui_btn_disabled", "ui_icon_frame_purple", "head_icon_baihu",
+                         "fragment_icon_zhousi", "fx_tap", "fx_aura_red", "banner_boss", "ui_hp_bar", "ui_hp_frame",
+                         "ui_icon_star_1", "ui_icon_gold", "ui_icon_diamond", "ui_icon_crystal", "player_knight",
+                         "hero_baihu", "sticker_14", "ui_boss_entry", "ui_btn_sound_c"};
+  for (const char* name : known) EXPECT_FALSE(renderer->sprites().Get(name).placeholder) << name;
+  EXPECT_TRUE(logged.empty());
+
+  AddSprite("no_such_art", {0, 0}, {2, 2}, {1, 1, 1, 1});
+  Draw();
+  Draw();
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("no_such_art"), std::string::npos);
+  const auto p = Pixel(360 - 90, 640 - 90);  // a corner square of the checker
+  EXPECT_TRUE(Near(p, 255, 0, 255) || Near(p, 0, 0, 0)) << "a visible placeholder";
+}
+
+}  // namespace
