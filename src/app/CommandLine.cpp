@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/BalanceCommand.h"
+#include "app/SimCommand.h"
 #include "app/SaveCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@ int RunCommandLine(int argc, char** argv) {
 
   int commandExit = -1;  // set by the command that ran
   AddBalanceCommand(cli, commandExit);
+  AddSimCommand(cli, commandExit);
   AddSaveCommand(cli, commandExit);
 
   try {

@@ -1,0 +1,102 @@
+#include "app/SimBot.h"
+
+#include <algorithm>
+
+#include "game/battle/Enemy.h"
+#include "game/battle/GameController.h"
+#include "platform/input/Button.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Cameras.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Signal.h"
+
+namespace app {
+
+namespace {
+constexpr double kDpsWindow = 10;  // seconds of game time the damage estimate looks back
+}
+
+SimBot::SimBot(engine::Scene& scene, double tapsPerSecond)
+    : scene_(scene), tapsPerSecond_(tapsPerSecond) {}
+
+void SimBot::BeforeFrame(float dt) {
+  WatchDamage(dt);
+  MaybeFight(dt);
+  tapCredit_ += tapsPerSecond_ * dt;
+  // One press per frame at most: the character takes only the first touch of a frame.
+  if (tapCredit_ >= 1.0) {
+    tapCredit_ = std::min(tapCredit_ - 1.0, 1.0);
+    Tap();
+  }
+}
+
+void SimBot::Tap() {
+  const glm::vec2 at = TapPoint();
+  auto& input = engine::Input::Of(scene_);
+  // Begin and end queue together; the input shows them in two frames.
+  input.InjectTouch(0, engine::TouchPhase::Began, at);
+  input.InjectTouch(0, engine::TouchPhase::Ended, at);
+  ++taps_;
+}
+
+glm::vec2 SimBot::TapPoint() const {
+  engine::Camera* camera = engine::Cameras::Main(scene_);
+  if (!camera) return engine::Camera::kDesignScreen * 0.5f;
+  // Below the enemy's feet: on the battlefield, clear of the HUD and of the enemy itself.
+  glm::vec3 world{0.0f};
+  if (auto* controller = Controller()) {
+    if (engine::GameObject* anchor = controller->TransformEnemy.get()) world = anchor->transform().position();
+  }
+  return camera->WorldToScreenPoint(world + glm::vec3(0.0f, -1.0f, 0.0f));
+}
+
+game::GameController* SimBot::Controller() const {
+  engine::GameObject* o = scene_.FindWithTag("_GameController");
+  return o ? o->GetComponent<game::GameController>() : nullptr;
+}
+
+void SimBot::WatchDamage(float dt) {
+  engine::GameObject* o = scene_.FindWithTag(game::Enemy::kTag);
+  game::Enemy* enemy = o ? o->GetComponent<game::Enemy>() : nullptr;
+  game::Enemy* last = lastEnemy_.get();
+  if (last && last == enemy) {
+    windowDamage_ += std::max(0.0, lastHp_ - enemy->fCurrentHp);
+  } else {
+    // A boss that was left took nothing more; one that died took the rest of its health.
+    if (lastKilled_) windowDamage_ += lastHp_;
+    lastKilled_ = false;
+    if (enemy) {
+      enemy->OnKilled.Subscribe(engine::HandlerKey::Tagged(this), [this](int) { lastKilled_ = true; });
+    }
+  }
+  lastEnemy_.Reset(enemy);
+  lastHp_ = enemy ? enemy->fCurrentHp : 0;
+
+  windowSeconds_ += dt;
+  if (windowSeconds_ >= kDpsWindow) {
+    dps_ = windowDamage_ / windowSeconds_;
+    windowSeconds_ = 0;
+    windowDamage_ = 0;
+  }
+}
+
+void SimBot::MaybeFight(float dt) {
+  game::GameController* controller = Controller();
+  if (!controller || !controller->isModeEndless || controller->isFight || controller->isBoss) {
+    farmSeconds_ = 0;
+    return;
+  }
+  engine::GameObject* fight = controller->FightBoss.get();
+  engine::Button* button = fight ? fight->GetComponent<engine::Button>() : nullptr;
+  if (!button || !fight->activeInHierarchy() || !button->accepts()) return;
+  farmSeconds_ += dt;
+  const bool strongEnough = dps_ * kBossSeconds >= controller->bossHealth;
+  if ((strongEnough && farmSeconds_ >= kDpsWindow) || farmSeconds_ >= kMaxFarmSeconds) {
+    if (button->Click()) ++fights_;
+    farmSeconds_ = 0;
+  }
+}
+
+}  // namespace app

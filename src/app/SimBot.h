@@ -1,0 +1,62 @@
+#pragma once
+// A player that taps the battlefield at a steady rate and fights a left boss again once it
+// looks strong enough.
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/ObjectRef.h"
+
+namespace engine {
+class Scene;
+}
+namespace game {
+class Enemy;
+class GameController;
+}  // namespace game
+
+namespace app {
+
+class SimBot {
+ public:
+  // Farming this long after leaving a boss, the bot tries again whatever its damage says.
+  static constexpr double kMaxFarmSeconds = 60;
+  // It fights earlier when its damage of the last stretch would beat the boss in this time.
+  static constexpr double kBossSeconds = 30;
+
+  // The bot listens to the enemies of the scene: end the scene before the bot.
+  SimBot(engine::Scene& scene, double tapsPerSecond);
+
+  // Injects this frame's input; call before each Scene::Step.
+  void BeforeFrame(float dt);
+
+  long long taps() const { return taps_; }
+  long long fights() const { return fights_; }
+  double damagePerSecond() const { return dps_; }
+
+ private:
+  void Tap();
+  void WatchDamage(float dt);
+  void MaybeFight(float dt);
+  glm::vec2 TapPoint() const;
+  game::GameController* Controller() const;
+
+  engine::Scene& scene_;
+  double tapsPerSecond_;
+  double tapCredit_ = 0;
+  bool fingerDown_ = false;
+  glm::vec2 fingerAt_{0.0f};
+  long long taps_ = 0;
+  long long fights_ = 0;
+
+  // Damage estimate: health taken off the standing enemies over a window of game time.
+  engine::ObjectRef<game::Enemy> lastEnemy_;
+  double lastHp_ = 0;
+  bool lastKilled_ = false;  // set by the enemy's death, which ends it before the next look
+  double windowSeconds_ = 0;
+  double windowDamage_ = 0;
+  double dps_ = 0;
+  double farmSeconds_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,223 @@
+#include "app/SimCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "app/SimBot.h"
+#include "game/battle/Player.h"
+#include "game/content/GamePlayScene.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameVariables.h"
+#include "game/core/HeroProperties.h"
+#include "game/core/PlayerProperties.h"
+#include "game/core/UltilG.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/LocalAds.h"
+#include "platform/services/Random.h"
+#include "platform/services/RecordingNative.h"
+#include "platform/services/Services.h"
+#include "platform/services/SilentAudio.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/StoreError.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kMaxSeconds = 1e7;        // about 116 days of play
+constexpr double kMaxTapsPerSecond = 30;   // a tap shows its begin and its end in two frames
+constexpr double kCsvEvery = 10;           // seconds of game time between rows
+
+void Check(const SimOptions& o) {
+  if (!std::isfinite(o.seconds) || o.seconds <= 0 || o.seconds > kMaxSeconds)
+    throw std::invalid_argument(fmt::format("--seconds must be above 0 and at most {:g}", kMaxSeconds));
+  if (!std::isfinite(o.tapsPerSecond) || o.tapsPerSecond < 0 || o.tapsPerSecond > kMaxTapsPerSecond)
+    throw std::invalid_argument(fmt::format("--taps-per-second must be 0 to {:g}", kMaxTapsPerSecond));
+  if (o.strategy != "tap")
+    throw std::invalid_argument("unknown --strategy \"" + o.strategy + "\" (only tap for now)");
+}
+
+// The static records belong to the run, not to the process.
+void FreshRecords() {
+  game::EventManager::ClearAll();
+  game::GameVariables::ResetToDefaults();
+  game::PlayerProperties::ResetToDefaults();
+  game::HeroProperties::ResetToDefaults();
+  game::GameManager::ResetForTests();
+  game::Player::TotalCriticalHits = 0;
+}
+
+void ProgressBar(std::ostream& err, double done, double total) {
+  constexpr int kWidth = 30;
+  const double f = total > 0 ? std::min(done / total, 1.0) : 1.0;
+  const int filled = static_cast<int>(f * kWidth);
+  err << fmt::format("\r[{}{}] {:3.0f}%  stage {}  wave {}/10 ", std::string(filled, '#'),
+                     std::string(kWidth - filled, ' '), f * 100, game::GameVariables::Stage,
+                     game::GameVariables::Wave)
+      << std::flush;
+}
+
+}  // namespace
+
+SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
+  Check(o);
+  std::unique_ptr<engine::SettingsStore> store;
+  if (o.store)
+    store = std::make_unique<engine::SqliteStore>(*o.store);
+  else
+    store = std::make_unique<engine::MemoryStore>();
+  std::ofstream csv;
+  if (o.csv) {
+    csv.open(*o.csv, std::ios::out | std::ios::trunc);
+    if (!csv) throw std::invalid_argument("cannot write " + *o.csv);
+    csv << "game_seconds,stage,wave,kills,bosses,gold,diamond,crystal,taps\n";
+  }
+
+  FreshRecords();
+  // Until the tutorial is playable here, a new game starts with it done.
+  if (!store->HasKey("FirstSave")) game::GameVariables::TutorialIndex = 14;
+  const int tapsBefore = game::GameVariables::TapCount;
+  const int killsBefore = game::GameVariables::MonsterKilled;
+  const int bossesBefore = game::GameVariables::BossKilled;
+
+  engine::FakeClock clock;
+  engine::Random random(o.seed);
+  engine::SilentAudio audio;
+  engine::LocalAds ads;
+  engine::RecordingNative native;
+  engine::Services services{&clock, &random, &audio, &ads, &native, store.get()};
+
+  SimReport r;
+  const auto wallStart = std::chrono::steady_clock::now();
+  auto lastBar = wallStart;
+  {
+    auto scene = std::make_unique<engine::Scene>(&services);
+    game::BuildGamePlayScene(*scene);
+    SimBot bot(*scene, o.tapsPerSecond);
+    const auto frames = static_cast<long long>(std::ceil(o.seconds / kFrame));
+    double nextRow = 0;
+    for (long long f = 0; f < frames; ++f) {
+      bot.BeforeFrame(kFrame);
+      scene->Step(kFrame);
+      ads.Update(kFrame);
+      clock.AdvanceSeconds(kFrame);
+      if (csv.is_open() && scene->time() >= nextRow) {
+        nextRow += kCsvEvery;
+        csv << fmt::format("{:.2f},{},{},{},{},{:.17g},{:.17g},{:.17g},{}\n", scene->time(),
+                           game::GameVariables::Stage, game::GameVariables::Wave,
+                           game::GameVariables::MonsterKilled - killsBefore,
+                           game::GameVariables::BossKilled - bossesBefore, game::GameVariables::Gold,
+                           game::GameVariables::Jewel, game::GameVariables::Diamond,
+                           game::GameVariables::TapCount - tapsBefore);
+      }
+      if (progress && (f & 63) == 0) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastBar > std::chrono::milliseconds(100)) {
+          lastBar = now;
+          ProgressBar(*progress, scene->time(), o.seconds);
+        }
+      }
+    }
+    r.gameSeconds = scene->time();
+    r.fights = bot.fights();
+    scene.reset();  // before the bot: enemies hold its listeners
+  }
+  const auto wallEnd = std::chrono::steady_clock::now();
+  if (progress) {
+    ProgressBar(*progress, o.seconds, o.seconds);
+    *progress << '\n';
+  }
+
+  r.wallSeconds = std::chrono::duration<double>(wallEnd - wallStart).count();
+  r.speedup = r.wallSeconds > 0 ? r.gameSeconds / r.wallSeconds : 0;
+  r.stage = game::GameVariables::Stage;
+  r.wave = game::GameVariables::Wave;
+  r.kills = game::GameVariables::MonsterKilled - killsBefore;
+  r.bosses = game::GameVariables::BossKilled - bossesBefore;
+  r.gold = game::GameVariables::Gold;
+  r.jewel = game::GameVariables::Jewel;
+  r.diamond = game::GameVariables::Diamond;
+  r.taps = game::GameVariables::TapCount - tapsBefore;
+  r.criticalHits = game::Player::TotalCriticalHits;
+  game::EventManager::ClearAll();  // nothing of the run may answer later events
+  return r;
+}
+
+int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
+  SimReport r;
+  try {
+    SimOptions run = o;
+    const bool bar = o.progress && isatty(STDERR_FILENO) && &err == &std::cerr;
+    r = PlaySim(run, bar ? &err : nullptr);
+  } catch (const std::invalid_argument& e) {
+    err << "tenfold sim: " << e.what() << "\n";
+    return 2;
+  } catch (const engine::StoreError& e) {
+    err << "tenfold sim: the save cannot be used: " << e.what() << "\n";
+    return 1;
+  }
+
+  if (o.json) {
+    const nlohmann::json j{{"game_seconds", r.gameSeconds}, {"wall_seconds", r.wallSeconds},
+                           {"speedup", r.speedup},          {"stage", r.stage},
+                           {"wave", r.wave},                {"kills", r.kills},
+                           {"bosses", r.bosses},            {"gold", r.gold},
+                           {"diamond", r.jewel},            {"crystal", r.diamond},
+                           {"taps", r.taps},                {"critical_hits", r.criticalHits},
+                           {"fights", r.fights}};
+    out << j.dump() << '\n';
+    return 0;
+  }
+  using game::UltilG;
+  out << fmt::format("game time      {:.1f} s\n", r.gameSeconds)
+      << fmt::format("wall time      {:.3f} s\n", r.wallSeconds)
+      << fmt::format("speed-up       {:.0f}x real time\n", r.speedup)
+      << fmt::format("stage          {}\n", r.stage) << fmt::format("wave           {}/10\n", r.wave)
+      << fmt::format("kills          {}\n", r.kills) << fmt::format("bosses         {}\n", r.bosses)
+      << fmt::format("Gold           {}\n", UltilG::DoubleConvert(r.gold, 2))
+      << fmt::format("Diamond        {}\n", UltilG::DoubleConvert(r.jewel, 2))
+      << fmt::format("Crystal        {}\n", UltilG::DoubleConvert(r.diamond, 2))
+      << fmt::format("taps           {}\n", r.taps)
+      << fmt::format("critical hits  {}\n", r.criticalHits)
+      << fmt::format("fights again   {}\n", r.fights);
+  return 0;
+}
+
+void AddSimCommand(CLI::App& cli, int& exitCode) {
+  auto o = std::make_shared<SimOptions>();
+  auto store = std::make_shared<std::string>();
+  auto csv = std::make_shared<std::string>();
+  CLI::App* sim = cli.add_subcommand(
+      "sim", "Plays the real game headless with a bot, as fast as the machine allows, and reports");
+  sim->add_option("--seconds", o->seconds, "Game time to play (default 600)");
+  sim->add_option("--taps-per-second", o->tapsPerSecond, "How fast the bot taps, 0 to 30 (default 8)");
+  sim->add_option("--seed", o->seed, "Seed of the game's random numbers (default 1)");
+  sim->add_option("--strategy", o->strategy,
+                  "How the bot plays: only \"tap\" for now (tap the battlefield, fight a left boss again "
+                  "when strong enough)");
+  sim->add_option("--store", *store, "Play on this save file (SQLite) instead of a fresh game in memory");
+  sim->add_option("--csv", *csv, "Write stage, wave and currencies every 10 s of game time to this file");
+  sim->add_flag("--json", o->json, "Print the report as one JSON object");
+  sim->add_flag("!--no-progress", o->progress, "No progress bar on stderr");
+  sim->callback([o, store, csv, &exitCode] {
+    SimOptions run = *o;
+    if (!store->empty()) run.store = *store;
+    if (!csv->empty()) run.csv = *csv;
+    exitCode = RunSim(run, std::cout, std::cerr);
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+// "tenfold sim": the real battle scene, headless, played by a bot as fast as the machine allows.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+struct SimOptions {
+  double seconds = 600;        // game time to play
+  double tapsPerSecond = 8;
+  std::uint64_t seed = 1;
+  std::string strategy = "tap";
+  std::optional<std::string> store;  // a save file; a fresh memory store when empty
+  std::optional<std::string> csv;    // a row of progress every 10 s of game time
+  bool json = false;
+  bool progress = true;  // the bar, when stderr is a terminal
+};
+
+struct SimReport {
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  double speedup = 0;
+  int stage = 0;
+  int wave = 0;
+  long long kills = 0;
+  long long bosses = 0;
+  double gold = 0;
+  double jewel = 0;    // shown as "Diamond"
+  double diamond = 0;  // shown as "Crystal"
+  long long taps = 0;
+  long long criticalHits = 0;
+  long long fights = 0;  // times the bot pressed "fight"
+};
+
+// Plays the game by the options. Throws std::invalid_argument on bad options and the store's
+// error when a save cannot be opened.
+SimReport PlaySim(const SimOptions& options, std::ostream* progress = nullptr);
+
+// The command: checks the options, plays and prints the report; returns the exit code.
+int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err);
+
+// Adds "sim"; the code the command ends with goes to `exitCode`.
+void AddSimCommand(CLI::App& cli, int& exitCode);
+
+}  // namespace app
