@@ -1,0 +1,99 @@
+#include "game/features/DialogController.h"
+
+#include "game/battle/GameController.h"
+#include "game/content/HeroTemplates.h"
+#include "game/core/GameVariables.h"
+#include "game/screens/UIController.h"
+#include "game/screens/WindowsHeroSkill.h"
+#include "game/screens/WindowsNewHero.h"
+#include "game/screens/Widgets.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Native.h"
+#include "platform/services/Random.h"
+#include "platform/services/Services.h"
+
+namespace game {
+
+using GV = GameVariables;
+
+void DialogController::Start() {
+  Battle();
+  Hud();
+}
+
+GameController* DialogController::Battle() {
+  if (!_gamecontroller)
+    if (auto* o = scene().FindWithTag(GameController::kTag)) _gamecontroller.Reset(o->GetComponent<GameController>());
+  return _gamecontroller.get();
+}
+
+UIController* DialogController::Hud() {
+  if (!_uiController)
+    if (auto* o = scene().FindWithTag(UIController::kTag)) _uiController.Reset(o->GetComponent<UIController>());
+  return _uiController.get();
+}
+
+void DialogController::OnOpen() {
+  widgets::SetText(txtMessage, strMessage);
+  if (auto* content = Content.get())
+    content->transform().localPosition = {UIController::_bSlider ? kShiftedX : 0.0f, 0.0f, 0.0f};
+}
+
+void DialogController::ToHudTab(int tab) {
+  UIController* hud = Hud();
+  if (!hud) return;
+  if (!UIController::_bSlider) hud->onClickOutSlider();
+  // Closing a skill window that is not open would only play its closing sound.
+  if (auto* skill = _windowsSkill.get(); skill && skill->isActiveAndEnabled()) skill->onClickClose();
+  hud->SetButtonSelected(tab);
+}
+
+void DialogController::OpenHero(int price, int firstHero, int endHero) {
+  engine::Scene& s = scene();
+  if (GV::Jewel < price) {
+    if (s.hasServices() && s.services().native) s.services().native->Alert(kAlertTitle, kAlertMessage, kAlertButton);
+    return;
+  }
+  if (UIController* hud = Hud()) hud->onClickOutSlider();
+  const engine::Template* window = UI_NewHero ? &*UI_NewHero : s.templates().Find(HeroTemplates::kNewHeroWindow);
+  if (window) {
+    engine::GameObject& obj = s.Instantiate(*window, glm::vec3(0.0f));
+    if (auto* w = obj.GetComponent<WindowsNewHero>()) {
+      w->IndexNewHero = 0;
+      engine::Random* random = s.hasServices() ? s.services().random : nullptr;
+      w->iD = random ? random->Range(firstHero, endHero) : firstHero;
+    }
+  }
+  GV::Jewel -= price;
+}
+
+void DialogController::OnClickOK() {
+  // Once the closing has begun the answer is given: a second press must not charge again.
+  if (closing()) return;
+  switch (IndexDialog) {
+    case GV::DialogMessage:
+      ToHudTab(0);
+      break;
+    case GV::DialogOpenHero80:
+      OpenHero(kHero80Price, 0, 10);
+      break;
+    case GV::DialogOpenHero160:
+      OpenHero(kHero160Price, 10, 30);
+      break;
+    case GV::DialogFreezeTime:
+      // Paid only when the boss clock can still be frozen.
+      if (GameController* gc = Battle()) gc->BuyFreezeTime();
+      break;
+    case GV::DialogAutoRobot:
+      if (auto* robot = _windowsAutotap.get()) scene().SendMessage(*robot, "NewAuto");
+      break;
+    case GV::DialogNotEnough:
+      ToHudTab(4);
+      break;
+    default:
+      return;
+  }
+  Close();
+}
+
+}  // namespace game

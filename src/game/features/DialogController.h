@@ -1,0 +1,51 @@
+#pragma once
+// The confirmation dialog shared by several openers: the opener sets IndexDialog and
+// strMessage, then activates it; OK does what the kind says and closes.
+#include <optional>
+#include <string>
+
+#include "game/features/WindowAnimation.h"
+#include "platform/render/Label.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Template.h"
+
+namespace game {
+
+class GameController;
+class UIController;
+class WindowsHeroSkill;
+
+class DialogController : public WindowAnimation {
+ public:
+  static constexpr const char* kAlertTitle = "Opps!";
+  static constexpr const char* kAlertMessage = "Not enough diamond!";
+  static constexpr const char* kAlertButton = "OK";
+  static constexpr int kHero80Price = 180;
+  static constexpr int kHero160Price = 450;
+  static constexpr float kShiftedX = -1.5f;  // beside the open sliding panel
+
+  int IndexDialog = 0;
+  engine::ObjectRef<engine::Label> txtMessage;
+  std::string strMessage;
+  engine::ObjectRef<WindowsHeroSkill> _windowsSkill;
+  // The new-hero window; when unset it is loaded by name from the scene's templates.
+  std::optional<engine::Template> UI_NewHero;
+  engine::ObjectRef<> _windowsAutotap;  // the robot window: told "NewAuto"
+  engine::ObjectRef<GameController> _gamecontroller;
+  engine::ObjectRef<UIController> _uiController;
+
+  void Start() override;
+  void OnClickOK();
+  void OnClickClose() { Close(); }
+
+ protected:
+  void OnOpen() override;
+
+ private:
+  UIController* Hud();
+  GameController* Battle();
+  void ToHudTab(int tab);
+  void OpenHero(int price, int firstHero, int endHero);
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/features/SceneBossText.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
+
+namespace game {
+
+void SceneBossText::Awake() {
+  if (engine::GameObject* sprite = _Sprite.get()) {
+    const glm::vec3 placed = sprite->transform().localScale;
+    sprite->transform().localScale = glm::vec3(3.0f);
+    engine::Tweens::Scale(*sprite, placed, 0.25f).SetEase(engine::Ease::Linear);
+    engine::Tweens::Fade(*sprite, 0.0f, 0.5f).SetDelay(0.5f).SetEase(engine::Ease::Linear);
+  }
+  scene().Destroy(gameObject(), kLifetime);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/features/WindowsNotEnough.h"
+
+#include "game/core/GameVariables.h"
+#include "game/core/PlayerProperties.h"
+#include "game/screens/UIController.h"
+#include "game/screens/Widgets.h"
+#include "platform/scene/Scene.h"
+
+namespace game {
+
+void WindowsNotEnough::Start() { Hud(); }
+
+UIController* WindowsNotEnough::Hud() {
+  if (!_uiController)
+    if (auto* o = scene().FindWithTag(UIController::kTag)) _uiController.Reset(o->GetComponent<UIController>());
+  return _uiController.get();
+}
+
+void WindowsNotEnough::OnOpen() { widgets::SetText(UI_Txt_Mess, strMess); }
+
+void WindowsNotEnough::OnClickOK() {
+  // A press while closing would charge a second time.
+  if (closing() || IndexSkill < 0 || IndexSkill >= static_cast<int>(kPrice.size())) return;
+  const auto k = static_cast<size_t>(IndexSkill);
+  if (GameVariables::Jewel >= kPrice[k]) {
+    GameVariables::Jewel -= kPrice[k];
+    PlayerProperties::PlayerSkinTime[k] = 0;
+  } else if (UIController* hud = Hud()) {
+    if (!UIController::_bSlider) hud->onClickOutSlider();
+    hud->SetButtonSelected(4);
+  }
+  Close();
+}
+
+}  // namespace game
