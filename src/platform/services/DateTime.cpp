@@ -139,7 +139,8 @@ std::optional<DateTime> DateTime::FromBinary(int64_t data, TimeSpan fixedOffset)
 DateTime DateTime::operator+(TimeSpan span) const {
     int64_t t = ticks_;
     int64_t s = span.Ticks();
-    int64_t result = s > 0 ? (t > kMaxTicks - s ? kMaxTicks : t + s) : (s < -t ? 0 : t + s);
+    // t is never negative, so t + s cannot overflow when s is; no negation of s or t either.
+    int64_t result = s > 0 ? (t > kMaxTicks - s ? kMaxTicks : t + s) : (t + s < 0 ? 0 : t + s);
     return DateTime(result, offset_);
 }
 

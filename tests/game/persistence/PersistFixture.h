@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/RecordingNative.h"
+#include "platform/services/Random.h"
 #include "platform/services/Services.h"
 #include "platform/store/SettingsStore.h"
 
@@ -40,6 +41,7 @@ class PersistTest : public ::testing::Test {
     services.store = &store;
     services.clock = &clock;
     services.native = &native;
+    services.random = &random;
     scene = std::make_unique<engine::Scene>(&services);
     return *scene;
   }
@@ -49,6 +51,7 @@ class PersistTest : public ::testing::Test {
 
   engine::FakeClock clock;
   engine::RecordingNative native;
+  engine::Random random{1};
   engine::Services services;
   std::unique_ptr<engine::Scene> scene;
   std::vector<std::string> logs;
