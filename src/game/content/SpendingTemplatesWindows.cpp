@@ -37,6 +37,7 @@ GameObject& BuildConvertDialog(engine::Scene& scene, GameObject* parent, GameObj
   constexpr int O = SpendingTemplates::kDialogOrder;
   GameObject& root = scene.CreateObject("UI_DialogConvert", parent);
   root.layer = engine::Layers::UI;
+  root.SetActive(false);  // made closed: no opening until it is offered
   auto& convert = root.AddComponent<WindowsUIConvert>();
   ObjectRef<WindowsUIConvert> self(convert);
   convert.UI_Dialog.Reset(notEnough);
@@ -53,7 +54,6 @@ GameObject& BuildConvertDialog(engine::Scene& scene, GameObject* parent, GameObj
              [self] { if (auto* c = self.get()) c->OnClickOK(); });
   ButtonNode(content, "BtnClose", {1.2f, -1.2f, 0}, "ui_btn_close", {1.8f, 0.7f}, O + 2,
              [self] { if (auto* c = self.get()) c->OnClickClose(); });
-  root.SetActive(false);
   return root;
 }
 
@@ -63,6 +63,7 @@ GameObject& SpendingTemplates::BuildHeroSkillWindow(engine::Scene& scene, GameOb
   constexpr int O = kWindowOrder;
   GameObject& root = scene.CreateObject("UI_HeroSkillPanel", parent);
   root.layer = engine::Layers::UI;
+  root.SetActive(false);  // made closed: no opening until a row asks
   auto& w = root.AddComponent<WindowsHeroSkill>();
   ObjectRef<WindowsHeroSkill> self(w);
   w.HeroBuffLevel = Flash("HeroBuffLevel", "fx_level_up", 1.4f, O + 6);
@@ -125,7 +126,6 @@ GameObject& SpendingTemplates::BuildHeroSkillWindow(engine::Scene& scene, GameOb
   w.UI_Upgrade_Down = PressedLook(upgrade);
 
   w.UI_DialogConvert = BuildConvertDialog(scene, parent, notEnough);
-  root.SetActive(false);
   return root;
 }
 

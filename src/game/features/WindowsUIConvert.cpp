@@ -2,7 +2,7 @@
 
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
-#include "game/screens/PanelFx.h"
+#include "game/features/DialogController.h"
 #include "game/screens/WindowsHeroSkill.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/Scene.h"
@@ -18,12 +18,13 @@ void WindowsUIConvert::Open() {
     SetSprite(UI_Icon, HP::HeroName[static_cast<std::size_t>(IDItem)]);
   }
   SetText(UI_Txt_Mess, strMess);
-  if (auto* content = Content.get()) PanelFx::ZoomIn(*content);
 }
 
 void WindowsUIConvert::OnClickOK() {
+  // A second press while the dialog zooms away must not buy the souls twice.
+  if (closing()) return;
   const double price = PriceItem;
-  // A hero outside the roster or a negative offer is not sold: nothing to charge for.
+  // An offer for no hero, or a negative one, sells nothing.
   const bool valid = HP::IsHero(IDItem) && NumberItem >= 0 && price >= 0;
   if (valid && GameVariables::Jewel >= price) {
     GameVariables::Jewel -= price;
@@ -31,25 +32,15 @@ void WindowsUIConvert::OnClickOK() {
     if (auto* window = target.get())
       if (auto* skill = window->GetComponent<WindowsHeroSkill>()) skill->UpgradeSkill();
   } else if (valid) {
-    if (auto* dialog = UI_Dialog.get()) dialog->SetActive(true);
+    if (auto* dialog = UI_Dialog.get()) {
+      if (auto* d = dialog->GetComponent<DialogController>()) {
+        d->IndexDialog = GameVariables::DialogNotEnough;
+        d->strMessage = kNotEnough;
+      }
+      dialog->SetActive(true);
+    }
   }
-  OnClickClose();
-}
-
-void WindowsUIConvert::OnClickClose() {
-  engine::ObjectRef<WindowsUIConvert> self(this);
-  if (auto* content = Content.get()) {
-    PanelFx::ZoomOut(*content, [self] {
-      if (auto* w = self.get()) w->OnCompleteZoomOut();
-    });
-  } else {
-    OnCompleteZoomOut();
-  }
-}
-
-void WindowsUIConvert::OnCompleteZoomOut() {
-  gameObject().SetActive(false);
-  if (auto* content = Content.get()) content->transform().localScale = glm::vec3(1.0f);
+  Close();
 }
 
 }  // namespace game

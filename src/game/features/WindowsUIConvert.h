@@ -2,19 +2,18 @@
 // Sells a hero the souls of one star for diamonds (Jewel), opened by the hero skill window.
 #include <string>
 
+#include "game/features/WindowAnimation.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace game {
 
-class WindowsUIConvert : public engine::Component {
+class WindowsUIConvert : public WindowAnimation {
  public:
   static constexpr const char* kNotEnough = "Not enough diamond. Are you buy more diamond?";
 
-  engine::ObjectRef<> UI_Dialog;  // the not-enough dialog
-  engine::ObjectRef<> Content;    // scaled by the opening and closing
+  engine::ObjectRef<> UI_Dialog;  // holds the not-enough DialogController
   engine::ObjectRef<engine::SpriteRenderer> UI_Icon;
   engine::ObjectRef<engine::Label> UI_Txt_Name, UI_Txt_Mess;
   engine::ObjectRef<> target;  // the hero skill window that opened it
@@ -23,11 +22,13 @@ class WindowsUIConvert : public engine::Component {
   float PriceItem = 0;
   std::string strMess;
 
-  void OnEnable() override { Open(); }
+  // The texts of the offer; on each opening, and when the open dialog gets a new offer.
   void Open();
   void OnClickOK();
-  void OnClickClose();
-  void OnCompleteZoomOut();
+  void OnClickClose() { Close(); }
+
+ protected:
+  void OnOpen() override { Open(); }
 };
 
 }  // namespace game

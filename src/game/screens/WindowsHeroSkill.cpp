@@ -8,7 +8,7 @@
 #include "game/core/HeroProperties.h"
 #include "game/core/UltilG.h"
 #include "game/features/WindowsUIConvert.h"
-#include "game/screens/PanelFx.h"
+#include "game/features/AudioController.h"
 #include "game/screens/UIHero.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/Scene.h"
@@ -39,6 +39,11 @@ std::string WindowsHeroSkill::ReturnString(int heroID) { return UIHero::ReturnSt
 
 double WindowsHeroSkill::GetDamageOfHero() const { return HP::GetDamageOfHero(heroID); }
 
+WindowsHeroSkill::WindowsHeroSkill() {
+  openSound = AudioController::effect_open_windows;
+  closeSound = AudioController::effect_close_windows;
+}
+
 double WindowsHeroSkill::RankUpPrice(int rank) { return std::exp2(double(rank - 1)) * 50.0; }
 
 void WindowsHeroSkill::SetStar(int i, const char* sprite) {
@@ -53,11 +58,9 @@ void WindowsHeroSkill::ShowUpgradeButton(bool on) {
 void WindowsHeroSkill::Open() {
   if (!HP::IsHero(heroID)) return;
   const auto h = static_cast<std::size_t>(heroID);
-  PanelFx::PlayAudio(scene(), "effect_open_windows");
   const int A = HP::HeroArmyRank[h];
   const int S = HP::HeroStarArmyRank[h];
   HeroArmyRankTemp = S == -1 ? A + 1 : A;
-  if (auto* popup = Popup.get()) PanelFx::ZoomIn(*popup);
 
   SetText(UI_Txt_Item_Name, HP::ItemName[h]);
   SetSprite(UI_Item_Icon, ReturnString(heroID) + "0008");
@@ -134,7 +137,7 @@ void WindowsHeroSkill::Init() {
 void WindowsHeroSkill::OnClickUpgrade() {
   if (!HP::IsHero(heroID)) return;
   const auto h = static_cast<std::size_t>(heroID);
-  if (HP::HeroUnlock[h] == 0) return;
+  if (HP::HeroUnlock[h] == 0 || closing()) return;
   int& A = HP::HeroArmyRank[h];
   int& S = HP::HeroStarArmyRank[h];
   int& souls = HP::HeroSoul[h];
@@ -240,21 +243,7 @@ void WindowsHeroSkill::SpawnStarEffect(glm::vec3 position) {
 }
 
 void WindowsHeroSkill::onClickClose() {
-  PanelFx::PlayAudio(scene(), "effect_close_windows");
-  engine::ObjectRef<WindowsHeroSkill> self(this);
-  if (auto* popup = Popup.get()) {
-    PanelFx::ZoomOut(*popup, [self] {
-      if (auto* w = self.get()) w->OnCompleteZoomOut();
-    });
-  } else {
-    OnCompleteZoomOut();
-  }
-  if (GameVariables::TutorialIndex == 13) EventManager::FireCloseTutorialListener();
-}
-
-void WindowsHeroSkill::OnCompleteZoomOut() {
-  gameObject().SetActive(false);
-  if (auto* popup = Popup.get()) popup->transform().localScale = glm::vec3(1.0f);
+  if (Close() && GameVariables::TutorialIndex == 13) EventManager::FireCloseTutorialListener();
 }
 
 }  // namespace game

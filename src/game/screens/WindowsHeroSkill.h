@@ -11,13 +11,13 @@
 #include "platform/render/ClippedSprite.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/scene/Component.h"
+#include "game/features/WindowAnimation.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Template.h"
 
 namespace game {
 
-class WindowsHeroSkill : public engine::Component {
+class WindowsHeroSkill : public WindowAnimation {
  public:
   static constexpr std::array<int, 8> LevelUnlock{10, 25, 50, 100, 200, 400, 800, 999};
   static constexpr std::array<const char*, 5> IconFrame{"ui_icon_frame_white", "ui_icon_frame_green",
@@ -27,8 +27,10 @@ class WindowsHeroSkill : public engine::Component {
   static const std::array<std::string, 30>& HeroName();
   static const std::string& SkillName(int hero, int slot);
 
+  WindowsHeroSkill();
+
   int heroID = 0;  // set by the row before the window is activated
-  engine::ObjectRef<> Popup;
+  engine::ObjectRef<>& Popup = Content;  // the body the zoom scales
   engine::ObjectRef<> UI_DialogConvert;  // holds a WindowsUIConvert
   std::optional<engine::Template> HeroBuffLevel, StarEffect;
   engine::ObjectRef<> UI_Soul, UI_Rankup;
@@ -47,13 +49,11 @@ class WindowsHeroSkill : public engine::Component {
   float PriceSoul = 0;      // souls for the next star; 0 while a rank-up is due
   int HeroArmyRankTemp = 1;
 
-  void OnEnable() override { Open(); }
-
-  // The opening: sound, animation, every text.
+  // Every text of the window for heroID; runs on each opening, and again when a row shows
+  // another hero in the open window.
   void Open();
   void OnClickUpgrade();
   void onClickClose();
-  void OnCompleteZoomOut();
   void UpgradeSkill();
   void Init();
   void UpgradeSuccess();
@@ -63,6 +63,9 @@ class WindowsHeroSkill : public engine::Component {
 
   // Diamonds asked for the rank-up from a rank.
   static double RankUpPrice(int rank);
+
+ protected:
+  void OnOpen() override { Open(); }
 
  private:
   void OfferSouls();

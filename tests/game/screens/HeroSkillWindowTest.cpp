@@ -2,6 +2,7 @@
 
 #include "SpendingFixture.h"
 #include "game/content/SpendingTemplates.h"
+#include "game/features/DialogController.h"
 #include "game/features/WindowsUIConvert.h"
 #include "game/screens/WindowsHeroSkill.h"
 #include "platform/render/ClippedSprite.h"
@@ -19,6 +20,7 @@ class HeroSkillWindowTest : public SpendingFixture {
     SpendingFixture::SetUp();
     notEnough = &scene.CreateObject("NotEnough");
     notEnough->SetActive(false);
+    notEnough->AddComponent<game::DialogController>();
     root = &SpendingTemplates::BuildHeroSkillWindow(scene, nullptr, notEnough);
     window = root->GetComponent<WindowsHeroSkill>();
     popup = Child(*root, "Popup");
@@ -116,6 +118,9 @@ TEST_F(HeroSkillWindowTest, MissingSoulsAreOfferedForDiamondsAndTheStarIsBoughtN
   Tap(*Child(*convertObj, "Content/BtnOK"));
   Frame(20);
   EXPECT_TRUE(notEnough->activeSelf());
+  EXPECT_EQ(notEnough->GetComponent<game::DialogController>()->IndexDialog, GV::DialogNotEnough);
+  EXPECT_EQ(notEnough->GetComponent<game::DialogController>()->strMessage,
+            "Not enough diamond. Are you buy more diamond?");
   EXPECT_FALSE(convertObj->activeSelf());
   EXPECT_EQ(HP::HeroSoul[0], 0);
   EXPECT_DOUBLE_EQ(GV::Jewel, 9);
@@ -252,6 +257,23 @@ TEST_F(HeroSkillWindowTest, TheRankUpWaitsForEnoughDiamondsAndSurvivesReopening)
   EXPECT_EQ(c.r, 0.0f);
   EXPECT_EQ(c.g, 1.0f);
   EXPECT_EQ(Txt("UI_Soul/UI_Txt_Jewel"), "0/2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroSkillWindowTest, ASecondOkWhileTheOfferClosesBuysNothingMore) {
+  Unlock(0, 1);
+  GV::Jewel = 100;
+  Open(0);
+  Upgrade();
+  Frame(20);
+  convert->OnClickOK();
+  Frame();
+  convert->OnClickOK();
+  EXPECT_DOUBLE_EQ(GV::Jewel, 90);
+  EXPECT_EQ(HP::HeroSoul[0], 1);
 }
 
 }  // namespace
