@@ -54,7 +54,8 @@ TEST(SoundTest, EverySoundTheGamePlaysIsShortAndInRange) {
 }
 
 TEST(SoundTest, VoicesArePooledAndMusicKeepsItsMute) {
-  frontend::SdlAudio audio;  // the dummy driver under test
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // no sound card on a test machine
+  frontend::SdlAudio audio;
   if (!audio.ok()) GTEST_SKIP() << "no audio driver";
   for (int i = 0; i < 40; ++i) audio.PlaySound("effect_gold_drop");
   EXPECT_LE(audio.activeVoices(), frontend::SdlAudio::kMaxVoices);

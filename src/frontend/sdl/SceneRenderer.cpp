@@ -40,15 +40,24 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFile)
     : renderer_(renderer), sprites_(renderer), text_(renderer, std::move(fontFile)) {}
 
 void SceneRenderer::Draw(engine::Scene& scene, const Viewport& viewport) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Black bars around the design area, a dark floor inside it; each pixel is filled once.
   const SDL_Rect area{static_cast<int>(std::lround(viewport.offset.x)), static_cast<int>(std::lround(viewport.offset.y)),
                       static_cast<int>(std::lround(Viewport::kDesign.x * viewport.scale)),
                       static_cast<int>(std::lround(Viewport::kDesign.y * viewport.scale))};
-  SDL_RenderSetClipRect(renderer_, &area);
+  const int outW = static_cast<int>(viewport.output.x), outH = static_cast<int>(viewport.output.y);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  const SDL_Rect bars[4] = {{0, 0, outW, area.y},
+                            {0, area.y + area.h, outW, outH - area.y - area.h},
+                            {0, area.y, area.x, area.h},
+                            {area.x + area.w, area.y, outW - area.x - area.w, area.h}};
+  for (const SDL_Rect& b : bars)
+    if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
   SDL_SetRenderDrawColor(renderer_, 24, 24, 32, 255);
   SDL_RenderFillRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(renderer_, &area);
 
   std::vector<Item> items;
   size_t n = 0;
@@ -92,6 +101,7 @@ void SceneRenderer::DrawSprite(const engine::SpriteRenderer& s, const View& view
   if (!(w >= 0.5f) || !(h >= 0.5f) || !std::isfinite(w) || !std::isfinite(h)) return;
   const SpriteCache::Entry& e = sprites_.Get(s.sprite);
   if (!e.texture) return;
+  SDL_SetTextureBlendMode(e.texture, e.opaque && s.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
   const glm::vec2 origin = view.ToOutput(t.position());
   const glm::vec2 pivot{s.pivot.x * w, (1 - s.pivot.y) * h};  // from the box's top left, y down
@@ -107,12 +117,33 @@ void SceneRenderer::DrawSprite(const engine::SpriteRenderer& s, const View& view
     dst = {dst.x + part->target.x * w, dst.y + (1 - part->target.yMax()) * h, part->target.width * w,
            part->target.height * h};
   }
-  const SDL_FPoint centre{origin.x - dst.x, origin.y - dst.y};
-  int flip = SDL_FLIP_NONE;
-  if (s.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
-  if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-  Tint(e.texture, s.color);
-  SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, -t.worldRotationZ(), &centre, static_cast<SDL_RendererFlip>(flip));
+  const float angle = -t.worldRotationZ();
+  const bool flipX = s.flipX != (scale.x < 0), flipY = scale.y < 0;
+  if (std::fabs(std::remainder(angle, 360.0f)) < 0.01f && !flipX && !flipY) {
+    Tint(e.texture, s.color);
+    SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+    return;
+  }
+  // Turned or mirrored: two textured triangles about the origin, which every renderer (the
+  // software one too) draws without making a rotated copy of the texture.
+  const float rad = angle * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+  auto corner = [&](float x, float y) {
+    const float dx = x - origin.x, dy = y - origin.y;
+    return SDL_FPoint{origin.x + dx * cs - dy * sn, origin.y + dx * sn + dy * cs};
+  };
+  float u0 = static_cast<float>(src.x) / e.width, u1 = static_cast<float>(src.x + src.w) / e.width;
+  float v0 = static_cast<float>(src.y) / e.height, v1 = static_cast<float>(src.y + src.h) / e.height;
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(v0, v1);
+  SDL_SetTextureColorMod(e.texture, 255, 255, 255);  // the vertices carry the colour here
+  SDL_SetTextureAlphaMod(e.texture, 255);
+  const SDL_Color tint{Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)};
+  const SDL_Vertex v[4] = {{corner(dst.x, dst.y), tint, {u0, v0}},
+                           {corner(dst.x + dst.w, dst.y), tint, {u1, v0}},
+                           {corner(dst.x + dst.w, dst.y + dst.h), tint, {u1, v1}},
+                           {corner(dst.x, dst.y + dst.h), tint, {u0, v1}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, e.texture, v, 4, idx, 6);
 }
 
 }  // namespace frontend

@@ -7,12 +7,15 @@
 namespace frontend {
 
 namespace {
-SDL_Texture* Upload(SDL_Renderer* r, const Canvas& c) {
+SDL_Texture* Upload(SDL_Renderer* r, const Canvas& c, bool& opaque) {
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, c.width(), c.height());
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, c.pixels().data(), c.width() * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  // Opaque art (the backgrounds) is copied, not blended: far cheaper for the software renderer.
+  opaque = true;
+  for (uint32_t px : c.pixels()) opaque = opaque && (px & 0xff) == 0xff;
+  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   return t;
 }
 }  // namespace
@@ -36,7 +39,7 @@ const SpriteCache::Entry& SpriteCache::Get(std::string_view name) {
     if (log) log("tenfold: no drawing for the sprite \"" + std::string(name) + "\"; showing a placeholder");
     art = ArtBook::Placeholder();
   }
-  e.texture = Upload(renderer_, *art);
+  e.texture = Upload(renderer_, *art, e.opaque);
   e.width = art->width();
   e.height = art->height();
   return entries_.emplace(std::string(name), e).first->second;

@@ -18,6 +18,7 @@ class SpriteCache {
     SDL_Texture* texture = nullptr;  // owned by the cache
     int width = 0, height = 0;
     bool placeholder = false;
+    bool opaque = false;  // copied without blending unless faded
   };
 
   explicit SpriteCache(SDL_Renderer* renderer);
