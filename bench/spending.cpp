@@ -1,0 +1,74 @@
+// One frame of the battle with the hero tab open: 30 rows rewrite their labels and looks.
+#include <benchmark/benchmark.h>
+
+#include "RatioReporter.h"
+#include "game/content/GamePlayScene.h"
+#include "game/content/SpendingTemplates.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameVariables.h"
+#include "game/core/HeroProperties.h"
+#include "game/core/PlayerProperties.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/LocalAds.h"
+#include "platform/services/Random.h"
+#include "platform/services/RecordingNative.h"
+#include "platform/services/Services.h"
+#include "platform/services/SilentAudio.h"
+#include "platform/store/MemoryStore.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct HeroTab {
+  engine::FakeClock clock;
+  engine::Random random{1};
+  engine::SilentAudio audio;
+  engine::LocalAds ads;
+  engine::RecordingNative native;
+  engine::MemoryStore store;
+  engine::Services services{&clock, &random, &audio, &ads, &native, &store};
+  engine::Scene scene{&services};
+
+  HeroTab() {
+    game::GameVariables::ResetToDefaults();
+    game::PlayerProperties::ResetToDefaults();
+    game::HeroProperties::ResetToDefaults();
+    game::EventManager::ClearAll();
+    game::GameManager::ResetForTests();
+    game::GameVariables::TutorialIndex = 14;
+    // Two thirds unlocked at spread-out levels, the rest counting souls.
+    for (int h = 0; h < 20; ++h) {
+      game::HeroProperties::HeroUnlock[h] = 1;
+      game::HeroProperties::HeroLevel[h] = 1 + h * 37;
+      game::HeroProperties::HeroSoul[h] = h;
+      game::HeroProperties::RefreshDamageAndPrice(h);
+    }
+    game::GameVariables::Gold = 1e9;
+    game::GameVariables::Diamond = 3;
+    game::BuildGamePlayScene(scene);
+    engine::GameObject& tab = scene.CreateObject("HeroTab");
+    tab.layer = engine::Layers::UI;
+    tab.transform().localPosition = {0.0f, -1.0f, 0.0f};
+    engine::GameObject& window = game::SpendingTemplates::BuildHeroSkillWindow(scene, nullptr, nullptr);
+    game::SpendingTemplates::BuildHeroRows(scene, tab, &window);
+    for (int i = 0; i < 10; ++i) scene.Step(kFrame);
+  }
+};
+
+void BM_HeroTabFrame_VsFrame(benchmark::State& state) {
+  HeroTab tab;
+  long long i = 0;
+  for (auto _ : state) {
+    // Affordability flips now and then, as it does while coins land.
+    game::GameVariables::Gold = (++i & 16) ? 1e9 : 10;
+    tab.scene.Step(kFrame);
+  }
+}
+BENCHMARK(BM_HeroTabFrame_VsFrame);
+
+}  // namespace
+
+TENFOLD_BENCH_MAIN();
