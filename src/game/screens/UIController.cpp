@@ -81,8 +81,12 @@ void UIController::OnDisable() {
   EventManager::UI_OKGift_Listener.Unsubscribe(this, &UIController::On_UI_OKGift_Listener);
 }
 
-void UIController::Start() {
+void UIController::SetStartState() {
   GameManager::Instance().SetGameState(GV::TutorialIndex == 1 ? GameState::Tutorial : GameState::Game);
+}
+
+void UIController::Start() {
+  SetStartState();
   SetButtonSelected(0);
   SkinUnlock();
   SkinLoading();

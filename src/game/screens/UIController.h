@@ -84,6 +84,9 @@ class UIController : public engine::Component {
   std::function<void()> autoTapComplete;      // the robot window, when the rented time is out
 
   UIController();
+  // The game state the HUD sets when it starts: Tutorial while the tutorial is at its first
+  // step, else Game.
+  static void SetStartState();
   void Awake() override;
   void Start() override;
   void Update(float dt) override;

@@ -1,0 +1,239 @@
+#include "game/content/HudLayout.h"
+
+#include <string>
+
+#include "game/battle/GameController.h"
+#include "game/battle/Index.h"
+#include "game/battle/Player.h"
+#include "game/content/GamePlayScene.h"
+#include "game/content/HudNodes.h"
+#include "game/content/SpendingTemplates.h"
+#include "game/features/AudioController.h"
+#include "game/features/Data_Collection.h"
+#include "game/features/Loading.h"
+#include "game/features/SceneBossText.h"
+#include "game/features/SceneUnlockBg.h"
+#include "game/screens/UIController.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Cameras.h"
+
+namespace game {
+
+using engine::GameObject;
+using hud::Control;
+using hud::Node;
+using hud::On;
+using hud::Sprite;
+using hud::Text;
+
+namespace {
+
+constexpr int O = HudLayout::kOrder;
+constexpr int P = HudLayout::kPanelOrder;
+
+// The panel's parent is stretched twice in x, so that the panel's own short travel (from
+// -0.15 to -3.6) carries a screen-wide drawer fully in and out; its parts shrink back by half.
+constexpr float kStretch = 2.0f;
+constexpr glm::vec3 kUnstretch{1.0f / kStretch, 1.0f, 1.0f};
+constexpr glm::vec3 kAnchor{10.178f, -1.7f, 0.0f};
+
+struct WindowButton {
+  const char* name;
+  const char* sprite;
+  void (UIController::*click)();
+};
+
+}  // namespace
+
+void HudLayout::EnsureAudio(engine::Scene& scene) {
+  if (AudioController::Instance) return;
+  scene.CreateObject("AudioController").AddComponent<AudioController>();
+}
+
+UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
+  EnsureAudio(scene);
+  GameObject& root = Node(scene, "UIController", nullptr, {});
+  root.tag = UIController::kTag;
+  auto& hud = root.AddComponent<UIController>();
+  if (GameObject* p = scene.Find("Player")) hud.PlayerScript.Reset(p->GetComponent<Player>());
+
+  hud.UI_TapDamage = &Text(Node(scene, "UI_TapDamage", nullptr, {-1.8f, -3.55f, 0.0f}), 22, O);
+  hud.UI_DPS = &Text(Node(scene, "UI_DPS", nullptr, {1.8f, -3.55f, 0.0f}), 22, O);
+
+  // Window buttons down the left edge.
+  const WindowButton windows[] = {{"BtnAchivement", "ui_btn_achievement", &UIController::onClickAchivement},
+                                  {"BtnEverday", "ui_btn_calendar", &UIController::onClickEverday},
+                                  {"BtnEggBeater", "ui_btn_box", &UIController::onClickEggBeater},
+                                  {"BtnRobot", "ui_btn_robot", &UIController::onClickRobot},
+                                  {"BtnVIP", "ui_btn_vip", &UIController::onClickVIP},
+                                  {"BtnWindowsAds", "ui_btn_video", &UIController::onClickWindowsAds},
+                                  {"BtnBuyGold", "ui_btn_buy_gold", &UIController::onClickBuyGold}};
+  float y = 2.2f;
+  for (const WindowButton& w : windows) {
+    auto click = w.click;
+    Control(scene, w.name, nullptr, {-3.15f, y, 0.0f}, w.sprite, {0.65f, 0.65f}, O,
+            On(hud, [click](UIController& h) { (h.*click)(); }));
+    y -= 0.75f;
+  }
+  GameObject& badge = Node(scene, "Notifi_DailyGift", scene.Find("BtnEverday"), {0.25f, 0.25f, 0.0f});
+  Sprite(badge, "ui_badge", {0.22f, 0.22f}, O + 1);
+  hud.Notifi_DailyGift = badge;
+  GameObject& autoTime = Node(scene, "UI_AutoTime", scene.Find("BtnRobot"), {0.0f, -0.42f, 0.0f});
+  hud.UI_AutoTime = &Text(autoTime, 16, O + 1);
+  autoTime.SetActive(false);
+  // The shop shortcut beside the diamond counter.
+  Control(scene, "BtnBar", nullptr, {-1.55f, 5.9f, 0.0f}, "ui_btn_plus", {0.4f, 0.4f}, O,
+          On(hud, [](UIController& h) { h.onClickOnBar(); }));
+
+  // The unlock track: the next hero's head and the bosses still to kill.
+  GameObject& unlock = Node(scene, "UnlockDisplay", nullptr, {3.0f, 2.4f, 0.0f});
+  Sprite(unlock, "ui_unlock_frame", {0.8f, 0.8f}, O);
+  hud.UI_IconHero = &Sprite(Node(scene, "UI_IconHero", &unlock, {}), "", {0.65f, 0.65f}, O + 1);
+  hud.UI_TextNotice = &Text(Node(scene, "UI_TextNotice", &unlock, {-0.2f, -0.6f, 0.0f}), 16, O + 1);
+
+  BuildSkills(scene, hud);
+  BuildDialogs(scene, hud, gc);  // the hero skill window first: the hero rows open it
+  BuildPanel(scene, hud, gc);
+  BuildOptions(scene);
+
+  gc.SceneBossText = BossBanner();
+  gc.SceneUnlockBg = UnlockBanner();
+  engine::ObjectRef<UIController> ref(hud);
+  auto call = [ref](void (UIController::*fn)()) {
+    return [ref, fn] {
+      if (auto* h = ref.get()) (h->*fn)();
+    };
+  };
+  // The battle's start routine runs before the HUD's first frame: the state is set there too.
+  gc.seams.hudStart = [] { UIController::SetStartState(); };
+  gc.seams.setUIIconUnlockWithBoss = call(&UIController::SetUIIconUnlockWithBoss);
+  gc.seams.setUITextUnlockWithBoss = call(&UIController::SetUITextUnlockWithBoss);
+  gc.seams.disableUnlockWithBoss = call(&UIController::DisableUnlockWithBoss);
+  gc.seams.onClickOutSlider = call(&UIController::onClickOutSlider);
+  gc.seams.onClickFreezeTime = call(&UIController::onClickFreezeTime);
+  return hud;
+}
+
+void HudLayout::BuildSkills(engine::Scene& scene, UIController& hud) {
+  for (int k = 0; k < UIController::kSkills; ++k) {
+    const auto i = static_cast<size_t>(k);
+    const std::string name = "Skill" + std::to_string(k);
+    GameObject& button = Control(scene, name, nullptr, {-2.75f + 1.1f * static_cast<float>(k), -4.4f, 0.0f},
+                                 "ui_skill_" + std::to_string(k + 1), {0.95f, 0.95f}, O, nullptr);
+    button.AddComponent<Index>().index = k;
+    engine::ObjectRef<> item(button);
+    button.GetComponent<engine::Button>()->onClick = On(hud, [item](UIController& h) {
+      if (GameObject* b = item.get()) h.OnClickSkill(*b);
+    });
+    GameObject& lock = Node(scene, "Lock", &button, {});
+    Sprite(lock, "ui_skill_lock", {0.95f, 0.95f}, O + 1);
+    hud.UI_SkinLock[i] = lock;
+    GameObject& load = Node(scene, "Load", &button, {});
+    Text(Node(scene, "Text", &load, {}), 20, O + 3);  // the first child: the countdown
+    Sprite(load, "ui_skill_load", {0.95f, 0.95f}, O + 2);
+    load.SetActive(false);
+    hud.UI_SkinLoad[i] = load;
+  }
+}
+
+void HudLayout::BuildPanel(engine::Scene& scene, UIController& hud, GameController& gc) {
+  GameObject& anchor = Node(scene, "SliderAnchor", nullptr, kAnchor);
+  anchor.transform().localScale = {kStretch, 1.0f, 1.0f};
+  GameObject& slider = Node(scene, "Slider", &anchor, {UIController::kSliderClosedX, 0.0f, 0.0f});
+  hud.Slider = slider;
+
+  // The body stops presses from reaching what lies under the open panel.
+  GameObject& body = Node(scene, "Body", &slider, {UIController::kTabShownX, -0.5f, 0.0f});
+  body.transform().localScale = kUnstretch;
+  Sprite(body, "ui_panel_bg", {7.2f, 8.6f}, P);
+  engine::Collider2D::AddBox(body, {7.2f, 8.6f});
+
+  GameObject& handle = Control(scene, "BtnSlider", &slider, {-3.289f, 0.5f, 0.0f}, "ui_btn_slider", {0.3f, 1.0f},
+                               P + 1, On(hud, [](UIController& h) { h.onClickOutSlider(); }));
+  handle.transform().localScale = {-1.0f, 1.0f, 1.0f};
+  hud.BtnSlider = handle.GetComponent<engine::SpriteRenderer>();
+
+  for (int i = 0; i < UIController::kTabs; ++i) {
+    const auto n = static_cast<size_t>(i);
+    GameObject& tab = Control(scene, "Tab" + std::to_string(i), &slider,
+                              {UIController::kTabShownX + 0.7f * static_cast<float>(i - 2), 4.0f, 0.0f},
+                              "ui_btn_bg_a", {1.3f, 0.7f}, P + 1, nullptr);
+    tab.transform().localScale = kUnstretch;
+    tab.AddComponent<Index>().index = i;
+    engine::ObjectRef<> item(tab);
+    tab.GetComponent<engine::Button>()->onClick = On(hud, [item](UIController& h) {
+      if (GameObject* t = item.get()) h.onClickButtonSwitch(*t);
+    });
+    // The first child is the icon.
+    Sprite(Node(scene, "Icon", &tab, {}), hud.IconNames[n].first, {0.5f, 0.5f}, P + 2);
+    hud.SwitchButtons.emplace_back(tab);
+
+    GameObject& content = Node(scene, "TabContent" + std::to_string(i), &slider,
+                               {UIController::kTabHiddenX, UIController::kTabY, 0.0f});
+    content.transform().localScale = kUnstretch;
+    hud.TabContents.emplace_back(content);
+  }
+  Text(Node(scene, "Caption", hud.TabContents[2].get(), {}), 26, P + 2, "Artifacts");
+  hud.UI_Remaining = &Text(Node(scene, "UI_Remaining", hud.TabContents[3].get(), {}), 24, P + 2);
+  Text(Node(scene, "Caption", hud.TabContents[4].get(), {}), 26, P + 2, "Shop");
+  for (auto& c : hud.TabContents) c->SetActive(false);
+  (void)gc;
+}
+
+void HudLayout::BuildSpendingTabs(engine::Scene& scene) {
+  GameObject* root = scene.Find("UIController");
+  UIController* hud = root ? root->GetComponent<UIController>() : nullptr;
+  if (!hud || hud->TabContents.size() < 2) return;
+  GameObject* tab0 = hud->TabContents[0].get();
+  GameObject* tab1 = hud->TabContents[1].get();
+  if (!tab0 || !tab1) return;
+  SpendingTemplates::BuildPlayerRows(scene, *tab0, hud->PlayerScript.get());
+  SpendingTemplates::BuildHeroRows(scene, *tab1, hud->UI_HeroSkillPanel.get());
+}
+
+engine::Template HudLayout::BossBanner() {
+  return {"SceneBossText", [](GameObject& obj) {
+            obj.layer = engine::Layers::UI;
+            obj.transform().localPosition = {0.0f, 1.5f, 0.0f};
+            GameObject& sprite = obj.scene().CreateObject("Sprite", &obj);
+            sprite.layer = engine::Layers::UI;
+            Sprite(sprite, "banner_boss", {6.0f, 1.6f}, 50);
+            obj.AddComponent<SceneBossText>()._Sprite = sprite;
+          }};
+}
+
+engine::Template HudLayout::UnlockBanner() {
+  return {"SceneUnlockBg", [](GameObject& obj) {
+            obj.layer = engine::Layers::UI;
+            obj.transform().localPosition = {0.0f, 1.5f, 0.0f};
+            auto& banner = obj.AddComponent<SceneUnlockBg>();
+            const char* halves[] = {"banner_new_scene_left", "banner_new_scene_right"};
+            for (int i = 0; i < 2; ++i) {
+              GameObject& half = obj.scene().CreateObject(i == 0 ? "Sprite_1" : "Sprite_2", &obj);
+              half.layer = engine::Layers::UI;
+              half.transform().localPosition = {i == 0 ? -1.5f : 1.5f, 0.0f, 0.0f};
+              Sprite(half, halves[i], {3.0f, 1.6f}, 50);
+              (i == 0 ? banner.Sprite_1 : banner.Sprite_2) = half;
+            }
+          }};
+}
+
+void RegisterLoadingScene(engine::Scene& scene) {
+  RegisterGamePlayScene(scene);
+  scene.RegisterScene("Loading", [](engine::Scene& s) {
+    HudLayout::EnsureAudio(s);
+    GameObject& camera = Node(s, "Main Camera", nullptr, {0.0f, 0.0f, -10.0f});
+    camera.layer = engine::Layers::Default;
+    camera.tag = engine::Cameras::kMainTag;
+    auto& cam = camera.AddComponent<engine::Camera>();
+    cam.orthographicSize = 6.4f;
+    GameObject& data = Node(s, "Data_Collection", nullptr, {});
+    auto& collection = data.AddComponent<Data_Collection>();
+    for (const char* bg : GameController::bg_name) collection.BG.emplace_back(bg);
+    GameObject& screen = Node(s, "Loading", nullptr, {});
+    Sprite(screen, "ui_loading", {7.2f, 12.8f}, 0);
+    screen.AddComponent<Loading>();
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+// The HUD of the battle scene as an editor would have laid it out on the portrait 720 x 1280
+// screen, on the UI layer (drawn and pressed through the interface camera):
+//   top left      options gear with sound, rate and the maker's page under it
+//   left column   achievements, calendar (with its badge), reward box, robot (with its time),
+//                 VIP, bonus video, gold window
+//   right         the unlock-track display: next hero's head and the bosses still to kill
+//   bottom        tap damage and DPS, the six skill buttons (lock, countdown overlay)
+//   right edge    the sliding panel: five tabs (character, heroes, a third tab, special fights,
+//                 shop) and the handle
+//   centre        the dialogs: message, freeze offer, not-enough, early skill end, quit
+// Objects found by name: "UIController", "UI_TapDamage", "UI_DPS", "Slider", "BtnSlider",
+// "Tab0".."Tab4", "TabContent0".."TabContent4", "Skill0".."Skill5" with "Lock" and "Load"
+// (its child "Text"), "BtnAchivement", "BtnEverday", "BtnEggBeater", "BtnRobot", "BtnVIP",
+// "BtnWindowsAds", "BtnBuyGold", "BtnBar", "UI_AutoTime", "Notifi_DailyGift", "UnlockDisplay"
+// with "UI_IconHero" and "UI_TextNotice", "UI_Remaining", "Options" with "BtnSetting",
+// "BtnAudio", "BtnRate", "BtnSocial", "UI_Message", "UI_FreezeTimeDialog", "UI_DialogNotEnough",
+// "UI_NotEnough", "Dialog_Quit"; every dialog has "Content" with "BtnOK"/"BtnYes", "BtnClose".
+// Sprites (invented where the game's design names none): "ui_panel_bg", "ui_btn_slider",
+// "ui_skill_1".."ui_skill_6", "ui_skill_lock", "ui_skill_load", "ui_btn_achievement",
+// "ui_btn_calendar", "ui_btn_box", "ui_btn_robot", "ui_btn_vip", "ui_btn_video",
+// "ui_btn_buy_gold", "ui_btn_plus", "ui_badge", "ui_unlock_frame", "ui_btn_setting",
+// "ui_btn_rate", "ui_btn_social", "ui_window_bg", "ui_dim", "ui_btn_ok", "ui_btn_close",
+// "ui_btn_yes", "ui_btn_no", "ui_dialog_quit", "banner_boss", "banner_new_scene_left",
+// "banner_new_scene_right"; the tab and sound sprites by their game names.
+#include "platform/scene/Template.h"
+
+namespace engine {
+class Scene;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class GameController;
+class UIController;
+
+struct HudLayout {
+  static constexpr int kOrder = 30;        // HUD buttons and labels
+  static constexpr int kPanelOrder = 45;   // the sliding panel, above the HUD
+  static constexpr int kDialogOrder = 90;  // dialogs, above every window
+
+  // Builds the HUD into a scene whose battle is built, and connects the battle's seams to it.
+  static UIController& Build(engine::Scene& scene, GameController& gc);
+  // The character's rows on the first tab and the hero list on the second (they set the
+  // character's damage from its level when they start).
+  static void BuildSpendingTabs(engine::Scene& scene);
+  // The sound controller, unless one lives already.
+  static void EnsureAudio(engine::Scene& scene);
+
+  static engine::Template BossBanner();
+  static engine::Template UnlockBanner();
+
+  // Parts of Build.
+  static void BuildPanel(engine::Scene& scene, UIController& hud, GameController& gc);
+  static void BuildSkills(engine::Scene& scene, UIController& hud);
+  static void BuildDialogs(engine::Scene& scene, UIController& hud, GameController& gc);
+  static void BuildOptions(engine::Scene& scene);
+};
+
+// The start-up screen "Loading" that leads to the battle "GamePlay".
+void RegisterLoadingScene(engine::Scene& scene);
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// Building blocks of the HUD layout: interface objects with one sprite, label or button each.
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/input/Button.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Label.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Scene.h"
+
+namespace game::hud {
+
+inline engine::GameObject& Node(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                                glm::vec3 local) {
+  engine::GameObject& obj = scene.CreateObject(name, parent);
+  obj.layer = engine::Layers::UI;
+  obj.transform().localPosition = local;
+  return obj;
+}
+
+inline engine::SpriteRenderer& Sprite(engine::GameObject& obj, const std::string& sprite, glm::vec2 size, int order) {
+  auto& r = obj.AddComponent<engine::SpriteRenderer>();
+  r.sprite = sprite;
+  r.size = size;
+  r.sortingOrder = order;
+  return r;
+}
+
+inline engine::Label& Text(engine::GameObject& obj, float px, int order, const std::string& text = {},
+                           engine::Align align = engine::Align::Center) {
+  auto& l = obj.AddComponent<engine::Label>();
+  l.text = text;
+  l.fontSize = px;
+  l.align = align;
+  l.richText = true;
+  l.sortingOrder = order;
+  return l;
+}
+
+// A pressable sprite: a Button with a box collider of the sprite's size.
+inline engine::GameObject& Control(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                                   glm::vec3 local, const std::string& sprite, glm::vec2 size, int order,
+                                   std::function<void()> onClick) {
+  engine::GameObject& obj = Node(scene, name, parent, local);
+  Sprite(obj, sprite, size, order);
+  engine::Collider2D::AddBox(obj, size);
+  obj.AddComponent<engine::Button>().onClick = std::move(onClick);
+  return obj;
+}
+
+// Calls fn on a component of an object that may be gone by the time the button is pressed.
+template <class T, class F>
+std::function<void()> On(T& target, F fn) {
+  engine::ObjectRef<T> ref(target);
+  return [ref, fn] {
+    if (T* t = ref.get()) fn(*t);
+  };
+}
+
+}  // namespace game::hud
