@@ -8,6 +8,7 @@
 #include "game/battle/Player.h"
 #include "game/battle/UIBoss.h"
 #include "game/content/BattleTemplates.h"
+#include "game/content/HudLayout.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/PickupTemplates.h"
 #include "game/core/GameManager.h"
@@ -213,12 +214,15 @@ void BuildGamePlayScene(engine::Scene& scene) {
   gc.seams.saveGame = [] {
     if (LifeCycleGame* keeper = LifeCycleGame::Instance()) keeper->SaveGame();
   };
-  // Until the HUD exists, the state it sets at start.
-  gc.seams.hudStart = [] {
-    GameManager::Instance().SetGameState(GameVariables::TutorialIndex == 1 ? GameState::Tutorial : GameState::Game);
-  };
+  // The HUD, its dialogs and the sliding panel; it fills the HUD seams.
+  HudLayout::Build(scene, gc);
 }
 
-void RegisterGamePlayScene(engine::Scene& scene) { scene.RegisterScene("GamePlay", BuildGamePlayScene); }
+void RegisterGamePlayScene(engine::Scene& scene) {
+  scene.RegisterScene("GamePlay", [](engine::Scene& s) {
+    BuildGamePlayScene(s);
+    HudLayout::BuildSpendingTabs(s);
+  });
+}
 
 }  // namespace game
