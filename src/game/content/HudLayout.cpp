@@ -35,7 +35,7 @@ constexpr int P = HudLayout::kPanelOrder;
 // -0.15 to -3.6) carries a screen-wide drawer fully in and out; its parts shrink back by half.
 constexpr float kStretch = 2.0f;
 constexpr glm::vec3 kUnstretch{1.0f / kStretch, 1.0f, 1.0f};
-constexpr glm::vec3 kAnchor{10.178f, -1.7f, 0.0f};
+constexpr glm::vec3 kAnchor{10.43f, -1.7f, 0.0f};
 
 struct WindowButton {
   const char* name;
@@ -148,7 +148,7 @@ void HudLayout::BuildPanel(engine::Scene& scene, UIController& hud, GameControll
   Sprite(body, "ui_panel_bg", {7.2f, 8.6f}, P);
   engine::Collider2D::AddBox(body, {7.2f, 8.6f});
 
-  GameObject& handle = Control(scene, "BtnSlider", &slider, {-3.289f, 0.5f, 0.0f}, "ui_btn_slider", {0.3f, 1.0f},
+  GameObject& handle = Control(scene, "BtnSlider", &slider, {-3.4f, 0.5f, 0.0f}, "ui_btn_slider", {0.3f, 1.0f},
                                P + 1, On(hud, [](UIController& h) { h.onClickOutSlider(); }));
   handle.transform().localScale = {-1.0f, 1.0f, 1.0f};
   hud.BtnSlider = handle.GetComponent<engine::SpriteRenderer>();
