@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/BalanceCommand.h"
+#include "app/PlayCommand.h"
 #include "app/SimCommand.h"
 #include "app/SaveCommand.h"
 
@@ -18,6 +19,8 @@ int RunCommandLine(int argc, char** argv) {
   cli.require_subcommand(0, 1);
 
   int commandExit = -1;  // set by the command that ran
+  PlayOptions play;
+  AddPlayOptions(cli, play);
   AddBalanceCommand(cli, commandExit);
   AddSimCommand(cli, commandExit);
   AddSaveCommand(cli, commandExit);
@@ -35,8 +38,7 @@ int RunCommandLine(int argc, char** argv) {
     return e.get_exit_code() == 0 ? 2 : e.get_exit_code();
   }
   if (commandExit >= 0) return commandExit;
-  std::cerr << "tenfold: the window is not built yet; see tenfold --help\n";
-  return 1;
+  return Play(play);
 }
 
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include "game/battle/Enemy.h"
 #include "game/battle/GameController.h"
+#include "game/battle/UI_BtnHero.h"
+#include "game/screens/WindowsNewHero.h"
 #include "platform/input/Button.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Cameras.h"
@@ -16,7 +18,13 @@ namespace app {
 
 namespace {
 constexpr double kDpsWindow = 10;  // seconds of game time the damage estimate looks back
+constexpr double kHeroLookEvery = 0.5;  // a player glances at the field, not every frame
+
+bool Press(engine::GameObject* obj) {
+  engine::Button* button = obj ? obj->GetComponent<engine::Button>() : nullptr;
+  return button && obj->activeInHierarchy() && button->Click();
 }
+}  // namespace
 
 SimBot::SimBot(engine::Scene& scene, double tapsPerSecond)
     : scene_(scene), tapsPerSecond_(tapsPerSecond) {}
@@ -24,6 +32,7 @@ SimBot::SimBot(engine::Scene& scene, double tapsPerSecond)
 void SimBot::BeforeFrame(float dt) {
   WatchDamage(dt);
   MaybeFight(dt);
+  TakeHeroes(dt);
   tapCredit_ += tapsPerSecond_ * dt;
   // One press per frame at most: the character takes only the first touch of a frame.
   if (tapCredit_ >= 1.0) {
@@ -96,6 +105,23 @@ void SimBot::MaybeFight(float dt) {
   if ((strongEnough && farmSeconds_ >= kDpsWindow) || farmSeconds_ >= kMaxFarmSeconds) {
     if (button->Click()) ++fights_;
     farmSeconds_ = 0;
+  }
+}
+
+void SimBot::TakeHeroes(float dt) {
+  heroLook_ -= dt;
+  if (heroLook_ > 0) return;
+  heroLook_ = kHeroLookEvery;
+  for (engine::GameObject* obj : scene_.AllObjects()) {
+    auto* unlock = obj->GetComponent<game::UI_BtnHero>();
+    if (!unlock || !obj->activeInHierarchy()) continue;
+    if (engine::GameObject* window = unlock->openWindow()) {
+      // The window pops open with its animation; its confirm takes the hero.
+      if (Press(game::WindowsNewHero::FindConfirmButton(*window))) ++heroesTaken_;
+    } else {
+      Press(obj);
+    }
+    return;  // one button at a time, as a thumb would
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A player that taps the battlefield at a steady rate and fights a left boss again once it
-// looks strong enough.
+// A player that taps the battlefield at a steady rate, fights a left boss again once it looks
+// strong enough, and takes every hero a boss kill offers (the unlock button, then the window's
+// confirm), all through the buttons a player presses.
 #include <cstdint>
 
 #include <glm/glm.hpp>
@@ -32,12 +33,14 @@ class SimBot {
 
   long long taps() const { return taps_; }
   long long fights() const { return fights_; }
+  long long heroesTaken() const { return heroesTaken_; }
   double damagePerSecond() const { return dps_; }
 
  private:
   void Tap();
   void WatchDamage(float dt);
   void MaybeFight(float dt);
+  void TakeHeroes(float dt);
   glm::vec2 TapPoint() const;
   game::GameController* Controller() const;
 
@@ -48,6 +51,8 @@ class SimBot {
   glm::vec2 fingerAt_{0.0f};
   long long taps_ = 0;
   long long fights_ = 0;
+  long long heroesTaken_ = 0;
+  double heroLook_ = 0;  // seconds until the bot looks for unlock buttons again
 
   // Damage estimate: health taken off the standing enemies over a window of game time.
   engine::ObjectRef<game::Enemy> lastEnemy_;

@@ -12,24 +12,15 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/GameSession.h"
 #include "app/SimBot.h"
+#include "game/battle/Enemy.h"
 #include "game/battle/Player.h"
-#include "game/content/GamePlayScene.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
 #include "game/core/UltilG.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/FakeClock.h"
-#include "platform/services/LocalAds.h"
-#include "platform/services/Random.h"
-#include "platform/services/RecordingNative.h"
-#include "platform/services/Services.h"
-#include "platform/services/SilentAudio.h"
-#include "platform/store/MemoryStore.h"
-#include "platform/store/SqliteStore.h"
 #include "platform/store/StoreError.h"
 
 namespace app {
@@ -50,14 +41,10 @@ void Check(const SimOptions& o) {
     throw std::invalid_argument("unknown --strategy \"" + o.strategy + "\" (only tap for now)");
 }
 
-// The static records belong to the run, not to the process.
-void FreshRecords() {
-  game::EventManager::ClearAll();
-  game::GameVariables::ResetToDefaults();
-  game::PlayerProperties::ResetToDefaults();
-  game::HeroProperties::ResetToDefaults();
-  game::GameManager::ResetForTests();
-  game::Player::TotalCriticalHits = 0;
+int HeroesUnlocked() {
+  int n = 0;
+  for (int unlocked : game::HeroProperties::HeroUnlock) n += unlocked == 1;
+  return n;
 }
 
 void ProgressBar(std::ostream& err, double done, double total) {
@@ -74,11 +61,6 @@ void ProgressBar(std::ostream& err, double done, double total) {
 
 SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   Check(o);
-  std::unique_ptr<engine::SettingsStore> store;
-  if (o.store)
-    store = std::make_unique<engine::SqliteStore>(*o.store);
-  else
-    store = std::make_unique<engine::MemoryStore>();
   std::ofstream csv;
   if (o.csv) {
     csv.open(*o.csv, std::ios::out | std::ios::trunc);
@@ -86,55 +68,47 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
     csv << "game_seconds,stage,wave,kills,bosses,gold,diamond,crystal,taps\n";
   }
 
-  FreshRecords();
-  // Until the tutorial is playable here, a new game starts with it done.
-  if (!store->HasKey("FirstSave")) game::GameVariables::TutorialIndex = 14;
+  SessionConfig config;
+  if (o.store) config.storePath = *o.store;
+  config.storeMustOpen = true;
+  config.seed = o.seed;
+  GameSession session(config);
+  game::Enemy::DamageTaken = {};
   const int tapsBefore = game::GameVariables::TapCount;
   const int killsBefore = game::GameVariables::MonsterKilled;
   const int bossesBefore = game::GameVariables::BossKilled;
-
-  engine::FakeClock clock;
-  engine::Random random(o.seed);
-  engine::SilentAudio audio;
-  engine::LocalAds ads;
-  engine::RecordingNative native;
-  engine::Services services{&clock, &random, &audio, &ads, &native, store.get()};
+  const int heroesBefore = HeroesUnlocked();
 
   SimReport r;
   const auto wallStart = std::chrono::steady_clock::now();
   auto lastBar = wallStart;
-  {
-    auto scene = std::make_unique<engine::Scene>(&services);
-    game::BuildGamePlayScene(*scene);
-    SimBot bot(*scene, o.tapsPerSecond);
-    const auto frames = static_cast<long long>(std::ceil(o.seconds / kFrame));
-    double nextRow = 0;
-    for (long long f = 0; f < frames; ++f) {
-      bot.BeforeFrame(kFrame);
-      scene->Step(kFrame);
-      ads.Update(kFrame);
-      clock.AdvanceSeconds(kFrame);
-      if (csv.is_open() && scene->time() >= nextRow) {
-        nextRow += kCsvEvery;
-        csv << fmt::format("{:.2f},{},{},{},{},{:.17g},{:.17g},{:.17g},{}\n", scene->time(),
-                           game::GameVariables::Stage, game::GameVariables::Wave,
-                           game::GameVariables::MonsterKilled - killsBefore,
-                           game::GameVariables::BossKilled - bossesBefore, game::GameVariables::Gold,
-                           game::GameVariables::Jewel, game::GameVariables::Diamond,
-                           game::GameVariables::TapCount - tapsBefore);
-      }
-      if (progress && (f & 63) == 0) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastBar > std::chrono::milliseconds(100)) {
-          lastBar = now;
-          ProgressBar(*progress, scene->time(), o.seconds);
-        }
+  engine::Scene& scene = session.scene();
+  SimBot bot(scene, o.tapsPerSecond);
+  const auto frames = static_cast<long long>(std::ceil(o.seconds / kFrame));
+  double nextRow = 0;
+  for (long long f = 0; f < frames; ++f) {
+    bot.BeforeFrame(kFrame);
+    session.Step(kFrame);
+    if (csv.is_open() && scene.time() >= nextRow) {
+      nextRow += kCsvEvery;
+      csv << fmt::format("{:.2f},{},{},{},{},{:.17g},{:.17g},{:.17g},{}\n", scene.time(),
+                         game::GameVariables::Stage, game::GameVariables::Wave,
+                         game::GameVariables::MonsterKilled - killsBefore,
+                         game::GameVariables::BossKilled - bossesBefore, game::GameVariables::Gold,
+                         game::GameVariables::Jewel, game::GameVariables::Diamond,
+                         game::GameVariables::TapCount - tapsBefore);
+    }
+    if (progress && (f & 63) == 0) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - lastBar > std::chrono::milliseconds(100)) {
+        lastBar = now;
+        ProgressBar(*progress, scene.time(), o.seconds);
       }
     }
-    r.gameSeconds = scene->time();
-    r.fights = bot.fights();
-    scene.reset();  // before the bot: enemies hold its listeners
   }
+  r.gameSeconds = scene.time();
+  r.fights = bot.fights();
+  session.Quit();  // saves, as a player closing the game does
   const auto wallEnd = std::chrono::steady_clock::now();
   if (progress) {
     ProgressBar(*progress, o.seconds, o.seconds);
@@ -152,7 +126,12 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   r.diamond = game::GameVariables::Diamond;
   r.taps = game::GameVariables::TapCount - tapsBefore;
   r.criticalHits = game::Player::TotalCriticalHits;
-  game::EventManager::ClearAll();  // nothing of the run may answer later events
+  r.heroesUnlocked = HeroesUnlocked() - heroesBefore;
+  const double tapDamage = game::Enemy::DamageTaken[1];
+  const double heroDamage = game::Enemy::DamageTaken[2];
+  const double total = tapDamage + heroDamage;
+  r.tapShare = total > 0 ? tapDamage / total : 0;
+  r.heroShare = total > 0 ? heroDamage / total : 0;
   return r;
 }
 
@@ -168,6 +147,8 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   } catch (const engine::StoreError& e) {
     err << "tenfold sim: the save cannot be used: " << e.what() << "\n";
     return 1;
+  } catch (const SaveUnavailable&) {
+    return 1;  // the save's own line has said why
   }
 
   if (o.json) {
@@ -177,7 +158,8 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
                            {"bosses", r.bosses},            {"gold", r.gold},
                            {"diamond", r.jewel},            {"crystal", r.diamond},
                            {"taps", r.taps},                {"critical_hits", r.criticalHits},
-                           {"fights", r.fights}};
+                           {"fights", r.fights},            {"heroes_unlocked", r.heroesUnlocked},
+                           {"tap_damage_share", r.tapShare}, {"hero_damage_share", r.heroShare}};
     out << j.dump() << '\n';
     return 0;
   }
@@ -192,7 +174,9 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
       << fmt::format("Crystal        {}\n", UltilG::DoubleConvert(r.diamond, 2))
       << fmt::format("taps           {}\n", r.taps)
       << fmt::format("critical hits  {}\n", r.criticalHits)
-      << fmt::format("fights again   {}\n", r.fights);
+      << fmt::format("fights again   {}\n", r.fights)
+      << fmt::format("heroes         {} unlocked\n", r.heroesUnlocked)
+      << fmt::format("damage         {:.0f}% taps, {:.0f}% heroes\n", r.tapShare * 100, r.heroShare * 100);
   return 0;
 }
 

@@ -36,6 +36,9 @@ struct SimReport {
   long long taps = 0;
   long long criticalHits = 0;
   long long fights = 0;  // times the bot pressed "fight"
+  int heroesUnlocked = 0;
+  double tapShare = 0;   // of the damage dealt, the part of taps
+  double heroShare = 0;  // and of heroes and their shots
 };
 
 // Plays the game by the options. Throws std::invalid_argument on bad options and the store's

@@ -1,5 +1,7 @@
 #include "game/battle/Enemy.h"
 
+#include <algorithm>
+
 #include "game/battle/HP.h"
 #include "game/battle/PickupEffects.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -30,6 +32,8 @@ void Enemy::EnemyHit(int typehp, double damage) {
   // A projectile, a hero and the clone may all land in the frame of the death.
   if (dead_) return;
   if (auto* anim = skeletonAnimation.get()) anim->SetAnimation(0, kHitAnimation, false);
+  if (typehp >= 0 && typehp < int(DamageTaken.size()) && damage > 0 && fCurrentHp > 0)
+    DamageTaken[typehp] += std::min(damage, fCurrentHp);
   fCurrentHp -= damage;
   if (!(fCurrentHp > 0)) {
     Killed();

@@ -1,6 +1,7 @@
 #pragma once
 // The one foe standing at the enemy anchor: takes hits, shows a floating number for every hit
 // it survives and reports each surviving hit and its death through two events.
+#include <array>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -30,6 +31,8 @@ class Enemy : public engine::Component {
   std::string HP_2 = "HP";  // template name of the number for heroes and projectiles
   double fMaxHp = 0;
   double fCurrentHp = 0;
+  // Health taken off enemies by hit kind (1 taps, 2 heroes and their shots), for reports.
+  static inline std::array<double, 3> DamageTaken{};
 
   void Awake() override;
   void Start() override;

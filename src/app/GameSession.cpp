@@ -1,0 +1,103 @@
+#include "app/GameSession.h"
+
+#include "game/battle/Player.h"
+#include "game/content/GamePlayScene.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameVariables.h"
+#include "game/core/HeroProperties.h"
+#include "game/core/PlayerProperties.h"
+#include "game/persistence/LifeCycleGame.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/DesktopNative.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/LocalAds.h"
+#include "platform/services/Random.h"
+#include "platform/services/RecordingNative.h"
+#include "platform/services/SilentAudio.h"
+#include "platform/services/SystemClock.h"
+#include "platform/store/MemoryStore.h"
+
+
+#include <chrono>
+
+namespace app {
+
+namespace {
+
+// The records belong to the run, not to the process: a second session starts clean.
+void FreshRecords() {
+  game::EventManager::ClearAll();
+  game::GameVariables::ResetToDefaults();
+  game::PlayerProperties::ResetToDefaults();
+  game::HeroProperties::ResetToDefaults();
+  game::GameManager::ResetForTests();
+  game::Player::TotalCriticalHits = 0;
+}
+
+}  // namespace
+
+GameSession::GameSession(const SessionConfig& config) {
+  FreshRecords();
+  if (config.simulated) {
+    auto clock = std::make_unique<engine::FakeClock>();
+    fakeClock_ = clock.get();
+    clock_ = std::move(clock);
+    native_ = std::make_unique<engine::RecordingNative>();
+  } else {
+    clock_ = std::make_unique<engine::SystemClock>();
+    native_ = std::make_unique<engine::DesktopNative>(TENFOLD_STORE_URL);
+  }
+  uint64_t seed = config.seed;
+  if (!config.simulated && seed == 0)
+    seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  random_ = std::make_unique<engine::Random>(seed);
+  engine::Audio* audio = config.audio;
+  if (!audio) {
+    silentAudio_ = std::make_unique<engine::SilentAudio>();
+    audio = silentAudio_.get();
+  }
+  ads_ = std::make_unique<engine::LocalAds>();
+
+  if (config.storePath) {
+    // The window tells the player through the native alert; tools read notice() and say it themselves.
+    save_ = game::SaveFiles::Open(*config.storePath, native_.get());
+    if (!save_.persistent && config.storeMustOpen)
+      throw SaveUnavailable(save_.notice);
+  } else {
+    save_.store = std::make_unique<engine::MemoryStore>();
+    save_.persistent = false;
+  }
+  services_ = engine::Services{clock_.get(), random_.get(), audio, ads_.get(), native_.get(), save_.store.get()};
+
+  newGame_ = !save_.store->HasKey("FirstSave");
+  if (newGame_ && config.skipTutorialOnNewGame) game::GameVariables::TutorialIndex = 14;
+
+  scene_ = std::make_unique<engine::Scene>(&services_);
+  // Made first, so the save is loaded before any battle component runs.
+  engine::GameObject& keeper = scene_->CreateObject("LifeCycleGame");
+  keeper.dontDestroyOnLoad = true;
+  keeper.AddComponent<game::LifeCycleGame>();
+
+  game::RegisterGamePlayScene(*scene_);
+  scene_->LoadScene("GamePlay");
+}
+
+GameSession::~GameSession() {
+  scene_.reset();  // components first: they unsubscribe from the records' events
+  game::EventManager::ClearAll();
+}
+
+void GameSession::Step(float dt) {
+  scene_->Step(dt);
+  ads_->Update(dt);
+  if (fakeClock_) fakeClock_->AdvanceSeconds(dt);
+}
+
+void GameSession::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  scene_->ApplicationQuit();
+}
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "app/PlayCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "app/SimBot.h"
+#include "frontend/sdl/FrontEnd.h"
+#include "frontend/sdl/SdlAudio.h"
+#include "platform/services/LocalAds.h"
+#include "platform/store/SqliteStore.h"
+
+namespace app {
+
+void AddPlayOptions(CLI::App& cli, PlayOptions& o) {
+  cli.add_option("--store", o.store, "Play another save file (default: $XDG_DATA_HOME/tenfold/save.sqlite3, or ~/.local/share/tenfold/)");
+  cli.add_option("--screenshot", o.screenshot, "Render offscreen, write this PNG after --frames frames, then exit");
+  cli.add_option("--frames", o.frames, "Frames to play before the screenshot (60 a second)")->check(CLI::Range(1, 360000));
+  cli.add_option("--taps-per-second", o.tapsPerSecond, "Taps a bot makes while the screenshot's frames run")
+      ->check(CLI::Range(0.0, 30.0));
+  cli.add_option("--seed", o.seed, "Seed of the game's random numbers (0: a new one each game)");
+}
+
+int Play(const PlayOptions& o) {
+  if (o.screenshot) {
+    // A picture of the game as it plays, with no display: simulated time, silent sound.
+    SessionConfig config;
+    if (o.store) config.storePath = *o.store;
+    config.seed = o.seed == 0 ? 1 : o.seed;
+    GameSession session(config);
+    SimBot bot(session.scene(), o.tapsPerSecond);
+    std::string error;
+    const bool ok = frontend::Screenshot(
+        session.scene(), o.frames, *o.screenshot, frontend::RunOptions{},
+        [&](float dt) {
+          bot.BeforeFrame(dt);
+          session.ads().Update(dt);
+        },
+        &error);
+    session.Quit();
+    if (!ok) {
+      std::cerr << "tenfold: no screenshot: " << error << "\n";
+      return 1;
+    }
+    return 0;
+  }
+
+  auto audio = std::make_unique<frontend::SdlAudio>();
+  SessionConfig config;
+  config.storePath = o.store ? std::filesystem::path(*o.store) : engine::SqliteStore::DefaultPath();
+  config.simulated = false;
+  config.seed = o.seed;
+  config.audio = audio->ok() ? audio.get() : nullptr;
+  config.startupScreen = true;
+  GameSession session(config);
+  // The window quits the application itself when it closes, so the game saves there.
+  return frontend::Run(session.scene(), frontend::RunOptions{}, [&](float dt) { session.ads().Update(dt); });
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+struct PlayOptions {
+  std::optional<std::string> store;       // the save; the player's own when unset
+  std::optional<std::string> screenshot;  // a PNG to write after `frames` offscreen frames
+  int frames = 120;
+  double tapsPerSecond = 0;  // the bot's taps while a screenshot's frames run
+  uint64_t seed = 0;         // 0: a new seed every game
+};
+
+// The game in a window, or one frame of it as a PNG. Returns the exit code.
+int Play(const PlayOptions& options);
+
+// Adds the window's options to the top level of the command line.
+void AddPlayOptions(CLI::App& cli, PlayOptions& options);
+
+}  // namespace app
