@@ -56,9 +56,12 @@ void SimSpender::FindRows() {
   }
   if (!heroes_.empty()) return;
   // A scene without the hero list (no HUD): give the bot the rows a HUD would hold.
+  // Closed between trips, like a panel a player opens only to shop.
   engine::GameObject& shop = scene_.CreateObject("SimShop");
   shop.layer = engine::Layers::UI;
   shop.transform().localPosition = {100.0f, 0.0f, 0.0f};  // out of every camera's view
+  shop.SetActive(false);
+  shop_.Reset(&shop);
   engine::GameObject& window = game::SpendingTemplates::BuildHeroSkillWindow(scene_, &shop, nullptr);
   window_.Reset(window.GetComponent<game::WindowsHeroSkill>());
   engine::GameObject& heroes = scene_.CreateObject("Heroes", &shop);
@@ -103,6 +106,7 @@ void SimSpender::ClosePanel() {
 
 void SimSpender::Trip() {
   if (!searched_) FindRows();
+  if (auto* shop = shop_.get()) shop->SetActive(true);
   // Hero offers on the battlefield are free: take them.
   for (engine::GameObject* o : scene_.AllObjects()) {
     if (!o->activeInHierarchy() || o->pendingDestroy()) continue;
@@ -113,6 +117,7 @@ void SimSpender::Trip() {
   BuySoulsAndRanks();
   BuyLevels();
   ClosePanel();
+  if (auto* shop = shop_.get()) shop->SetActive(false);
 }
 
 void SimSpender::BuySoulsAndRanks() {

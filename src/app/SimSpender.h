@@ -58,6 +58,7 @@ class SimSpender {
   std::vector<engine::ObjectRef<game::UIHero>> heroes_;
   engine::ObjectRef<game::UIPlayer> player_;
   engine::ObjectRef<game::WindowsHeroSkill> window_;
+  engine::ObjectRef<> shop_;  // the bot's own rows, when the scene has none
   bool searched_ = false;
 };
 
