@@ -14,6 +14,7 @@
 
 #include "app/GameSession.h"
 #include "app/SimBot.h"
+#include "app/SimSkills.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Player.h"
 #include "game/core/GameVariables.h"
@@ -37,8 +38,8 @@ void Check(const SimOptions& o) {
     throw std::invalid_argument(fmt::format("--seconds must be above 0 and at most {:g}", kMaxSeconds));
   if (!std::isfinite(o.tapsPerSecond) || o.tapsPerSecond < 0 || o.tapsPerSecond > kMaxTapsPerSecond)
     throw std::invalid_argument(fmt::format("--taps-per-second must be 0 to {:g}", kMaxTapsPerSecond));
-  if (o.strategy != "tap")
-    throw std::invalid_argument("unknown --strategy \"" + o.strategy + "\" (only tap for now)");
+  if (o.strategy != "tap" && o.strategy != "skills")
+    throw std::invalid_argument("unknown --strategy \"" + o.strategy + "\" (tap or skills)");
 }
 
 int HeroesUnlocked() {
@@ -84,10 +85,13 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   auto lastBar = wallStart;
   engine::Scene& scene = session.scene();
   SimBot bot(scene, o.tapsPerSecond);
+  SimSkills skills(scene);
+  const bool useSkills = o.strategy == "skills";
   const auto frames = static_cast<long long>(std::ceil(o.seconds / kFrame));
   double nextRow = 0;
   for (long long f = 0; f < frames; ++f) {
     bot.BeforeFrame(kFrame);
+    if (useSkills) skills.BeforeFrame();
     session.Step(kFrame);
     if (csv.is_open() && scene.time() >= nextRow) {
       nextRow += kCsvEvery;
@@ -190,8 +194,8 @@ void AddSimCommand(CLI::App& cli, int& exitCode) {
   sim->add_option("--taps-per-second", o->tapsPerSecond, "How fast the bot taps, 0 to 30 (default 8)");
   sim->add_option("--seed", o->seed, "Seed of the game's random numbers (default 1)");
   sim->add_option("--strategy", o->strategy,
-                  "How the bot plays: only \"tap\" for now (tap the battlefield, fight a left boss again "
-                  "when strong enough)");
+                  "How the bot plays: \"tap\" (tap the battlefield, fight a left boss again when strong "
+                  "enough) or \"skills\" (the same, and press each unlocked active skill when it is ready)");
   sim->add_option("--store", *store, "Play on this save file (SQLite) instead of a fresh game in memory");
   sim->add_option("--csv", *csv, "Write stage, wave and currencies every 10 s of game time to this file");
   sim->add_flag("--json", o->json, "Print the report as one JSON object");
