@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/battle/Player.h"
-#include "game/battle/UI_BtnHero.h"
 #include "game/content/SpendingTemplates.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
@@ -12,7 +11,6 @@
 #include "game/screens/UIHero.h"
 #include "game/screens/UIPlayer.h"
 #include "game/screens/WindowsHeroSkill.h"
-#include "game/screens/WindowsNewHero.h"
 #include "platform/input/Button.h"
 #include "platform/scene/Scene.h"
 
@@ -107,13 +105,6 @@ void SimSpender::ClosePanel() {
 void SimSpender::Trip() {
   if (!searched_) FindRows();
   if (auto* shop = shop_.get()) shop->SetActive(true);
-  // Hero offers on the battlefield are free: take them.
-  for (engine::GameObject* o : scene_.AllObjects()) {
-    if (!o->activeInHierarchy() || o->pendingDestroy()) continue;
-    if (o->GetComponent<game::UI_BtnHero>() && Press(o)) continue;
-    if (o->GetComponent<game::WindowsNewHero>())
-      if (Press(game::WindowsNewHero::FindConfirmButton(*o))) ++counts_.heroUnlocks;
-  }
   BuySoulsAndRanks();
   BuyLevels();
   ClosePanel();

@@ -1,5 +1,5 @@
 #pragma once
-// The greedy player's shopping: unlocks heroes and buys stars and ranks whenever souls and
+// The greedy player's shopping: hires heroes and buys stars and ranks whenever souls and
 // diamonds allow, and spends gold on whichever level adds the most damage per second per gold.
 // Everything is bought by pressing the rows' and windows' buttons, as a player would.
 #include <vector>
@@ -22,7 +22,7 @@ namespace app {
 struct SpendCounts {
   long long playerLevels = 0;
   long long heroLevels = 0;
-  long long heroUnlocks = 0;
+  long long heroUnlocks = 0;  // for souls, on their rows
   long long stars = 0;
   long long rankUps = 0;
 };
