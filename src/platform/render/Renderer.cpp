@@ -1,6 +1,5 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/render/Visibility.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
@@ -18,9 +17,5 @@ Rect Renderer::WorldBounds() const {
   return {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
 }
 
-void Renderer::Awake() {
-  // Every scene with something to draw tells its objects when they come into view, headless too.
-  scene().System<Visibility>(FramePhase::Physics);
-}
 
 }  // namespace engine

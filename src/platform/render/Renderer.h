@@ -20,7 +20,6 @@ class Renderer : public Component {
   // Active, enabled and not hidden.
   bool Drawn() const { return isActiveAndEnabled() && visible; }
 
-  void Awake() override;
 };
 
 }  // namespace engine

@@ -31,7 +31,12 @@ bool InView(const Renderer& r, const std::vector<View>& views) {
 
 }  // namespace
 
+void Visibility::Watch(Component& c) {
+  c.scene().System<Visibility>(FramePhase::Physics).watched_.insert(c.gameObject().id());
+}
+
 void Visibility::Step(Scene& scene, float) {
+  if (watched_.empty()) return;
   std::vector<View> views;
   for (Camera* cam : Cameras::All(scene)) {
     const glm::vec3 eye = cam->transform().position();
@@ -40,7 +45,7 @@ void Visibility::Step(Scene& scene, float) {
   }
   std::vector<GameObject*> becameVisible;
   for (GameObject* obj : scene.AllObjects()) {
-    if (obj->pendingDestroy()) continue;
+    if (obj->pendingDestroy() || !watched_.contains(obj->id())) continue;
     bool now = false;
     if (obj->activeInHierarchy())
       for (auto& c : obj->components())

@@ -9,15 +9,25 @@ namespace engine {
 
 // Tells an object's components OnBecameVisible each time it comes into view: active with a shown
 // renderer inside the view of a camera that draws its layer (any such renderer, when the scene
-// has no camera). Leaving the view or being hidden arms it again. Renderers start it by
-// themselves; it runs last in the frame, so what a frame moved into view hears it that frame.
+// has no camera). Leaving the view or being hidden arms it again. It runs last in the frame, so
+// what a frame moved into view hears it that frame.
+//
+// Only watched objects are looked at: a component that wants the notification calls
+// Watch(*this) in its Awake. Looking at every object each frame would cost more than the whole
+// battle does.
 class Visibility : public SceneSystem {
  public:
+  static void Watch(Component& c);
+
   void Step(Scene& scene, float dt) override;
-  void OnObjectDestroyed(GameObject& obj) override { seen_.erase(obj.id()); }
+  void OnObjectDestroyed(GameObject& obj) override {
+    seen_.erase(obj.id());
+    watched_.erase(obj.id());
+  }
   bool Seen(ObjectId id) const { return seen_.contains(id); }
 
  private:
+  std::unordered_set<ObjectId> watched_;
   std::unordered_set<ObjectId> seen_;
 };
 

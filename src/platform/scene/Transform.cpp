@@ -8,9 +8,10 @@ namespace engine {
 
 glm::mat4 Transform::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-  m = glm::rotate(m, glm::radians(localEulerAngles.z), {0, 0, 1});
-  m = glm::rotate(m, glm::radians(localEulerAngles.y), {0, 1, 0});
-  m = glm::rotate(m, glm::radians(localEulerAngles.x), {1, 0, 0});
+  // Most objects never turn: skip the trigonometry for them.
+  if (localEulerAngles.z != 0) m = glm::rotate(m, glm::radians(localEulerAngles.z), {0, 0, 1});
+  if (localEulerAngles.y != 0) m = glm::rotate(m, glm::radians(localEulerAngles.y), {0, 1, 0});
+  if (localEulerAngles.x != 0) m = glm::rotate(m, glm::radians(localEulerAngles.x), {1, 0, 0});
   return glm::scale(m, localScale);
 }
 

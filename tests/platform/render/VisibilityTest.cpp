@@ -12,6 +12,7 @@ namespace {
 struct CountVisible : Component {
   int* count;
   explicit CountVisible(int* c) : count(c) {}
+  void Awake() override { Visibility::Watch(*this); }
   void OnBecameVisible() override { ++*count; }
 };
 
