@@ -14,6 +14,7 @@
 
 #include "app/GameSession.h"
 #include "app/SimBot.h"
+#include "app/SimSpender.h"
 #include "app/SimSkills.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Player.h"
@@ -21,6 +22,7 @@
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
 #include "game/core/UltilG.h"
+#include "game/screens/UIController.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/StoreError.h"
 
@@ -31,15 +33,15 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kMaxSeconds = 1e7;        // about 116 days of play
 constexpr double kMaxTapsPerSecond = 30;   // a tap shows its begin and its end in two frames
-constexpr double kCsvEvery = 10;           // seconds of game time between rows
+constexpr double kCsvEvery = 60;           // seconds of game time between rows
 
 void Check(const SimOptions& o) {
   if (!std::isfinite(o.seconds) || o.seconds <= 0 || o.seconds > kMaxSeconds)
     throw std::invalid_argument(fmt::format("--seconds must be above 0 and at most {:g}", kMaxSeconds));
   if (!std::isfinite(o.tapsPerSecond) || o.tapsPerSecond < 0 || o.tapsPerSecond > kMaxTapsPerSecond)
     throw std::invalid_argument(fmt::format("--taps-per-second must be 0 to {:g}", kMaxTapsPerSecond));
-  if (o.strategy != "tap" && o.strategy != "skills")
-    throw std::invalid_argument("unknown --strategy \"" + o.strategy + "\" (tap or skills)");
+  if (o.strategy != "tap" && o.strategy != "skills" && o.strategy != "greedy")
+    throw std::invalid_argument("unknown --strategy \"" + o.strategy + "\" (tap, skills or greedy)");
 }
 
 int HeroesUnlocked() {
@@ -66,7 +68,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   if (o.csv) {
     csv.open(*o.csv, std::ios::out | std::ios::trunc);
     if (!csv) throw std::invalid_argument("cannot write " + *o.csv);
-    csv << "game_seconds,stage,wave,kills,bosses,gold,diamond,crystal,taps\n";
+    csv << "game_seconds,stage,gold,tap_damage,dps,wave,kills,bosses,diamond,crystal,taps\n";
   }
 
   SessionConfig config;
@@ -85,22 +87,26 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   auto lastBar = wallStart;
   engine::Scene& scene = session.scene();
   SimBot bot(scene, o.tapsPerSecond);
+  std::optional<SimSpender> spender;
+  if (o.strategy == "greedy") spender.emplace(scene, o.tapsPerSecond);
   SimSkills skills(scene);
   const bool useSkills = o.strategy == "skills";
   const auto frames = static_cast<long long>(std::ceil(o.seconds / kFrame));
   double nextRow = 0;
   for (long long f = 0; f < frames; ++f) {
     bot.BeforeFrame(kFrame);
+    if (spender) spender->BeforeFrame(kFrame);
     if (useSkills) skills.BeforeFrame();
     session.Step(kFrame);
     if (csv.is_open() && scene.time() >= nextRow) {
       nextRow += kCsvEvery;
-      csv << fmt::format("{:.2f},{},{},{},{},{:.17g},{:.17g},{:.17g},{}\n", scene.time(),
-                         game::GameVariables::Stage, game::GameVariables::Wave,
+      csv << fmt::format("{:.2f},{},{:.17g},{:.17g},{:.17g},{},{},{},{:.17g},{:.17g},{}\n", scene.time(),
+                         game::GameVariables::Stage, game::GameVariables::Gold,
+                         game::UIController::GetPlayerDamage() + game::UIController::GetDamagePercentDPS(),
+                         game::UIController::GetDPS(), game::GameVariables::Wave,
                          game::GameVariables::MonsterKilled - killsBefore,
-                         game::GameVariables::BossKilled - bossesBefore, game::GameVariables::Gold,
-                         game::GameVariables::Jewel, game::GameVariables::Diamond,
-                         game::GameVariables::TapCount - tapsBefore);
+                         game::GameVariables::BossKilled - bossesBefore, game::GameVariables::Jewel,
+                         game::GameVariables::Diamond, game::GameVariables::TapCount - tapsBefore);
     }
     if (progress && (f & 63) == 0) {
       const auto now = std::chrono::steady_clock::now();
@@ -112,6 +118,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   }
   r.gameSeconds = scene.time();
   r.fights = bot.fights();
+  if (spender) r.bought = spender->counts();
   session.Quit();  // saves, as a player closing the game does
   const auto wallEnd = std::chrono::steady_clock::now();
   if (progress) {
@@ -163,7 +170,10 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
                            {"diamond", r.jewel},            {"crystal", r.diamond},
                            {"taps", r.taps},                {"critical_hits", r.criticalHits},
                            {"fights", r.fights},            {"heroes_unlocked", r.heroesUnlocked},
-                           {"tap_damage_share", r.tapShare}, {"hero_damage_share", r.heroShare}};
+                           {"tap_damage_share", r.tapShare}, {"hero_damage_share", r.heroShare},
+                           {"player_levels", r.bought.playerLevels}, {"hero_levels", r.bought.heroLevels},
+                           {"heroes_hired_with_souls", r.bought.heroUnlocks}, {"stars", r.bought.stars},
+                           {"rank_ups", r.bought.rankUps}};
     out << j.dump() << '\n';
     return 0;
   }
@@ -181,6 +191,11 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
       << fmt::format("fights again   {}\n", r.fights)
       << fmt::format("heroes         {} unlocked\n", r.heroesUnlocked)
       << fmt::format("damage         {:.0f}% taps, {:.0f}% heroes\n", r.tapShare * 100, r.heroShare * 100);
+  if (o.strategy == "greedy")
+    out << fmt::format("bought         {} character levels, {} hero levels, {} heroes for souls, {} stars, "
+                       "{} rank-ups\n",
+                       r.bought.playerLevels, r.bought.heroLevels, r.bought.heroUnlocks, r.bought.stars,
+                       r.bought.rankUps);
   return 0;
 }
 
@@ -195,9 +210,10 @@ void AddSimCommand(CLI::App& cli, int& exitCode) {
   sim->add_option("--seed", o->seed, "Seed of the game's random numbers (default 1)");
   sim->add_option("--strategy", o->strategy,
                   "How the bot plays: \"tap\" (tap the battlefield, fight a left boss again when strong "
-                  "enough) or \"skills\" (the same, and press each unlocked active skill when it is ready)");
+                  "enough), \"skills\" (the same, and press each unlocked active skill when it is ready) or "
+                  "\"greedy\" (tap, and buy with the game's buttons whatever adds the most damage per gold)");
   sim->add_option("--store", *store, "Play on this save file (SQLite) instead of a fresh game in memory");
-  sim->add_option("--csv", *csv, "Write stage, wave and currencies every 10 s of game time to this file");
+  sim->add_option("--csv", *csv, "Write time, stage, gold, tap damage and DPS (then wave, kills and currencies) every minute of game time to this file");
   sim->add_flag("--json", o->json, "Print the report as one JSON object");
   sim->add_flag("!--no-progress", o->progress, "No progress bar on stderr");
   sim->callback([o, store, csv, &exitCode] {

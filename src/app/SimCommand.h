@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/SimSpender.h"
+
 namespace CLI {
 class App;
 }
@@ -17,7 +19,7 @@ struct SimOptions {
   std::uint64_t seed = 1;
   std::string strategy = "tap";
   std::optional<std::string> store;  // a save file; a fresh memory store when empty
-  std::optional<std::string> csv;    // a row of progress every 10 s of game time
+  std::optional<std::string> csv;    // a row of progress every minute of game time
   bool json = false;
   bool progress = true;  // the bar, when stderr is a terminal
 };
@@ -37,6 +39,7 @@ struct SimReport {
   long long criticalHits = 0;
   long long fights = 0;  // times the bot pressed "fight"
   int heroesUnlocked = 0;
+  SpendCounts bought;  // by the greedy strategy
   double tapShare = 0;   // of the damage dealt, the part of taps
   double heroShare = 0;  // and of heroes and their shots
 };
