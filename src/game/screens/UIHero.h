@@ -8,6 +8,7 @@
 
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Visibility.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Template.h"
@@ -45,6 +46,7 @@ class UIHero : public engine::Component {
   engine::ObjectRef<> Notifi_1;  // the buy button can be used
   engine::ObjectRef<> Notifi_0;  // a star can be bought
 
+  void Awake() override { engine::Visibility::Watch(*this); }
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

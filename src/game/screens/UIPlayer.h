@@ -3,6 +3,7 @@
 // price of the next level.
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Visibility.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
@@ -18,7 +19,10 @@ class UIPlayer : public engine::Component {
   double damageIncrease = 0;
   engine::ObjectRef<> Notifi_Player;
 
-  void Awake() override { UpgradePlayer(); }
+  void Awake() override {
+    engine::Visibility::Watch(*this);
+    UpgradePlayer();
+  }
   // Again once the save has been read, which may happen after this row was made.
   void Start() override { UpgradePlayer(); }
   void OnBecameVisible() override { UpgradePlayer(); }
