@@ -26,6 +26,10 @@ class Camera : public Component {
   // Pixel of a world point (its z is ignored).
   glm::vec2 WorldToScreenPoint(glm::vec3 world) const;
   bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & Layers::Mask(layer)) != 0; }
+
+  // Enabled cameras list themselves, so finding them never scans the scene.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -1,18 +1,37 @@
 #include "platform/input/Cameras.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneSystem.h"
 
 #include <algorithm>
 
 namespace engine {
 
 namespace {
+
+// The enabled cameras of a scene, in the order they were enabled. A camera is listed between
+// its OnEnable and OnDisable, so a listed one is always live and active.
+struct CameraList : SceneSystem {
+  std::vector<Camera*> cameras;
+  void Step(Scene&, float) override {}
+};
+
+CameraList& ListOf(Scene& scene) { return scene.System<CameraList>(FramePhase::Input); }
+
 Camera* Tagged(Scene& scene, const char* tag) {
-  for (GameObject* obj : scene.FindGameObjectsWithTag(tag))
-    if (Camera* cam = obj->GetComponent<Camera>(); cam && cam->enabled()) return cam;
+  for (Camera* cam : ListOf(scene).cameras)
+    if (cam->gameObject().tag == tag && !cam->gameObject().pendingDestroy()) return cam;
   return nullptr;
 }
+
 }  // namespace
+
+void Camera::OnEnable() { ListOf(scene()).cameras.push_back(this); }
+
+void Camera::OnDisable() {
+  auto& list = ListOf(scene()).cameras;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
 
 Camera* Cameras::Main(Scene& scene) { return Tagged(scene, kMainTag); }
 
@@ -20,10 +39,8 @@ Camera* Cameras::Interface(Scene& scene) { return Tagged(scene, kInterfaceTag); 
 
 std::vector<Camera*> Cameras::All(Scene& scene) {
   std::vector<Camera*> out;
-  for (GameObject* obj : scene.AllObjects())
-    if (!obj->pendingDestroy() && obj->activeInHierarchy())
-      for (auto& c : obj->components())
-        if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled()) out.push_back(cam);
+  for (Camera* cam : ListOf(scene).cameras)
+    if (!cam->gameObject().pendingDestroy()) out.push_back(cam);
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return out;
 }

@@ -44,8 +44,9 @@ void Visibility::Step(Scene& scene, float) {
     views.push_back({cam->cullingMask, {eye.x - size.x / 2, eye.y - size.y / 2, size.x, size.y}});
   }
   std::vector<GameObject*> becameVisible;
-  for (GameObject* obj : scene.AllObjects()) {
-    if (obj->pendingDestroy() || !watched_.contains(obj->id())) continue;
+  for (auto it = watched_.begin(); it != watched_.end(); ++it) {
+    GameObject* obj = scene.Resolve(*it);
+    if (!obj || obj->pendingDestroy()) continue;
     bool now = false;
     if (obj->activeInHierarchy())
       for (auto& c : obj->components())
