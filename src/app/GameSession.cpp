@@ -2,6 +2,7 @@
 
 #include "game/battle/Player.h"
 #include "game/content/GamePlayScene.h"
+#include "game/content/HudLayout.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameVariables.h"
@@ -79,8 +80,13 @@ GameSession::GameSession(const SessionConfig& config) {
   keeper.dontDestroyOnLoad = true;
   keeper.AddComponent<game::LifeCycleGame>();
 
-  game::RegisterGamePlayScene(*scene_);
-  scene_->LoadScene("GamePlay");
+  if (config.startupScreen) {
+    game::RegisterLoadingScene(*scene_);  // it leads on to "GamePlay" after its wait
+    scene_->LoadScene("Loading");
+  } else {
+    game::RegisterGamePlayScene(*scene_);
+    scene_->LoadScene("GamePlay");
+  }
 }
 
 GameSession::~GameSession() {

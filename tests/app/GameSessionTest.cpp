@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "app/GameSession.h"
+#include "app/SimBot.h"
+#include "game/core/GameVariables.h"
+#include "game/core/HeroProperties.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/TempDir.h"
+
+namespace {
+
+using app::GameSession;
+using app::SessionConfig;
+using game::GameVariables;
+
+void PlayFor(GameSession& session, app::SimBot& bot, double seconds) {
+  for (double t = 0; t < seconds; t += GameSession::kFrame) {
+    bot.BeforeFrame(GameSession::kFrame);
+    session.Step();
+  }
+}
+
+TEST(GameSession, TheStartUpScreenLeadsIntoTheBattle) {
+  SessionConfig config;
+  config.startupScreen = true;
+  GameSession session(config);
+  EXPECT_EQ(session.scene().activeSceneName(), "Loading");
+  for (int i = 0; i < 170; ++i) session.Step();
+  EXPECT_EQ(session.scene().activeSceneName(), "Loading") << "it waits its 3 s";
+  for (int i = 0; i < 20; ++i) session.Step();
+  EXPECT_EQ(session.scene().activeSceneName(), "GamePlay");
+  EXPECT_NE(session.scene().FindWithTag("_GameController"), nullptr);
+}
+
+TEST(GameSession, APlayedGameGoesOnWhereItStoppedAfterARestart) {
+  TempDir dir;
+  SessionConfig config;
+  config.storePath = dir / "save.sqlite3";
+  int stage = 0, wave = 0, kills = 0;
+  double gold = 0;
+  {
+    GameSession session(config);
+    EXPECT_TRUE(session.newGame());
+    app::SimBot bot(session.scene(), 8);
+    PlayFor(session, bot, 60);
+    session.Quit();
+    stage = GameVariables::Stage;
+    wave = GameVariables::Wave;
+    kills = GameVariables::MonsterKilled;
+    gold = GameVariables::Gold;
+    ASSERT_GT(kills, 0);
+  }
+  GameVariables::ResetToDefaults();
+  GameSession again(config);
+  EXPECT_FALSE(again.newGame());
+  EXPECT_EQ(GameVariables::Stage, stage);
+  EXPECT_EQ(GameVariables::Wave, wave);
+  EXPECT_EQ(GameVariables::MonsterKilled, kills);
+  EXPECT_DOUBLE_EQ(GameVariables::Gold, gold);
+  EXPECT_EQ(GameVariables::TutorialIndex, 14) << "the skipped tutorial stays skipped";
+}
+
+TEST(GameSession, AToolRefusesASaveThatCannotBeOpened) {
+  SessionConfig config;
+  config.storePath = "/dev/null/save.sqlite3";
+  config.storeMustOpen = true;
+  EXPECT_THROW(GameSession session(config), app::SaveUnavailable);
+  config.storeMustOpen = false;  // the window plays on in memory instead
+  GameSession session(config);
+  EXPECT_FALSE(session.notice().empty());
+}
+
+}  // namespace
