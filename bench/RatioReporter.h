@@ -3,7 +3,8 @@
 // measured in the same run, because absolute times on shared machines mean little.
 //
 // Pairing rule: a benchmark "BM_Foo/8" is compared with "BM_Foo_Reference/8" when that exists.
-// A benchmark whose name contains "_VsFrame" is compared with the 16.7 ms frame budget instead.
+// A benchmark whose name contains "_VsFrame" is compared with the 16.7 ms frame budget instead,
+// and one whose name contains "_VsRealMinute" (a minute of game time) with a minute of the clock.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -32,6 +33,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const double t = results_[name];
       if (name.find("_VsFrame") != std::string::npos) {
         std::printf("%-58s %14.4f  of the 16.7 ms frame budget\n", name.c_str(), t / 0.0167);
+        continue;
+      }
+      if (name.find("_VsRealMinute") != std::string::npos) {
+        std::printf("%-58s %14.6f  of a real minute (%.0fx faster than real time)\n", name.c_str(), t / 60.0,
+                    t > 0 ? 60.0 / t : 0.0);
         continue;
       }
       std::string ref = name;

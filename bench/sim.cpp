@@ -1,12 +1,12 @@
-// The headless game played by the bot. There is no reference to hold it against: the
-// "speedup" counter says how many times faster than real time a minute of play runs.
+// The headless game played by the bot: a minute of game time against a minute of the clock,
+// so the figure says how much faster than real time the simulator runs.
 #include "RatioReporter.h"
 
 #include "app/SimCommand.h"
 
 namespace {
 
-void BM_SimMinute(benchmark::State& state) {
+void BM_SimMinute_VsRealMinute(benchmark::State& state) {
   app::SimOptions options;
   options.seconds = 60;
   options.progress = false;
@@ -14,11 +14,8 @@ void BM_SimMinute(benchmark::State& state) {
     const app::SimReport report = app::PlaySim(options);
     benchmark::DoNotOptimize(report.stage);
   }
-  // Game seconds per wall second.
-  state.counters["speedup"] =
-      benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SimMinute)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimMinute_VsRealMinute)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
