@@ -78,7 +78,20 @@ void SceneRenderer::Draw(engine::Scene& scene, const Viewport& viewport) {
     for (const Item& it : items) {
       const int layer = it.renderer->gameObject().layer;
       if (layer < 0 || layer >= 32 || !(mask & engine::Layers::Mask(layer))) continue;
+      const auto& clip = it.renderer->clip;
+      if (!clip) {
+        DrawRenderer(*it.renderer, view);
+        continue;
+      }
+      const glm::vec2 a = view.ToOutput({clip->x, clip->yMax(), 0}), b = view.ToOutput({clip->xMax(), clip->y, 0});
+      if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
+      const SDL_Rect window{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                            static_cast<int>(std::lround(b.x - a.x)), static_cast<int>(std::lround(b.y - a.y))};
+      SDL_Rect inside;
+      if (!SDL_IntersectRect(&window, &area, &inside)) continue;
+      SDL_RenderSetClipRect(renderer_, &inside);
       DrawRenderer(*it.renderer, view);
+      SDL_RenderSetClipRect(renderer_, &area);
     }
   };
   if (cameras.empty()) drawThrough({0, 0, 0}, kDefaultOrthoSize, engine::Layers::Everything);

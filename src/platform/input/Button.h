@@ -11,6 +11,10 @@ class Button : public Component {
  public:
   std::function<void()> onClick;
   bool interactable = true;
+  // Clicked when the press is lifted over it rather than when it lands, and not at all when
+  // the pointer travelled more than Input::kDragThresholdPx on the way: for buttons in a list
+  // that is dragged. Click() from code is not affected.
+  bool clickOnRelease = false;
 
   // Enabled, interactable, its object active and not being destroyed.
   bool accepts() const;

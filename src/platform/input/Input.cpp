@@ -124,18 +124,62 @@ void Input::StepMouse() {
   mouseDeferred_.clear();
 }
 
+Button* Input::ButtonUnder(Scene& scene, glm::vec2 px, bool* overUI) {
+  // Looked up per press: a click may change the mask or remove the camera.
+  Camera* cam = Cameras::Interface(scene);
+  if (!cam) return nullptr;
+  Collider2D* hit = Physics2D::Raycast(scene, *cam, px, cam->eventMask);
+  if (!hit) return nullptr;
+  GameObject& obj = hit->gameObject();
+  Button* button = obj.GetComponent<Button>();
+  if (overUI) *overUI = button || obj.layer == Layers::UI || obj.layer == Layers::Tutorial;
+  return button;
+}
+
+void Input::DispatchReleases(Scene& scene) {
+  for (size_t i = 0; i < heldPresses_.size();) {
+    HeldPress& h = heldPresses_[i];
+    std::optional<glm::vec2> at;
+    bool lifted = false, gone = false;
+    if (h.pointerId == kMouse) {
+      at = mousePosition_;
+      lifted = up_[0];
+      gone = !held_[0] && !up_[0];
+    } else if (const Touch* t = FindTouch(h.pointerId)) {
+      at = t->position;
+      lifted = t->phase == TouchPhase::Ended;
+      gone = t->phase == TouchPhase::Canceled;
+    } else {
+      gone = true;
+    }
+    if (at && glm::length(*at - h.start) > kDragThresholdPx) h.strayed = true;
+    if (!lifted && !gone) {
+      ++i;
+      continue;
+    }
+    Button* button = h.button.get();
+    const bool strayed = h.strayed;
+    heldPresses_.erase(heldPresses_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!lifted || strayed || !button || ButtonUnder(scene, *at, nullptr) != button) continue;
+    if (std::find(clicked_.begin(), clicked_.end(), button) != clicked_.end()) continue;
+    clicked_.push_back(button);
+    button->Click();  // may inject or press others: the loop re-reads its vector
+  }
+}
+
 void Input::DispatchPresses(Scene& scene) {
   overUI_.clear();
   clicked_.clear();
+  DispatchReleases(scene);
   auto press = [&](int pointerId, glm::vec2 px) {
-    // Looked up per press: a click may change the mask or remove the camera.
-    Camera* cam = Cameras::Interface(scene);
-    if (!cam) return;
-    Collider2D* hit = Physics2D::Raycast(scene, *cam, px, cam->eventMask);
-    if (!hit) return;
-    GameObject& obj = hit->gameObject();
-    Button* button = obj.GetComponent<Button>();
-    if (button || obj.layer == Layers::UI || obj.layer == Layers::Tutorial) overUI_.push_back(pointerId);
+    bool overUI = false;
+    Button* button = ButtonUnder(scene, px, &overUI);
+    if (overUI) overUI_.push_back(pointerId);
+    if (button && button->clickOnRelease) {
+      std::erase_if(heldPresses_, [&](const HeldPress& h) { return h.pointerId == pointerId; });
+      heldPresses_.push_back({pointerId, ObjectRef<Button>(button), px});
+      return;
+    }
     // Once per frame: a touch that also arrives as a mouse click must not buy twice.
     if (!button || std::find(clicked_.begin(), clicked_.end(), button) != clicked_.end()) return;
     clicked_.push_back(button);

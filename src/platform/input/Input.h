@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/ObjectRef.h"
 #include "platform/scene/SceneSystem.h"
 
 #include <glm/glm.hpp>
@@ -37,10 +38,15 @@ struct Press {
 // clicked, at most once a frame however many pointers land on it. The pointer counts as over
 // the interface for this frame when that object has a Button (accepting or not) or lies on the
 // UI or Tutorial layer. The front end should not report one tap as both a touch and a click.
+// A Button that clicks on release is only remembered at the press; it is clicked in the frame
+// the same pointer lifts, if it never strayed more than kDragThresholdPx from where it landed
+// and the front-most collider under the lift is that button's again.
 class Input : public SceneSystem {
  public:
   static constexpr int kMouse = -1;  // pointer id of the mouse
   static constexpr int kMouseButtons = 3;
+  // Screen pixels a press may wander and still be a press; further, it is a drag.
+  static constexpr float kDragThresholdPx = 12.0f;
 
   static Input& Of(Scene& scene);
 
@@ -78,7 +84,17 @@ class Input : public SceneSystem {
   void StepTouches();
   void StepMouse();
   void DispatchPresses(Scene& scene);
+  void DispatchReleases(Scene& scene);
+  Button* ButtonUnder(Scene& scene, glm::vec2 px, bool* overUI);
   Touch* FindTouch(int fingerId);
+
+  struct HeldPress {
+    int pointerId;
+    ObjectRef<Button> button;
+    glm::vec2 start;
+    bool strayed = false;
+  };
+  std::vector<HeldPress> heldPresses_;  // presses on click-on-release buttons, not lifted yet
 
   std::vector<TouchEvent> touchQueue_, touchDeferred_;
   std::vector<MouseEvent> mouseQueue_, mouseDeferred_;

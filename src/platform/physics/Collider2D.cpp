@@ -96,6 +96,7 @@ void Collider2D::Bounds(glm::vec2& min, glm::vec2& max) const {
 }
 
 bool Collider2D::OverlapPoint(glm::vec2 p) const {
+  if (clip && !(p.x >= clip->x && p.x <= clip->xMax() && p.y >= clip->y && p.y <= clip->yMax())) return false;
   const World w = world();
   if (w.shape == Shape::Box) return PointInBox(w, p);
   const glm::vec2 d = p - w.center;

@@ -1,7 +1,11 @@
 #pragma once
 #include "platform/scene/Component.h"
 
+#include "platform/render/Rect.h"
+
 #include <glm/glm.hpp>
+
+#include <optional>
 
 namespace engine {
 
@@ -17,6 +21,8 @@ class Collider2D : public Component {
   float radius = 0.5f;          // circle, local units
   glm::vec2 offset{0.0f, 0.0f};  // centre, local units
   bool isTrigger = false;
+  // When set, point queries (presses) miss it outside this world rectangle; contacts ignore it.
+  std::optional<Rect> clip;
 
   static Collider2D& AddBox(GameObject& obj, glm::vec2 size, bool trigger = false, glm::vec2 offset = {});
   static Collider2D& AddCircle(GameObject& obj, float radius, bool trigger = false, glm::vec2 offset = {});

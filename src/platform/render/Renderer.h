@@ -3,6 +3,8 @@
 #include "platform/render/Rect.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace engine {
 
 // Something drawn for its object. Larger sortingOrder draws in front; equal orders draw in
@@ -12,6 +14,8 @@ class Renderer : public Component {
   Color color{1, 1, 1, 1};
   int sortingOrder = 0;
   bool visible = true;
+  // When set, only what lies inside this world rectangle is drawn (a scrolled list's window).
+  std::optional<Rect> clip;
 
   // What it covers around its object's origin, in local units before scale (y up).
   virtual Rect LocalBounds() const = 0;

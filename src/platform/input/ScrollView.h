@@ -1,0 +1,58 @@
+#pragma once
+#include "platform/render/Rect.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+
+namespace engine {
+
+// A list dragged up and down through a window. The content (usually a child object) moves along
+// this object's local y; whatever of it lies outside the viewport is clipped every frame: drawn
+// only inside, pressed only inside. Its buttons click on release (see Button), so that a drag
+// that starts on one does not press it.
+// A drag starts with a press inside the viewport whose front-most collider belongs to this
+// object, its content or dragArea; it becomes a drag once it travels Input::kDragThresholdPx,
+// and it follows the pointer until it lifts. The list is clamped: at the top the content sits at
+// topY (its first row at the window's top), at the bottom its last row sits at the window's
+// bottom; a list shorter than its window does not move.
+class ScrollView : public Component {
+ public:
+  ObjectRef<GameObject> content;
+  ObjectRef<GameObject> dragArea;  // optional: the list's background, which takes the press
+  Rect viewport;                   // the window, in this object's local units
+  float topY = 0;                  // the content's local y when scrolled to the top
+  float contentHeight = 0;         // local units from the content's top edge to its bottom edge
+
+  // How far the content is moved up from the top, 0 .. maxScroll().
+  float scroll() const { return scroll_; }
+  float maxScroll() const;
+  void SetScroll(float units);
+  // Scrolls just enough for a band of the content (content-local y of its bottom and top) to
+  // lie in the window; its top is shown when it does not fit.
+  void ScrollToShow(float bottomY, float topOfItem);
+  bool dragging() const { return dragging_; }
+  // The viewport in world units, as the clip of the content sees it.
+  Rect WorldViewport() const;
+
+  void Update(float dt) override;
+  void OnDisable() override;
+
+ private:
+  void Track();
+  void Apply();
+  void ClipTree(GameObject& obj, const Rect& window);
+
+  struct Pointer {
+    int id;
+    glm::vec2 start;
+    float startScroll;
+  };
+  std::optional<Pointer> pointer_;
+  float scroll_ = 0;
+  bool dragging_ = false;
+};
+
+}  // namespace engine
