@@ -20,6 +20,7 @@ struct ArtBook {
   static std::optional<Canvas> PaintFigure(std::string_view name);     // enemies, heroes, the knight
   static std::optional<Canvas> PaintInterface(std::string_view name);  // buttons, icons, frames, bars
   static std::optional<Canvas> PaintScenery(std::string_view name);    // backgrounds, effects, banners
+  static std::optional<Canvas> PaintControl(std::string_view name);    // HUD controls, skill and tab icons
 };
 
 // Helpers shared by the painters.
@@ -28,6 +29,8 @@ bool Has(std::string_view name, std::string_view word);
 uint32_t Hash(std::string_view s);
 Rgba Hue(float h, float s = 0.65f, float v = 0.9f);  // h in 0..1
 Rgba HueOf(std::string_view s, float sat = 0.65f, float v = 0.9f);
+// A glossy rounded button filling the canvas; lit is its pressed or highlighted look.
+void ButtonFace(Canvas& c, Rgba base, bool lit);
 }  // namespace art
 
 }  // namespace frontend

@@ -125,6 +125,23 @@ Weapon WeaponOf(std::string_view name) {
   return kCycle[art::Hash(name) % 4];
 }
 
+// A hero by the name its sprites share, so the fighter, the card and the head match in colour.
+Look HeroLook(std::string_view who) {
+  if (who.starts_with("head_icon_")) who = who.substr(10);
+  return {art::HueOf(who, 0.55f, 0.75f), art::HueOf(std::string(who) + "x", 0.7f, 0.95f), Hex(0xf1c27d),
+          WeaponOf(who), art::Hash(who) % 3 == 0, art::Hash(who) % 2 == 0};
+}
+
+// The card the new-hero window shows: the hero on a glowing, framed ground.
+void Card(C& c, std::string_view who) {
+  const Look look = HeroLook(who);
+  c.Fill(C::Box({2, 2}, {126, 158}, 14), c.Vertical(look.accent.Lighter(0.3f), look.armor.Darker(0.55f)));
+  c.Fill(C::Circle({64, 70}, 56), Rgba{1, 1, 0.85f, 0.25f});
+  c.Fill(C::Star({64, 70}, 62, 30, 12), Rgba{1, 1, 1, 0.12f});
+  Fighter(c, look);
+  c.Stroke(C::Box({4, 4}, {124, 156}, 12), 5, Hex(0xd4af37));
+}
+
 }  // namespace
 
 std::optional<Canvas> ArtBook::PaintFigure(std::string_view name) {
@@ -154,9 +171,9 @@ std::optional<Canvas> ArtBook::PaintFigure(std::string_view name) {
   } else if (name.starts_with("player_")) {
     Fighter(c, {art::HueOf(name), Hex(0xd4af37), Hex(0xf1c27d), Weapon::Sword, true, true});
   } else if (name.starts_with("hero_")) {
-    const std::string_view who = name.substr(5);
-    Fighter(c, {art::HueOf(who, 0.55f, 0.75f), art::HueOf(std::string(who) + "x", 0.7f, 0.95f), Hex(0xf1c27d),
-                WeaponOf(who), art::Hash(who) % 3 == 0, art::Hash(who) % 2 == 0});
+    Fighter(c, HeroLook(name.substr(5)));
+  } else if (name.starts_with("card_")) {
+    Card(c, name.substr(5));
   } else if (Has(name, "angel")) {
     Angel(c);
   } else {

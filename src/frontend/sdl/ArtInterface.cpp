@@ -1,5 +1,6 @@
 #include "frontend/sdl/ArtBook.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -8,9 +9,7 @@ namespace frontend {
 using art::Has;
 using C = Canvas;
 
-namespace {
-
-void Button(C& c, Rgba base, bool lit) {
+void art::ButtonFace(C& c, Rgba base, bool lit) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   if (lit) c.Fill(C::Box({0, 0}, {w, h}, h / 2.5f), base.Lighter(0.5f).WithAlpha(0.5f));
   c.Fill(C::Box({4, 6}, {w - 4, h - 2}, h / 3), base.Darker(0.5f));
@@ -18,6 +17,8 @@ void Button(C& c, Rgba base, bool lit) {
   c.Fill(C::Box({14, 8}, {w - 14, h / 2 - 2}, h / 6), Rgba{1, 1, 1, 0.25f});
   c.Stroke(C::Box({4, 2}, {w - 4, h - 8}, h / 3), 2.5f, base.Darker(0.6f));
 }
+
+namespace {
 
 void Coin(C& c) {
   c.Fill(C::Circle({48, 48}, 42), Hex(0xb8860b));
@@ -55,11 +56,25 @@ void Bar(C& c, Rgba hue) {
   c.Fill(C::Box({h / 2, 2}, {w - h / 2, h * 0.4f}, h / 5), Rgba{1, 1, 1, 0.3f});
 }
 
-void Panel(C& c, Rgba hue) {
+void Panel(C& c, Rgba hue, float rim = 4) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-  c.Fill(C::Box({0, 0}, {w, h}, 18), c.Vertical(hue.Lighter(0.1f).WithAlpha(0.94f), hue.Darker(0.4f).WithAlpha(0.94f)));
-  c.Stroke(C::Box({4, 4}, {w - 4, h - 4}, 14), 4, Hex(0xd4af37));
+  const float corner = std::min(18.0f, h / 3);
+  c.Fill(C::Box({0, 0}, {w, h}, corner), c.Vertical(hue.Lighter(0.1f).WithAlpha(0.94f), hue.Darker(0.4f).WithAlpha(0.94f)));
+  c.Stroke(C::Box({rim, rim}, {w - rim, h - rim}, corner - rim), rim, Hex(0xd4af37));
 }
+
+// Panels are painted at the shape they are shown in, so corners and rims stay round.
+struct PanelShape {
+  std::string_view name;
+  int w, h;
+  uint32_t hue;
+  float rim;
+};
+constexpr PanelShape kPanels[] = {
+    {"ui_panel_bg", 180, 215, 0x2b3553, 4}, {"ui_row_bg", 280, 50, 0x3d4a72, 2},
+    {"ui_window_bg", 224, 144, 0x2b3553, 4}, {"ui_dialog_quit", 224, 128, 0x2b3553, 4},
+    {"ui_window_new_hero", 200, 240, 0x3b2a5c, 5}, {"ui_boss_panel", 192, 96, 0x4a1c1c, 3},
+};
 
 void Skull(C& c) {
   c.Fill(C::Circle({48, 48}, 46), Hex(0x8b0000));
@@ -105,6 +120,7 @@ std::optional<int> Number(std::string_view s) {
 }
 
 Rgba RankColour(std::string_view name) {
+  if (Has(name, "unlock")) return Hex(0xffc020);
   if (Has(name, "white")) return Hex(0xe8e8e8);
   if (Has(name, "green")) return Hex(0x3cb043);
   if (Has(name, "blue")) return Hex(0x2f7fe0);
@@ -130,7 +146,7 @@ std::optional<Canvas> ArtBook::PaintInterface(std::string_view name) {
     else if (Has(name, "freeze")) base = Hex(0x30c0e0);
     else if (Has(name, "sound")) base = Hex(0x5c6bc0);
     const bool lit = Has(name, "activity") || name.ends_with("_b");
-    Button(c, base, lit);
+    art::ButtonFace(c, base, lit);
     Symbol(c, name);
     return c;
   }
@@ -187,6 +203,12 @@ std::optional<Canvas> ArtBook::PaintInterface(std::string_view name) {
   }
   if (name.starts_with("ui_") && (Has(name, "panel") || Has(name, "dialog") || Has(name, "window") || Has(name, "_bg") ||
                                   Has(name, "board") || Has(name, "hp_frame") || Has(name, "slot"))) {
+    for (const PanelShape& p : kPanels)
+      if (name == p.name) {
+        C c(p.w, p.h);
+        Panel(c, Hex(p.hue), p.rim);
+        return c;
+      }
     C c(192, 128);
     Panel(c, Has(name, "hp_frame") ? Hex(0x202020) : Hex(0x2b3553));
     return c;
