@@ -47,6 +47,7 @@ int Play(const PlayOptions& o) {
     return 0;
   }
 
+  if (!frontend::CanOpenWindow()) return 1;
   auto audio = std::make_unique<frontend::SdlAudio>();
   SessionConfig config;
   config.storePath = o.store ? std::filesystem::path(*o.store) : engine::SqliteStore::DefaultPath();

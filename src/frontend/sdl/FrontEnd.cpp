@@ -43,6 +43,20 @@ void Step(engine::Scene& scene, const BeforeStep& beforeStep, float dt) {
 
 }  // namespace
 
+void ReportNoWindow(const std::string& why) {
+  std::fprintf(stderr,
+               "tenfold: cannot open a window (%s); without a display try `tenfold sim` or "
+               "`tenfold --screenshot shot.png --frames 300`\n",
+               why.c_str());
+}
+
+bool CanOpenWindow() {
+  std::string why;
+  if (Window::DisplayAvailable(&why)) return true;
+  ReportNoWindow(why);
+  return false;
+}
+
 int Run(engine::Scene& scene, const RunOptions& options, const BeforeStep& beforeStep) {
   std::string error;
   WindowOptions wo;
@@ -51,10 +65,7 @@ int Run(engine::Scene& scene, const RunOptions& options, const BeforeStep& befor
   wo.height = options.height;
   auto window = Window::Open(wo, &error);
   if (!window) {
-    std::fprintf(stderr,
-                 "tenfold: cannot open a window (%s); without a display try `tenfold sim` or "
-                 "`tenfold --screenshot shot.png --frames 300`\n",
-                 error.c_str());
+    ReportNoWindow(error);
     return 1;
   }
   SceneRenderer renderer(window->renderer(), options.fontFile);

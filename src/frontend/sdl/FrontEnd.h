@@ -20,6 +20,11 @@ struct RunOptions {
 // Called before each fixed step with its length in seconds (the app's bots, tools).
 using BeforeStep = std::function<void(float dt)>;
 
+// Whether a window can be opened on a real screen; when not, says so in one line on stderr
+// with the headless commands to use instead. Check it before starting anything that is noisy.
+bool CanOpenWindow();
+void ReportNoWindow(const std::string& why);
+
 // Plays the scene in a window until it is closed or the game quits, in fixed 60 Hz steps.
 // Returns 0 after a normal end; 1 when no window could be opened (one line on stderr says why
 // and what to run instead).

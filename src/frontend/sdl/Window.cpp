@@ -11,7 +11,40 @@ namespace {
 void Fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + SDL_GetError();
 }
+// Starts SDL's video; with `needScreen`, refuses a driver that has no screen behind it: with no
+// display SDL falls back on its offscreen driver by itself, a window nobody sees. A driver asked
+// for by name (SDL_VIDEODRIVER) is taken as it is.
+bool InitVideo(bool needScreen, std::string* error) {
+#ifdef __linux__
+  // Nothing to show a window on: say so before SDL's probing prints its own complaints.
+  if (needScreen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (error) *error = "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Fail(error, "no display available");
+    return false;
+  }
+  if (!needScreen) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool screenless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (screenless && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (error) *error = "no display available";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool Window::DisplayAvailable(std::string* error) {
+  if (!InitVideo(true, error)) return false;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return true;
+}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error) {
   if (o.offscreen) {
@@ -23,10 +56,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error)
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Fail(error, "no display available");
-    return nullptr;
-  }
+  if (!InitVideo(!o.offscreen, error)) return nullptr;
   std::unique_ptr<Window> w(new Window());
   w->ttf_ = TTF_WasInit() || TTF_Init() == 0;
   w->img_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;

@@ -23,6 +23,8 @@ class Window {
  public:
   // Nothing, with the reason in `error`, when there is no display or SDL refuses.
   static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
+  // Whether a window on a real screen can be opened, without opening one.
+  static bool DisplayAvailable(std::string* error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
