@@ -107,6 +107,7 @@ void SceneRenderer::DrawRenderer(const engine::Renderer& r, const View& view) {
 }
 
 void SceneRenderer::DrawSprite(const engine::SpriteRenderer& s, const View& view) {
+  if (s.sprite.empty()) return;  // a renderer with no sprite set shows nothing, like an empty slot
   const engine::Transform& t = s.transform();
   const glm::vec3 scale = t.lossyScale();
   const float w = s.size.x * std::fabs(scale.x) * view.pixelsPerUnit;
