@@ -8,6 +8,7 @@
 #include "game/content/GamePlayScene.h"
 #include "game/content/HudNodes.h"
 #include "game/content/SpendingTemplates.h"
+#include "game/core/HeroProperties.h"
 #include "game/features/AudioController.h"
 #include "game/features/Data_Collection.h"
 #include "game/features/Loading.h"
@@ -16,6 +17,8 @@
 #include "game/screens/UIController.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Cameras.h"
+#include "platform/input/ScrollView.h"
+#include "platform/render/Renderer.h"
 
 namespace game {
 
@@ -35,7 +38,9 @@ constexpr int P = HudLayout::kPanelOrder;
 // -0.15 to -3.6) carries a screen-wide drawer fully in and out; its parts shrink back by half.
 constexpr float kStretch = 2.0f;
 constexpr glm::vec3 kUnstretch{1.0f / kStretch, 1.0f, 1.0f};
-constexpr glm::vec3 kAnchor{10.43f, -1.7f, 0.0f};
+// Open, the panel's body runs from the screen's left edge to past its right; closed, it lies
+// just beyond the right edge, and only the handle shows.
+constexpr glm::vec3 kAnchor{10.48f, -1.7f, 0.0f};
 
 struct WindowButton {
   const char* name;
@@ -60,7 +65,7 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
   hud.UI_TapDamage = &Text(Node(scene, "UI_TapDamage", nullptr, {-1.8f, -3.55f, 0.0f}), 22, O);
   hud.UI_DPS = &Text(Node(scene, "UI_DPS", nullptr, {1.8f, -3.55f, 0.0f}), 22, O);
 
-  // Window buttons down the left edge.
+  // Window buttons down the left edge, far enough in for the open panel to cover them.
   const WindowButton windows[] = {{"BtnAchivement", "ui_btn_achievement", &UIController::onClickAchivement},
                                   {"BtnEverday", "ui_btn_calendar", &UIController::onClickEverday},
                                   {"BtnEggBeater", "ui_btn_box", &UIController::onClickEggBeater},
@@ -68,10 +73,10 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
                                   {"BtnVIP", "ui_btn_vip", &UIController::onClickVIP},
                                   {"BtnWindowsAds", "ui_btn_video", &UIController::onClickWindowsAds},
                                   {"BtnBuyGold", "ui_btn_buy_gold", &UIController::onClickBuyGold}};
-  float y = 2.2f;
+  float y = 2.15f;
   for (const WindowButton& w : windows) {
     auto click = w.click;
-    Control(scene, w.name, nullptr, {-3.15f, y, 0.0f}, w.sprite, {0.65f, 0.65f}, O,
+    Control(scene, w.name, nullptr, {-2.95f, y, 0.0f}, w.sprite, {0.65f, 0.65f}, O,
             On(hud, [click](UIController& h) { (h.*click)(); }));
     y -= 0.75f;
   }
@@ -86,7 +91,7 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
           On(hud, [](UIController& h) { h.onClickOnBar(); }));
 
   // The unlock track: the next hero's head and the bosses still to kill.
-  GameObject& unlock = Node(scene, "UnlockDisplay", nullptr, {3.0f, 2.4f, 0.0f});
+  GameObject& unlock = Node(scene, "UnlockDisplay", nullptr, {3.0f, 2.2f, 0.0f});
   Sprite(unlock, "ui_unlock_frame", {0.8f, 0.8f}, O);
   hud.UI_IconHero = &Sprite(Node(scene, "UI_IconHero", &unlock, {}), "", {0.65f, 0.65f}, O + 1);
   hud.UI_TextNotice = &Text(Node(scene, "UI_TextNotice", &unlock, {-0.2f, -0.6f, 0.0f}), 16, O + 1);
@@ -143,10 +148,11 @@ void HudLayout::BuildPanel(engine::Scene& scene, UIController& hud, GameControll
   hud.Slider = slider;
 
   // The body stops presses from reaching what lies under the open panel.
-  GameObject& body = Node(scene, "Body", &slider, {UIController::kTabShownX, -0.5f, 0.0f});
+  // Its top edge hides behind the tab buttons, so nothing of the HUD shows between them.
+  GameObject& body = Node(scene, "Body", &slider, {UIController::kTabShownX, -0.3f, 0.0f});
   body.transform().localScale = kUnstretch;
-  Sprite(body, "ui_panel_bg", {7.2f, 8.6f}, P);
-  engine::Collider2D::AddBox(body, {7.2f, 8.6f});
+  Sprite(body, "ui_panel_bg", {7.2f, 9.0f}, P);
+  engine::Collider2D::AddBox(body, {7.2f, 9.0f});
 
   GameObject& handle = Control(scene, "BtnSlider", &slider, {-3.4f, 0.5f, 0.0f}, "ui_btn_slider", {0.3f, 1.0f},
                                P + 1, On(hud, [](UIController& h) { h.onClickOutSlider(); }));
@@ -156,7 +162,7 @@ void HudLayout::BuildPanel(engine::Scene& scene, UIController& hud, GameControll
   for (int i = 0; i < UIController::kTabs; ++i) {
     const auto n = static_cast<size_t>(i);
     GameObject& tab = Control(scene, "Tab" + std::to_string(i), &slider,
-                              {UIController::kTabShownX + 0.7f * static_cast<float>(i - 2), 4.0f, 0.0f},
+                              {UIController::kTabShownX + kListX / kStretch + 0.7f * static_cast<float>(i - 2), 4.0f, 0.0f},
                               "ui_btn_bg_a", {1.3f, 0.7f}, P + 1, nullptr);
     tab.transform().localScale = kUnstretch;
     tab.AddComponent<Index>().index = i;
@@ -180,6 +186,20 @@ void HudLayout::BuildPanel(engine::Scene& scene, UIController& hud, GameControll
   (void)gc;
 }
 
+GameObject& HudLayout::BuildList(engine::Scene& scene, GameObject& tab, int rows) {
+  GameObject& list = Node(scene, "List", &tab, {kListX, 0.0f, 0.0f});
+  auto& view = tab.AddComponent<engine::ScrollView>();
+  view.content.Reset(&list);
+  // Presses between and beside the rows land on the panel's body: they drag too.
+  if (GameObject* body = scene.Find("Body")) view.dragArea.Reset(body);
+  view.viewport = {kListLeft, kListBottom, kListRight - kListLeft, kListTop - kListBottom};
+  // The first row's top edge at the window's top; the last row's bottom edge ends the list.
+  view.topY = kListTop - SpendingTemplates::kRowHeight * 0.5f + kRowGap;
+  view.contentHeight = SpendingTemplates::kRowHeight * static_cast<float>(rows) - 2.0f * kRowGap;
+  view.SetScroll(0);
+  return list;
+}
+
 void HudLayout::BuildSpendingTabs(engine::Scene& scene) {
   GameObject* root = scene.Find("UIController");
   UIController* hud = root ? root->GetComponent<UIController>() : nullptr;
@@ -187,8 +207,18 @@ void HudLayout::BuildSpendingTabs(engine::Scene& scene) {
   GameObject* tab0 = hud->TabContents[0].get();
   GameObject* tab1 = hud->TabContents[1].get();
   if (!tab0 || !tab1) return;
-  SpendingTemplates::BuildPlayerRows(scene, *tab0, hud->PlayerScript.get());
-  SpendingTemplates::BuildHeroRows(scene, *tab1, hud->UI_HeroSkillPanel.get());
+  SpendingTemplates::BuildPlayerRows(scene, BuildList(scene, *tab0, 7), hud->PlayerScript.get());
+  SpendingTemplates::BuildHeroRows(scene, BuildList(scene, *tab1, HeroProperties::kHeroCount),
+                                   hud->UI_HeroSkillPanel.get());
+  // The special fights belong on their tab, whose buttons close the panel when a fight starts;
+  // left on the battlefield they sat over the skill buttons.
+  if (hud->TabContents.size() > 3 && hud->TabContents[3])
+    if (GameObject* bosses = scene.Find("BossPanel")) {
+      bosses->SetParent(hud->TabContents[3].get());
+      bosses->transform().localPosition = {kListX, kBossPanelY, 0.0f};
+      // Drawn and pressed over the panel's body now.
+      for (auto* r : bosses->GetComponentsInChildren<engine::Renderer>(true)) r->sortingOrder += P + 2 - O;
+    }
 }
 
 engine::Template HudLayout::BossBanner() {

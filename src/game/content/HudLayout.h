@@ -9,6 +9,8 @@
 //   right edge    the sliding panel: five tabs (character, heroes, a third tab, special fights,
 //                 shop) and the handle
 //   centre        the dialogs: message, freeze offer, not-enough, early skill end, quit
+// The first two tabs hold their rows in a "List" that is dragged up and down (a ScrollView on
+// the tab content); the special fights ("BossPanel") sit on the fourth tab.
 // Objects found by name: "UIController", "UI_TapDamage", "UI_DPS", "Slider", "BtnSlider",
 // "Tab0".."Tab4", "TabContent0".."TabContent4", "Skill0".."Skill5" with "Lock" and "Load"
 // (its child "Text"), "BtnAchivement", "BtnEverday", "BtnEggBeater", "BtnRobot", "BtnVIP",
@@ -39,6 +41,14 @@ struct HudLayout {
   static constexpr int kOrder = 30;        // HUD buttons and labels
   static constexpr int kPanelOrder = 45;   // the sliding panel, above the HUD
   static constexpr int kDialogOrder = 90;  // dialogs, above every window
+  // The scrolled lists of the first two tabs, in a tab content's units (world units; the
+  // content's origin is 1.2 above the screen's centre while the panel is open): a window from
+  // just under the tab buttons to the screen's foot, over the part of the panel on screen.
+  static constexpr float kListTop = 0.7f, kListBottom = -7.5f;
+  static constexpr float kListLeft = -3.6f, kListRight = 3.3f;
+  static constexpr float kListX = -0.15f;  // the rows' centre, in the middle of that part
+  static constexpr float kRowGap = 0.05f;   // half the space between two rows' backgrounds
+  static constexpr float kBossPanelY = -1.3f;  // the special fights under "Remaining"
 
   // Builds the HUD into a scene whose battle is built, and connects the battle's seams to it.
   static UIController& Build(engine::Scene& scene, GameController& gc);
@@ -56,6 +66,8 @@ struct HudLayout {
   static void BuildSkills(engine::Scene& scene, UIController& hud);
   static void BuildDialogs(engine::Scene& scene, UIController& hud, GameController& gc);
   static void BuildOptions(engine::Scene& scene);
+  // A scroll view on a tab content over `rows` rows; returns the object the rows go into.
+  static engine::GameObject& BuildList(engine::Scene& scene, engine::GameObject& tab, int rows);
 };
 
 // The start-up screen "Loading" that leads to the battle "GamePlay".

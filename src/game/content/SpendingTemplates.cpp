@@ -43,7 +43,7 @@ engine::Template SpendingTemplates::SkillIcon() {
             r.size = {0.22f, 0.22f};
             r.sortingOrder = O + 1;
             engine::SpriteRenderer& lock = Sprite(obj, "Lock", {}, "ui_icon_skill_lock", {0.22f, 0.22f}, O + 2);
-            Text(lock.gameObject(), "Txt", {0, -0.02f, 0}, 8, O + 3, Align::Center);
+            Text(lock.gameObject(), "Txt", {0, -0.02f, 0}, 12, O + 3, Align::Center);
           }};
 }
 
