@@ -13,6 +13,8 @@ namespace frontend {
 // no family claims; the caller shows a placeholder.
 struct ArtBook {
   static std::optional<Canvas> Paint(std::string_view name);
+  // Whether a family claims the name (it paints it to find out: call it from tools and tests).
+  static bool HasDrawing(std::string_view name) { return Paint(name).has_value(); }
   // The visible stand-in for a name with no drawing: a magenta and black checker.
   static Canvas Placeholder();
 

@@ -43,11 +43,21 @@ void Canvas::Fill(const Sdf& shape, Rgba c) {
 }
 
 void Canvas::Fill(const Sdf& shape, const Shader& shade) {
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x) {
-      const glm::vec2 p{x + 0.5f, y + 0.5f};
-      const float cov = Coverage(shape(p));
-      if (cov > 0) Blend(x, y, shade(p), cov);
+  // Tiles far outside the shape are skipped on one sample at their centre. The margin is three
+  // times the tile's reach, so shapes whose distance is only estimated (ellipses, wavy ground)
+  // lose no pixel either.
+  constexpr int kTile = 8;
+  constexpr float kSkip = 3 * kTile * 0.7072f + 1;
+  for (int ty = 0; ty < h_; ty += kTile)
+    for (int tx = 0; tx < w_; tx += kTile) {
+      const int x1 = std::min(tx + kTile, w_), y1 = std::min(ty + kTile, h_);
+      if (shape({(tx + x1) * 0.5f, (ty + y1) * 0.5f}) > kSkip) continue;
+      for (int y = ty; y < y1; ++y)
+        for (int x = tx; x < x1; ++x) {
+          const glm::vec2 p{x + 0.5f, y + 0.5f};
+          const float cov = Coverage(shape(p));
+          if (cov > 0) Blend(x, y, shade(p), cov);
+        }
     }
 }
 
