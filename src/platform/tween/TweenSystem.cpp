@@ -102,6 +102,7 @@ TweenSystem::Data& TweenSystem::Create(GameObject& owner, Kind kind, float durat
   d.bornPass = pass_;
   if (kind == Kind::Sequence) d.sequence = std::make_unique<SequenceData>();
   byOwner_[owner.id()].push_back(index);
+  order_.push_back({index, d.generation});  // a reused slot must not jump ahead of older tweens
   return d;
 }
 
@@ -118,9 +119,10 @@ void TweenSystem::Step(Scene& scene, float dt) {
   ++pass_;
   {
     BusyGuard guard(busy_);
-    const uint32_t n = size_;  // what callbacks add waits for the next pass
-    for (uint32_t i = 0; i < n; ++i) {
-      Data& d = At(i);
+    const size_t n = order_.size();  // what callbacks add waits for the next pass
+    for (size_t k = 0; k < n; ++k) {
+      Data& d = At(order_[k].index);
+      if (d.generation != order_[k].generation) continue;  // freed since, and maybe made again
       if (!d.alive || d.killed || d.paused || d.inSequence || d.bornPass == pass_) continue;
       Advance(d, dt);
     }
@@ -361,11 +363,17 @@ void TweenSystem::MarkDead(Data& d) {
 }
 
 void TweenSystem::FreeDead() {
+  if (dead_.empty()) return;
   while (!dead_.empty()) {
     std::vector<uint32_t> dead;
     dead.swap(dead_);
     for (uint32_t index : dead) Free(index);
   }
+  // Entries of freed slots go; a slot made again meanwhile has its own, newer entry.
+  std::erase_if(order_, [this](const Listed& e) {
+    const Data& d = At(e.index);
+    return !d.alive || d.generation != e.generation;
+  });
 }
 
 void TweenSystem::Free(uint32_t index) {

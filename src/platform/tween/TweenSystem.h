@@ -17,7 +17,9 @@ namespace engine {
 
 // Runs every tween of a scene, once per frame in FramePhase::Tweens. Use it through Tweens.
 //
-// Storage: one flat pool in fixed blocks, so records never move while callbacks add tweens.
+// Storage: one flat pool in fixed blocks, so records never move while callbacks add tweens;
+// the pass walks them in the order they were made (a list beside the pool), not by slot, so a
+// reused slot never runs before an older tween.
 // Rules of a pass:
 //  - a tween made during the pass first moves in the next one; one killed during it is skipped;
 //  - a tween belongs to its owner object and dies with it, silently (no completion);
@@ -123,6 +125,11 @@ class TweenSystem : public SceneSystem {
   std::vector<std::unique_ptr<Data[]>> blocks_;
   uint32_t size_ = 0;
   std::vector<uint32_t> free_;
+  struct Listed {
+    uint32_t index;
+    uint32_t generation;
+  };
+  std::vector<Listed> order_;  // live tweens, oldest first
   std::vector<uint32_t> dead_;
   std::unordered_map<ObjectId, std::vector<uint32_t>> byOwner_;
   uint64_t pass_ = 0;

@@ -261,6 +261,18 @@ TEST_F(TweenTest, NewerTweenWinsOnTheSameProperty) {
   EXPECT_NEAR(obj.transform().localPosition.x, 6.0f, 1e-5f);
 }
 
+TEST_F(TweenTest, NewerTweenWinsEvenInTheSlotOfAnOldOne) {
+  // Long after other tweens have come and gone, the pool hands a new tween a lower slot than an
+  // older one on the same property: it must still write last.
+  Tweens::Value(obj, 0, 1, 0.1f, [](float) {});
+  Tweens::LocalMoveX(obj, 10, 1).SetEase(Ease::Linear);
+  Run(2);  // the value tween is done and its slot free; the move is at 2
+  Tweens::LocalMoveX(obj, -10, 0.5f).SetEase(Ease::Linear);
+  Run(1);
+  // The older one wrote 3, the newer one started from there and wrote last.
+  EXPECT_NEAR(obj.transform().localPosition.x, 3.0f - 13.0f * 0.2f, 1e-5f);
+}
+
 TEST_F(TweenTest, KeepsRunningWhileItsObjectIsInactive) {
   Tweens::Scale(obj, glm::vec3(0), 0.3f);
   obj.SetActive(false);
