@@ -211,7 +211,8 @@ void AddSimCommand(CLI::App& cli, int& exitCode) {
   sim->add_option("--strategy", o->strategy,
                   "How the bot plays: \"tap\" (tap the battlefield, fight a left boss again when strong "
                   "enough), \"skills\" (the same, and press each unlocked active skill when it is ready) or "
-                  "\"greedy\" (tap, and buy with the game's buttons whatever adds the most damage per gold)");
+                  "\"greedy\" (tap, and buy with the game's buttons whatever adds the most damage per gold; the "
+                  "default, as a player spends what they earn)");
   sim->add_option("--store", *store, "Play on this save file (SQLite) instead of a fresh game in memory");
   sim->add_option("--csv", *csv, "Write time, stage, gold, tap damage and DPS (then wave, kills and currencies) every minute of game time to this file");
   sim->add_flag("--json", o->json, "Print the report as one JSON object");

@@ -17,7 +17,7 @@ struct SimOptions {
   double seconds = 600;        // game time to play
   double tapsPerSecond = 8;
   std::uint64_t seed = 1;
-  std::string strategy = "tap";
+  std::string strategy = "greedy";  // a player spends what they earn
   std::optional<std::string> store;  // a save file; a fresh memory store when empty
   std::optional<std::string> csv;    // a row of progress every minute of game time
   bool json = false;
