@@ -2,6 +2,7 @@
 
 #include "game/battle/Enemy.h"
 #include "game/battle/Player.h"
+#include "game/content/ContentNodes.h"
 #include "game/content/TimedDestroy.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/Collider2D.h"
@@ -19,10 +20,7 @@ std::shared_ptr<const engine::ClipSet> MakeClips(std::vector<engine::AnimationCl
 
 void AddFigure(engine::GameObject& obj, const char* sprite, glm::vec2 size, std::shared_ptr<const engine::ClipSet> clips,
                const char* idle) {
-  auto& r = obj.AddComponent<engine::SpriteRenderer>();
-  r.sprite = sprite;
-  r.size = size;
-  r.pivot = {0.5f, 0.0f};  // stands on its feet
+  content::Sprite(obj, sprite, size, 0).pivot = {0.5f, 0.0f};  // stands on its feet
   auto& anim = obj.AddComponent<engine::SkeletonAnimation>();
   anim.clips = std::move(clips);
   if (idle) anim.SetAnimation(0, idle, true);
@@ -79,20 +77,14 @@ std::vector<engine::Template> BattleTemplates::Enemies() {
 
 engine::Template BattleTemplates::AirBlade() {
   return {"AirBlade", [](engine::GameObject& obj) {
-            auto& r = obj.AddComponent<engine::SpriteRenderer>();
-            r.sprite = "fx_air_blade";
-            r.size = {1.6f, 0.8f};
-            r.sortingOrder = 5;
+            content::Sprite(obj, "fx_air_blade", {1.6f, 0.8f}, 5);
             obj.AddComponent<engine::SkeletonAnimation>().clips = BladeClips();
           }};
 }
 
 engine::Template BattleTemplates::Effect(const char* name, const char* sprite, double seconds, float size) {
   return {name, [sprite, seconds, size](engine::GameObject& obj) {
-            auto& r = obj.AddComponent<engine::SpriteRenderer>();
-            r.sprite = sprite;
-            r.size = {size, size};
-            r.sortingOrder = 6;
+            content::Sprite(obj, sprite, {size, size}, 6);
             obj.AddComponent<TimedDestroy>(seconds);
           }};
 }
@@ -101,10 +93,7 @@ engine::Template BattleTemplates::Banner(const char* name, const char* sprite) {
   return {name, [sprite](engine::GameObject& obj) {
             obj.layer = engine::Layers::UI;
             obj.transform().localPosition = {0.0f, 1.5f, 0.0f};
-            auto& r = obj.AddComponent<engine::SpriteRenderer>();
-            r.sprite = sprite;
-            r.size = {6.0f, 1.6f};
-            r.sortingOrder = 50;
+            content::Sprite(obj, sprite, {6.0f, 1.6f}, 50);
             obj.AddComponent<TimedDestroy>(2.0);
           }};
 }
@@ -129,11 +118,8 @@ engine::Template BattleTemplates::Character(bool clone) {
                                   {"BuffRed", "fx_aura_red", &Player::BuffRed},
                                   {"BuffYellow", "fx_aura_yellow", &Player::BuffYellow}};
             for (const Aura& a : auras) {
-              engine::GameObject& aura = obj.scene().CreateObject(a.name, &obj);
-              auto& r = aura.AddComponent<engine::SpriteRenderer>();
-              r.sprite = a.sprite;
-              r.size = {2.4f, 2.4f};
-              r.sortingOrder = -1;
+              engine::GameObject& aura = content::Node(obj.scene(), a.name, &obj, {}, engine::Layers::Default);
+              content::Sprite(aura, a.sprite, {2.4f, 2.4f}, -1);
               aura.SetActive(false);
               player.*a.slot = aura;
             }

@@ -8,8 +8,9 @@
 #include "game/battle/Player.h"
 #include "game/battle/UIBoss.h"
 #include "game/content/BattleTemplates.h"
-#include "game/content/HudLayout.h"
+#include "game/content/ContentNodes.h"
 #include "game/content/HeroTemplates.h"
+#include "game/content/HudLayout.h"
 #include "game/content/PickupTemplates.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameVariables.h"
@@ -27,47 +28,18 @@ namespace game {
 
 namespace {
 
+using content::Control;
+using content::Node;
+using content::On;
+using content::Sprite;
+using content::Text;
 using engine::GameObject;
 using engine::Layers;
 
 constexpr float kHalfHeight = 6.4f;  // 1280 px at 100 px per unit
-
-GameObject& Node(engine::Scene& scene, const char* name, GameObject* parent, glm::vec3 pos, int layer) {
-  GameObject& obj = scene.CreateObject(name, parent);
-  obj.transform().localPosition = pos;
-  obj.layer = layer;
-  return obj;
-}
-
-engine::SpriteRenderer& Sprite(GameObject& obj, const char* sprite, glm::vec2 size, int order) {
-  auto& r = obj.AddComponent<engine::SpriteRenderer>();
-  r.sprite = sprite;
-  r.size = size;
-  r.sortingOrder = order;
-  return r;
-}
-
-engine::Label& Text(engine::Scene& scene, const char* name, GameObject* parent, glm::vec3 pos, float fontSize,
-                    const char* text = "") {
-  GameObject& obj = Node(scene, name, parent, pos, Layers::UI);
-  auto& label = obj.AddComponent<engine::Label>();
-  label.text = text;
-  label.fontSize = fontSize;
-  label.align = engine::Align::Center;
-  label.richText = true;
-  label.sortingOrder = 40;
-  return label;
-}
-
-// A HUD control: drawn and pressed through the interface camera, so a tap on it never strikes.
-GameObject& Control(engine::Scene& scene, const char* name, GameObject* parent, glm::vec3 pos, const char* sprite,
-                    glm::vec2 size, std::function<void()> onClick) {
-  GameObject& obj = Node(scene, name, parent, pos, Layers::UI);
-  Sprite(obj, sprite, size, 30);
-  engine::Collider2D::AddBox(obj, size);
-  obj.AddComponent<engine::Button>().onClick = std::move(onClick);
-  return obj;
-}
+// HUD controls are drawn and pressed through the interface camera, so a tap on one never strikes.
+constexpr int kControlOrder = 30;
+constexpr int kTextOrder = 40;
 
 engine::Camera& MakeCamera(engine::Scene& scene, const char* name, const char* tag, unsigned mask, float depth) {
   GameObject& obj = Node(scene, name, nullptr, {0.0f, 0.0f, -10.0f}, Layers::Default);
@@ -118,17 +90,17 @@ void BuildGamePlayScene(engine::Scene& scene) {
   player.name = "Player";
 
   // Health bar.
-  GameObject& health = Node(scene, "EnemyHealth", nullptr, {0.0f, 3.7f, 0.0f}, Layers::UI);
+  GameObject& health = Node(scene, "EnemyHealth", nullptr, {0.0f, 3.7f, 0.0f});
   auto& eh = health.AddComponent<EnemyHealth>();
-  GameObject& frame = Node(scene, "HealthFrame", &health, {}, Layers::UI);
+  GameObject& frame = Node(scene, "HealthFrame", &health, {});
   Sprite(frame, "ui_hp_frame", {4.4f, 0.45f}, 20);
-  GameObject& barObj = Node(scene, "HealthBar", &health, {}, Layers::UI);
+  GameObject& barObj = Node(scene, "HealthBar", &health, {});
   auto& bar = barObj.AddComponent<engine::ClippedSprite>();
   bar.sprite = "ui_hp_bar";
   bar.size = {4.2f, 0.3f};
   bar.sortingOrder = 21;
   eh.HealthBar = &bar;
-  eh.TxtHealth = &Text(scene, "TxtHealth", &health, {0.0f, 0.0f, 0.0f}, 22);
+  eh.TxtHealth = &Text(Node(scene, "TxtHealth", &health, {0.0f, 0.0f, 0.0f}), 22, kTextOrder, engine::Align::Center);
   gc.EnemyHealthScript = eh;
 
   // Currency counters: the anchors pick-ups fly to, by pick-up id.
@@ -144,32 +116,37 @@ void BuildGamePlayScene(engine::Scene& scene) {
                               {"TransDiamond", "TxtDiamond", "ui_icon_crystal", 2.4f, &GameController::TxtDiamond}};
   for (size_t i = 0; i < 3; ++i) {
     const Counter& c = counters[i];
-    GameObject& icon = Node(scene, c.anchor, nullptr, {c.x - 0.7f, 5.9f, 0.0f}, Layers::UI);
+    GameObject& icon = Node(scene, c.anchor, nullptr, {c.x - 0.7f, 5.9f, 0.0f});
     Sprite(icon, c.icon, {0.6f, 0.6f}, 30);
     gc._TransTarget[i] = icon;
-    gc.*c.txt = &Text(scene, c.label, nullptr, {c.x + 0.2f, 5.9f, 0.0f}, 26, "0");
+    gc.*c.txt =
+        &Text(Node(scene, c.label, nullptr, {c.x + 0.2f, 5.9f, 0.0f}), 26, kTextOrder, engine::Align::Center, "0");
   }
 
   // Stage display, hidden during a special fight.
-  GameObject& stage = Node(scene, "UI_Scene", nullptr, {0.0f, 4.8f, 0.0f}, Layers::UI);
+  GameObject& stage = Node(scene, "UI_Scene", nullptr, {0.0f, 4.8f, 0.0f});
   gc.UI_Scene = stage;
-  gc.TxtStage = &Text(scene, "TxtStage", &stage, {0.0f, 0.25f, 0.0f}, 34, "1");
-  gc.TxtWave = &Text(scene, "TxtWave", &stage, {0.0f, -0.3f, 0.0f}, 24, "1/10");
+  gc.TxtStage = &Text(Node(scene, "TxtStage", &stage, {0.0f, 0.25f, 0.0f}), 34, kTextOrder, engine::Align::Center, "1");
+  gc.TxtWave =
+      &Text(Node(scene, "TxtWave", &stage, {0.0f, -0.3f, 0.0f}), 24, kTextOrder, engine::Align::Center, "1/10");
 
   // Boss panel: "fight" and "leave" live inside it, so they work only while it shows.
-  GameObject& boss = Node(scene, "UI_Boss", nullptr, {2.3f, 4.3f, 0.0f}, Layers::UI);
+  GameObject& boss = Node(scene, "UI_Boss", nullptr, {2.3f, 4.3f, 0.0f});
   Sprite(boss, "ui_boss_panel", {2.4f, 1.2f}, 25);
   gc.UI_Boss = boss;
-  auto switchMode = [ctrl] {
-    if (auto* c = ctrl.get()) c->OnClickSwitch();
-  };
-  gc.FightBoss = Control(scene, "FightBoss", &boss, {0.0f, -0.2f, 0.0f}, "ui_btn_fight", {1.6f, 0.6f}, switchMode);
-  gc.LeaveBoss = Control(scene, "LeaveBoss", &boss, {0.0f, -0.2f, 0.0f}, "ui_btn_leave", {1.6f, 0.6f}, switchMode);
-  gc.LeaveScp = Control(scene, "LeaveScp", &boss, {0.0f, -0.2f, 0.0f}, "ui_btn_leave", {1.6f, 0.6f}, switchMode);
-  GameObject& time = Text(scene, "UI_Time", &boss, {0.0f, 0.35f, 0.0f}, 24, "30.0").gameObject();
+  auto switchMode = On(gc, [](GameController& c) { c.OnClickSwitch(); });
+  gc.FightBoss =
+      Control(scene, "FightBoss", &boss, {0.0f, -0.2f, 0.0f}, "ui_btn_fight", {1.6f, 0.6f}, kControlOrder, switchMode);
+  gc.LeaveBoss =
+      Control(scene, "LeaveBoss", &boss, {0.0f, -0.2f, 0.0f}, "ui_btn_leave", {1.6f, 0.6f}, kControlOrder, switchMode);
+  gc.LeaveScp =
+      Control(scene, "LeaveScp", &boss, {0.0f, -0.2f, 0.0f}, "ui_btn_leave", {1.6f, 0.6f}, kControlOrder, switchMode);
+  GameObject& time =
+      Text(Node(scene, "UI_Time", &boss, {0.0f, 0.35f, 0.0f}), 24, kTextOrder, engine::Align::Center, "30.0")
+          .gameObject();
   time.GetComponent<engine::Label>()->font = gc.NormalFont;
   gc.UI_Time = time;
-  GameObject& timeBar = Node(scene, "UI_Time_Progress", &boss, {0.0f, 0.1f, 0.0f}, Layers::UI);
+  GameObject& timeBar = Node(scene, "UI_Time_Progress", &boss, {0.0f, 0.1f, 0.0f});
   auto& tb = timeBar.AddComponent<engine::ClippedSprite>();
   tb.sprite = "ui_time_bar";
   tb.size = {2.0f, 0.15f};
@@ -177,18 +154,19 @@ void BuildGamePlayScene(engine::Scene& scene) {
   gc.UI_Time_Progress = timeBar;
   boss.SetActive(false);
 
-  gc.UI_FreezeTime = Control(scene, "UI_FreezeTime", nullptr, {2.3f, 3.2f, 0.0f}, "ui_btn_freeze", {0.8f, 0.8f}, [ctrl] {
-    if (auto* c = ctrl.get(); c && c->seams.onClickFreezeTime) c->seams.onClickFreezeTime();
-  });
+  gc.UI_FreezeTime = Control(scene, "UI_FreezeTime", nullptr, {2.3f, 3.2f, 0.0f}, "ui_btn_freeze", {0.8f, 0.8f},
+                             kControlOrder, On(gc, [](GameController& c) {
+                               if (c.seams.onClickFreezeTime) c.seams.onClickFreezeTime();
+                             }));
   gc.UI_FreezeTime->SetActive(false);
 
   // Special fights.
-  GameObject& panel = Node(scene, "BossPanel", nullptr, {0.0f, -5.4f, 0.0f}, Layers::UI);
+  GameObject& panel = Node(scene, "BossPanel", nullptr, {0.0f, -5.4f, 0.0f});
   for (int i = 0; i < 3; ++i) {
     const BossEntry& e = kBossEntries[i];
     const std::string name = "UIBoss" + std::to_string(i);
     GameObject& entry = Control(scene, name.c_str(), &panel, {-2.4f + 2.4f * static_cast<float>(i), 0.0f, 0.0f},
-                                "ui_boss_entry", {2.0f, 1.0f}, nullptr);
+                                "ui_boss_entry", {2.0f, 1.0f}, kControlOrder, nullptr);
     auto& ub = entry.AddComponent<UIBoss>();
     ub._Stage = e.stage;
     ub.EnemyID = e.enemy;
@@ -203,7 +181,7 @@ void BuildGamePlayScene(engine::Scene& scene) {
     };
   }
 
-  GameObject& quit = Node(scene, "Dialog_Quit", nullptr, {0.0f, 0.0f, 0.0f}, Layers::UI);
+  GameObject& quit = Node(scene, "Dialog_Quit", nullptr, {0.0f, 0.0f, 0.0f});
   Sprite(quit, "ui_dialog_quit", {5.6f, 3.2f}, 60);
   quit.SetActive(false);
   gc.Dialog_Quit = quit;

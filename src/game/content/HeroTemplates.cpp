@@ -1,5 +1,7 @@
 #include "game/content/HeroTemplates.h"
 
+#include <string>
+
 #include "game/battle/BattleSeams.h"
 #include "game/battle/Hero.h"
 #include "game/battle/HeroSpawner.h"
@@ -8,6 +10,7 @@
 #include "game/battle/ProjectileUltimate.h"
 #include "game/battle/UI_BtnHero.h"
 #include "game/battle/Ultimate.h"
+#include "game/content/ContentNodes.h"
 #include "game/core/HeroProperties.h"
 #include "game/screens/WindowsNewHero.h"
 #include "platform/anim/FrameAnimation.h"
@@ -19,31 +22,17 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 
-#include <string>
-
 namespace game {
 
 namespace {
 
+using content::Node;
+using content::Sprite;
 using engine::GameObject;
 using engine::Template;
 
 std::string Id(int hero) { return std::to_string(hero); }
 const std::string& Portrait(int hero) { return HeroProperties::HeroName[static_cast<size_t>(hero)]; }
-
-GameObject& Child(GameObject& parent, const std::string& name, glm::vec3 local) {
-  GameObject& c = parent.scene().CreateObject(name, &parent);
-  c.transform().localPosition = local;
-  return c;
-}
-
-engine::SpriteRenderer& Sprite(GameObject& obj, std::string sprite, glm::vec2 size, int order) {
-  auto& r = obj.AddComponent<engine::SpriteRenderer>();
-  r.sprite = std::move(sprite);
-  r.size = size;
-  r.sortingOrder = order;
-  return r;
-}
 
 // A kinematic body carries the trigger into contacts while tweens move it.
 void Trigger(GameObject& obj, float radius) {
@@ -145,7 +134,7 @@ Template HeroTemplates::Hero(int hero) {
             auto& h = o.AddComponent<game::Hero>();
             h.TypeOfHero = hero;
             h.skeletonAnimation.Reset(&anim);
-            h.StartAttack.Reset(&Child(o, "StartAttack", {0.3f, 0.4f, 0.0f}));
+            h.StartAttack.Reset(&Node(o.scene(), "StartAttack", &o, {0.3f, 0.4f, 0.0f}, engine::Layers::Default));
             if (!IsMelee(hero)) h.Projectile = Shot(hero);
             if (HasUltimateTemplate(hero)) h.ProjectileUltimate = UltimateShot(hero);
 
@@ -153,13 +142,13 @@ Template HeroTemplates::Hero(int hero) {
             const char* sprites[4] = {"ui_rank_blue", "ui_rank_green", "ui_rank_purple", "ui_rank_orange"};
             engine::ObjectRef<>* fields[4] = {&h.BlueRank, &h.GreenRank, &h.PurpleRank, &h.OrangeRank};
             for (int b = 0; b < 4; ++b) {
-              GameObject& badge = Child(o, badges[b], {-0.4f, -0.5f, 0.0f});
+              GameObject& badge = Node(o.scene(), badges[b], &o, {-0.4f, -0.5f, 0.0f}, engine::Layers::Default);
               Sprite(badge, sprites[b], {0.3f, 0.3f}, 11);
               badge.SetActive(false);
               fields[b]->Reset(&badge);
             }
 
-            GameObject& icon = Child(o, "IconUltimate", {0.0f, 1.0f, 0.0f});
+            GameObject& icon = Node(o.scene(), "IconUltimate", &o, {0.0f, 1.0f, 0.0f}, engine::Layers::Default);
             Sprite(icon, "ui_icon_ultimate", {0.6f, 0.6f}, 40);
             engine::Collider2D::AddBox(icon, {0.6f, 0.6f});
             icon.AddComponent<engine::Button>();
@@ -175,14 +164,12 @@ Template HeroTemplates::NewHeroWindow() {
             Sprite(o, "ui_window_new_hero", {5.0f, 6.0f}, 100);
             auto& w = o.AddComponent<WindowsNewHero>();
             for (int i = 0; i < HeroProperties::kHeroCount; ++i) {
-              GameObject& picture = Child(o, "Hero_" + Id(i), {0.0f, 0.5f, 0.0f});
-              picture.layer = engine::Layers::UI;
+              GameObject& picture = Node(o.scene(), "Hero_" + Id(i), &o, {0.0f, 0.5f, 0.0f});
               Sprite(picture, "card_" + Portrait(i), {3.0f, 3.5f}, 101);
               picture.SetActive(false);
               w.Heroes[static_cast<size_t>(i)].Reset(&picture);
             }
-            GameObject& ok = Child(o, WindowsNewHero::kConfirmButton, {0.0f, -2.3f, 0.0f});
-            ok.layer = engine::Layers::UI;
+            GameObject& ok = Node(o.scene(), WindowsNewHero::kConfirmButton, &o, {0.0f, -2.3f, 0.0f});
             Sprite(ok, "ui_btn_green_normal", {2.0f, 0.7f}, 102);
             auto& label = ok.AddComponent<engine::Label>();
             label.text = "OK";
@@ -199,11 +186,9 @@ Template HeroTemplates::UnlockButton() {
             engine::Collider2D::AddBox(o, {1.0f, 1.0f});
             o.AddComponent<engine::Button>();
             auto& b = o.AddComponent<UI_BtnHero>();
-            GameObject& icon = Child(o, "SpriteIcon", {0.0f, 0.1f, 0.0f});
-            icon.layer = engine::Layers::UI;
+            GameObject& icon = Node(o.scene(), "SpriteIcon", &o, {0.0f, 0.1f, 0.0f});
             b.SpriteIcon.Reset(&Sprite(icon, "", {0.7f, 0.7f}, 51));
-            GameObject& name = Child(o, "TextHeroName", {0.0f, -0.45f, 0.0f});
-            name.layer = engine::Layers::UI;
+            GameObject& name = Node(o.scene(), "TextHeroName", &o, {0.0f, -0.45f, 0.0f});
             auto& label = name.AddComponent<engine::Label>();
             label.sortingOrder = 52;
             b.TextHeroName.Reset(&label);

@@ -1,7 +1,7 @@
 // The HUD's dialogs and its options group.
 #include "game/battle/GameController.h"
+#include "game/content/ContentNodes.h"
 #include "game/content/HudLayout.h"
-#include "game/content/HudNodes.h"
 #include "game/content/SpendingTemplates.h"
 #include "game/core/GameVariables.h"
 #include "game/features/BtnOptions.h"
@@ -13,12 +13,12 @@
 
 namespace game {
 
+using content::Control;
+using content::Node;
+using content::On;
+using content::Sprite;
+using content::Text;
 using engine::GameObject;
-using hud::Control;
-using hud::Node;
-using hud::On;
-using hud::Sprite;
-using hud::Text;
 
 namespace {
 
@@ -53,7 +53,7 @@ DialogController& Confirmation(engine::Scene& scene, const char* name) {
   GameObject& root = Frame(scene, name, true, "ui_window_bg", {5.6f, 3.6f}, content);
   auto& dialog = root.AddComponent<DialogController>();
   dialog.Content = *content;
-  engine::Label& text = Text(Node(scene, "txtMessage", content, {0.0f, 0.5f, 0.0f}), 24, D + 2);
+  engine::Label& text = Text(Node(scene, "txtMessage", content, {0.0f, 0.5f, 0.0f}), 24, D + 2, engine::Align::Center);
   text.box = {5.0f, 2.0f};
   dialog.txtMessage = &text;
   OkAndClose(scene, *content, dialog, "BtnOK", &DialogController::OnClickOK, &DialogController::OnClickClose, -1.1f);
@@ -85,7 +85,7 @@ void HudLayout::BuildDialogs(engine::Scene& scene, UIController& hud, GameContro
   GameObject& early = Frame(scene, "UI_NotEnough", true, "ui_window_bg", {5.6f, 3.6f}, content);
   auto& reset = early.AddComponent<WindowsNotEnough>();
   reset.Content = *content;
-  engine::Label& mess = Text(Node(scene, "UI_Txt_Mess", content, {0.0f, 0.5f, 0.0f}), 24, D + 2);
+  engine::Label& mess = Text(Node(scene, "UI_Txt_Mess", content, {0.0f, 0.5f, 0.0f}), 24, D + 2, engine::Align::Center);
   mess.box = {5.0f, 2.0f};
   reset.UI_Txt_Mess = &mess;
   reset._uiController = hud;
@@ -98,7 +98,7 @@ void HudLayout::BuildDialogs(engine::Scene& scene, UIController& hud, GameContro
   engine::Collider2D::AddBox(*content, {5.6f, 3.2f});
   auto& exit = quit.AddComponent<WindowsExit>();
   exit.Content = *content;
-  Text(Node(scene, "Question", content, {0.0f, 0.5f, 0.0f}), 28, D + 2, "Quit the game?");
+  Text(Node(scene, "Question", content, {0.0f, 0.5f, 0.0f}), 28, D + 2, engine::Align::Center, "Quit the game?");
   OkAndClose(scene, *content, exit, "BtnYes", &WindowsExit::OnClickYes, &WindowsExit::OnClickNo, -0.9f);
   quit.SetActive(false);
   if (GameObject* old = gc.Dialog_Quit.get(); old && old != &quit) scene.Destroy(*old);

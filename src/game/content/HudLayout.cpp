@@ -5,8 +5,8 @@
 #include "game/battle/GameController.h"
 #include "game/battle/Index.h"
 #include "game/battle/Player.h"
+#include "game/content/ContentNodes.h"
 #include "game/content/GamePlayScene.h"
-#include "game/content/HudNodes.h"
 #include "game/content/SpendingTemplates.h"
 #include "game/core/HeroProperties.h"
 #include "game/features/AudioController.h"
@@ -22,12 +22,12 @@
 
 namespace game {
 
+using content::Control;
+using content::Node;
+using content::On;
+using content::Sprite;
+using content::Text;
 using engine::GameObject;
-using hud::Control;
-using hud::Node;
-using hud::On;
-using hud::Sprite;
-using hud::Text;
 
 namespace {
 
@@ -62,8 +62,8 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
   auto& hud = root.AddComponent<UIController>();
   if (GameObject* p = scene.Find("Player")) hud.PlayerScript.Reset(p->GetComponent<Player>());
 
-  hud.UI_TapDamage = &Text(Node(scene, "UI_TapDamage", nullptr, {-1.8f, -3.55f, 0.0f}), 22, O);
-  hud.UI_DPS = &Text(Node(scene, "UI_DPS", nullptr, {1.8f, -3.55f, 0.0f}), 22, O);
+  hud.UI_TapDamage = &Text(Node(scene, "UI_TapDamage", nullptr, {-1.8f, -3.55f, 0.0f}), 22, O, engine::Align::Center);
+  hud.UI_DPS = &Text(Node(scene, "UI_DPS", nullptr, {1.8f, -3.55f, 0.0f}), 22, O, engine::Align::Center);
 
   // Window buttons down the left edge, far enough in for the open panel to cover them.
   const WindowButton windows[] = {{"BtnAchivement", "ui_btn_achievement", &UIController::onClickAchivement},
@@ -84,7 +84,7 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
   Sprite(badge, "ui_badge", {0.22f, 0.22f}, O + 1);
   hud.Notifi_DailyGift = badge;
   GameObject& autoTime = Node(scene, "UI_AutoTime", scene.Find("BtnRobot"), {0.0f, -0.42f, 0.0f});
-  hud.UI_AutoTime = &Text(autoTime, 16, O + 1);
+  hud.UI_AutoTime = &Text(autoTime, 16, O + 1, engine::Align::Center);
   autoTime.SetActive(false);
   // The shop shortcut beside the diamond counter.
   Control(scene, "BtnBar", nullptr, {-1.55f, 5.9f, 0.0f}, "ui_btn_plus", {0.4f, 0.4f}, O,
@@ -94,7 +94,8 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
   GameObject& unlock = Node(scene, "UnlockDisplay", nullptr, {3.0f, 2.2f, 0.0f});
   Sprite(unlock, "ui_unlock_frame", {0.8f, 0.8f}, O);
   hud.UI_IconHero = &Sprite(Node(scene, "UI_IconHero", &unlock, {}), "", {0.65f, 0.65f}, O + 1);
-  hud.UI_TextNotice = &Text(Node(scene, "UI_TextNotice", &unlock, {-0.2f, -0.6f, 0.0f}), 16, O + 1);
+  hud.UI_TextNotice =
+      &Text(Node(scene, "UI_TextNotice", &unlock, {-0.2f, -0.6f, 0.0f}), 16, O + 1, engine::Align::Center);
 
   BuildSkills(scene, hud);
   BuildDialogs(scene, hud, gc);  // the hero skill window first: the hero rows open it
@@ -103,12 +104,7 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
 
   gc.SceneBossText = BossBanner();
   gc.SceneUnlockBg = UnlockBanner();
-  engine::ObjectRef<UIController> ref(hud);
-  auto call = [ref](void (UIController::*fn)()) {
-    return [ref, fn] {
-      if (auto* h = ref.get()) (h->*fn)();
-    };
-  };
+  auto call = [&hud](void (UIController::*fn)()) { return On(hud, [fn](UIController& h) { (h.*fn)(); }); };
   // The battle's start routine runs before the HUD's first frame: the state is set there too.
   gc.seams.hudStart = [] { UIController::SetStartState(); };
   gc.seams.setUIIconUnlockWithBoss = call(&UIController::SetUIIconUnlockWithBoss);
@@ -134,7 +130,7 @@ void HudLayout::BuildSkills(engine::Scene& scene, UIController& hud) {
     Sprite(lock, "ui_skill_lock", {0.95f, 0.95f}, O + 1);
     hud.UI_SkinLock[i] = lock;
     GameObject& load = Node(scene, "Load", &button, {});
-    Text(Node(scene, "Text", &load, {}), 20, O + 3);  // the first child: the countdown
+    Text(Node(scene, "Text", &load, {}), 20, O + 3, engine::Align::Center);  // the first child: the countdown
     Sprite(load, "ui_skill_load", {0.95f, 0.95f}, O + 2);
     load.SetActive(false);
     hud.UI_SkinLoad[i] = load;
@@ -179,9 +175,9 @@ void HudLayout::BuildPanel(engine::Scene& scene, UIController& hud, GameControll
     content.transform().localScale = kUnstretch;
     hud.TabContents.emplace_back(content);
   }
-  Text(Node(scene, "Caption", hud.TabContents[2].get(), {}), 26, P + 2, "Artifacts");
-  hud.UI_Remaining = &Text(Node(scene, "UI_Remaining", hud.TabContents[3].get(), {}), 24, P + 2);
-  Text(Node(scene, "Caption", hud.TabContents[4].get(), {}), 26, P + 2, "Shop");
+  Text(Node(scene, "Caption", hud.TabContents[2].get(), {}), 26, P + 2, engine::Align::Center, "Artifacts");
+  hud.UI_Remaining = &Text(Node(scene, "UI_Remaining", hud.TabContents[3].get(), {}), 24, P + 2, engine::Align::Center);
+  Text(Node(scene, "Caption", hud.TabContents[4].get(), {}), 26, P + 2, engine::Align::Center, "Shop");
   for (auto& c : hud.TabContents) c->SetActive(false);
   (void)gc;
 }
@@ -225,8 +221,7 @@ engine::Template HudLayout::BossBanner() {
   return {"SceneBossText", [](GameObject& obj) {
             obj.layer = engine::Layers::UI;
             obj.transform().localPosition = {0.0f, 1.5f, 0.0f};
-            GameObject& sprite = obj.scene().CreateObject("Sprite", &obj);
-            sprite.layer = engine::Layers::UI;
+            GameObject& sprite = Node(obj.scene(), "Sprite", &obj);
             Sprite(sprite, "banner_boss", {6.0f, 1.6f}, 50);
             obj.AddComponent<SceneBossText>()._Sprite = sprite;
           }};
@@ -239,9 +234,8 @@ engine::Template HudLayout::UnlockBanner() {
             auto& banner = obj.AddComponent<SceneUnlockBg>();
             const char* halves[] = {"banner_new_scene_left", "banner_new_scene_right"};
             for (int i = 0; i < 2; ++i) {
-              GameObject& half = obj.scene().CreateObject(i == 0 ? "Sprite_1" : "Sprite_2", &obj);
-              half.layer = engine::Layers::UI;
-              half.transform().localPosition = {i == 0 ? -1.5f : 1.5f, 0.0f, 0.0f};
+              GameObject& half =
+                  Node(obj.scene(), i == 0 ? "Sprite_1" : "Sprite_2", &obj, {i == 0 ? -1.5f : 1.5f, 0.0f, 0.0f});
               Sprite(half, halves[i], {3.0f, 1.6f}, 50);
               (i == 0 ? banner.Sprite_1 : banner.Sprite_2) = half;
             }
@@ -252,8 +246,7 @@ void RegisterLoadingScene(engine::Scene& scene) {
   RegisterGamePlayScene(scene);
   scene.RegisterScene("Loading", [](engine::Scene& s) {
     HudLayout::EnsureAudio(s);
-    GameObject& camera = Node(s, "Main Camera", nullptr, {0.0f, 0.0f, -10.0f});
-    camera.layer = engine::Layers::Default;
+    GameObject& camera = Node(s, "Main Camera", nullptr, {0.0f, 0.0f, -10.0f}, engine::Layers::Default);
     camera.tag = engine::Cameras::kMainTag;
     auto& cam = camera.AddComponent<engine::Camera>();
     cam.orthographicSize = 6.4f;

@@ -1,21 +1,19 @@
 #include "game/content/SpendingTemplates.h"
 
 #include "game/battle/Player.h"
-#include "game/content/SpendingNodes.h"
+#include "game/content/ContentNodes.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/UltilG.h"
 #include "game/screens/UIHero.h"
 #include "game/screens/UIPlayer.h"
 #include "game/screens/UISkin.h"
 #include "game/screens/WindowsHeroSkill.h"
-#include "platform/scene/ObjectRef.h"
 
 namespace game {
 
-using namespace spending;
+using namespace content;
 using engine::Align;
 using engine::GameObject;
-using engine::ObjectRef;
 
 namespace {
 
@@ -24,10 +22,7 @@ constexpr int O = SpendingTemplates::kOrder;
 engine::Template LevelEffect() {
   return {"HeroBuffLevel", [](GameObject& obj) {
             obj.layer = engine::Layers::UI;
-            auto& r = obj.AddComponent<engine::SpriteRenderer>();
-            r.sprite = "fx_level_up";
-            r.size = {1.2f, 1.2f};
-            r.sortingOrder = O + 5;
+            Sprite(obj, "fx_level_up", {1.2f, 1.2f}, O + 5);
           }};
 }
 
@@ -39,19 +34,19 @@ constexpr const char* kSkinNames[6] = {"Heavenly Strike", "Shadow Clone",   "Cri
 engine::Template SpendingTemplates::SkillIcon() {
   return {"UI_Skill", [](GameObject& obj) {
             obj.layer = engine::Layers::UI;
-            auto& r = obj.AddComponent<engine::SpriteRenderer>();
-            r.size = {0.22f, 0.22f};
-            r.sortingOrder = O + 1;
-            engine::SpriteRenderer& lock = Sprite(obj, "Lock", {}, "ui_icon_skill_lock", {0.22f, 0.22f}, O + 2);
-            Text(lock.gameObject(), "Txt", {0, -0.02f, 0}, 12, O + 3, Align::Center);
+            engine::Scene& s = obj.scene();
+            Sprite(obj, "", {0.22f, 0.22f}, O + 1);
+            engine::SpriteRenderer& lock =
+                Sprite(Node(s, "Lock", &obj, {}), "ui_icon_skill_lock", {0.22f, 0.22f}, O + 2);
+            Text(Node(s, "Txt", &lock.gameObject(), {0, -0.02f, 0}), 12, O + 3, Align::Center);
           }};
 }
 
 engine::Template SpendingTemplates::HeroRow(int heroID) {
   return {"UI_Hero_" + std::to_string(heroID), [heroID](GameObject& obj) {
             obj.layer = engine::Layers::UI;
+            engine::Scene& s = obj.scene();
             auto& row = obj.AddComponent<UIHero>();
-            ObjectRef<UIHero> self(row);
             row.heroID = heroID;
             if (HeroProperties::IsHero(heroID)) {
               row.Name = HeroProperties::Name[static_cast<std::size_t>(heroID)];
@@ -59,42 +54,50 @@ engine::Template SpendingTemplates::HeroRow(int heroID) {
             }
             row.HeroBuffLevel = LevelEffect();
             row.SkillIcon = SkillIcon();
-            Sprite(obj, "Background", {}, "ui_row_bg", {7.0f, 1.25f}, O);
+            Sprite(Node(s, "Background", &obj, {}), "ui_row_bg", {7.0f, 1.25f}, O);
 
-            engine::SpriteRenderer& frame = Sprite(obj, "HeroIcon", {-3.0f, 0.12f, 0}, "ui_icon_frame_white", {0.9f, 0.9f}, O + 2);
+            engine::SpriteRenderer& frame =
+                Sprite(Node(s, "HeroIcon", &obj, {-3.0f, 0.12f, 0}), "ui_icon_frame_white", {0.9f, 0.9f}, O + 2);
             row.HeroIcon = frame;
             if (HeroProperties::IsHero(heroID))
-              Sprite(frame.gameObject(), "Head", {}, HeroProperties::HeroName[static_cast<std::size_t>(heroID)],
-                     {0.8f, 0.8f}, O + 1);
+              Sprite(Node(s, "Head", &frame.gameObject(), {}),
+                     HeroProperties::HeroName[static_cast<std::size_t>(heroID)], {0.8f, 0.8f}, O + 1);
             for (int i = 0; i < 5; ++i)
               row.UI_Icon_Star[static_cast<std::size_t>(i)] =
-                  Sprite(obj, "Star" + std::to_string(i), {-3.36f + 0.18f * static_cast<float>(i), -0.47f, 0},
+                  Sprite(Node(s, "Star" + std::to_string(i), &obj, {-3.36f + 0.18f * static_cast<float>(i), -0.47f, 0}),
                          "ui_icon_star_2", {0.17f, 0.17f}, O + 3);
 
-            row.TxtHeroName = Text(obj, "TxtHeroName", {-2.35f, 0.42f, 0}, 22, O + 3);
-            row.TxtHeroDamage = Text(obj, "TxtHeroDamage", {-2.35f, 0.13f, 0}, 17, O + 3);
-            row.TxtHeroNext = Text(obj, "TxtHeroNext", {-0.75f, 0.13f, 0}, 17, O + 3);
-            GameObject& skills = Node(obj, "UI_Skill_Container", {-1.35f, -0.36f, 0});
+            row.TxtHeroName = Text(Node(s, "TxtHeroName", &obj, {-2.35f, 0.42f, 0}), 22, O + 3, Align::Left);
+            row.TxtHeroDamage = Text(Node(s, "TxtHeroDamage", &obj, {-2.35f, 0.13f, 0}), 17, O + 3, Align::Left);
+            row.TxtHeroNext = Text(Node(s, "TxtHeroNext", &obj, {-0.75f, 0.13f, 0}), 17, O + 3, Align::Left);
+            GameObject& skills = Node(s, "UI_Skill_Container", &obj, {-1.35f, -0.36f, 0});
             row.UI_Skill_Container = skills;
 
-            GameObject& info = ButtonNode(obj, "BtnSkill", {0.95f, 0.1f, 0}, "ui_btn_info", {0.6f, 0.6f}, O + 2,
-                                          [self] { if (auto* r = self.get()) r->OnClickOpenSkill(); });
+            GameObject& info = UpDownControl(s, "BtnSkill", &obj, {0.95f, 0.1f, 0}, "ui_btn_info", {0.6f, 0.6f}, O + 2,
+                                             On(row, [](UIHero& r) { r.OnClickOpenSkill(); }));
             (void)info;
 
-            GameObject& buy = ButtonNode(obj, "BtnUpgrade", {2.4f, 0.0f, 0}, "ui_btn_disabled", {2.0f, 1.0f}, O + 2,
-                                         [self] { if (auto* r = self.get()) r->OnClickHeroUpgrade(); });
+            GameObject& buy = UpDownControl(s, "BtnUpgrade", &obj, {2.4f, 0.0f, 0}, "ui_btn_disabled", {2.0f, 1.0f},
+                                            O + 2, On(row, [](UIHero& r) { r.OnClickHeroUpgrade(); }));
             row.BtnUpgradeUp = Look(buy);
             row.BtnUpgradeDown = PressedLook(buy);
-            row.HeroSoulIcon = Sprite(buy, "HeroSoulIcon", {-0.7f, 0.22f, 0}, "ui_icon_jinghua", {0.3f, 0.3f}, O + 3);
-            row.TxtHeroDiamondPrice = Text(buy, "TxtHeroDiamondPrice", {0.1f, 0.22f, 0}, 18, O + 3, Align::Center);
-            row.HeroGoldIcon = Sprite(buy, "HeroGoldIcon", {-0.7f, -0.2f, 0}, "ui_icon_gold", {0.3f, 0.3f}, O + 3);
-            GameObject& goldPrice = Node(buy, "GoldPrice", {0.1f, -0.2f, 0});
-            row.TxtHeroGoldPrice = Text(goldPrice, "TxtHeroGoldPrice", {}, 18, O + 3, Align::Center);
+            row.HeroSoulIcon =
+                Sprite(Node(s, "HeroSoulIcon", &buy, {-0.7f, 0.22f, 0}), "ui_icon_jinghua", {0.3f, 0.3f}, O + 3);
+            row.TxtHeroDiamondPrice =
+                Text(Node(s, "TxtHeroDiamondPrice", &buy, {0.1f, 0.22f, 0}), 18, O + 3, Align::Center);
+            row.HeroGoldIcon =
+                Sprite(Node(s, "HeroGoldIcon", &buy, {-0.7f, -0.2f, 0}), "ui_icon_gold", {0.3f, 0.3f}, O + 3);
+            GameObject& goldPrice = Node(s, "GoldPrice", &buy, {0.1f, -0.2f, 0});
+            row.TxtHeroGoldPrice = Text(Node(s, "TxtHeroGoldPrice", &goldPrice, {}), 18, O + 3, Align::Center);
 
-            GameObject& badge = Sprite(obj, "Notifi_1", {3.3f, 0.45f, 0}, "ui_icon_notification", {0.25f, 0.25f}, O + 4).gameObject();
+            GameObject& badge =
+                Sprite(Node(s, "Notifi_1", &obj, {3.3f, 0.45f, 0}), "ui_icon_notification", {0.25f, 0.25f}, O + 4)
+                    .gameObject();
             badge.SetActive(false);
             row.Notifi_1 = badge;
-            GameObject& star = Sprite(obj, "Notifi_0", {-2.6f, 0.5f, 0}, "ui_icon_notification", {0.25f, 0.25f}, O + 4).gameObject();
+            GameObject& star =
+                Sprite(Node(s, "Notifi_0", &obj, {-2.6f, 0.5f, 0}), "ui_icon_notification", {0.25f, 0.25f}, O + 4)
+                    .gameObject();
             star.SetActive(false);
             row.Notifi_0 = star;
           }};
@@ -103,20 +106,23 @@ engine::Template SpendingTemplates::HeroRow(int heroID) {
 engine::Template SpendingTemplates::PlayerRow() {
   return {"UI_Player", [](GameObject& obj) {
             obj.layer = engine::Layers::UI;
+            engine::Scene& s = obj.scene();
             auto& row = obj.AddComponent<UIPlayer>();
-            ObjectRef<UIPlayer> self(row);
-            Sprite(obj, "Background", {}, "ui_row_bg", {7.0f, 1.25f}, O);
-            Sprite(obj, "Head", {-3.0f, 0.05f, 0}, "player_knight", {0.9f, 0.9f}, O + 1);
-            row.TxtPlayerLevel = Text(obj, "TxtPlayerLevel", {-2.35f, 0.38f, 0}, 22, O + 3);
-            row.TxtPlayerDamage = Text(obj, "TxtPlayerDamage", {-2.35f, 0.05f, 0}, 17, O + 3);
-            row.TxtPlayerDamageIncrease = Text(obj, "TxtPlayerDamageIncrease", {-2.35f, -0.3f, 0}, 17, O + 3);
-            GameObject& buy = ButtonNode(obj, "BtnUpgrade", {2.4f, 0.0f, 0}, "ui_btn_disabled", {2.0f, 1.0f}, O + 2,
-                                         [self] { if (auto* r = self.get()) r->OnClickUpgradePlayer(); });
+            Sprite(Node(s, "Background", &obj, {}), "ui_row_bg", {7.0f, 1.25f}, O);
+            Sprite(Node(s, "Head", &obj, {-3.0f, 0.05f, 0}), "player_knight", {0.9f, 0.9f}, O + 1);
+            row.TxtPlayerLevel = Text(Node(s, "TxtPlayerLevel", &obj, {-2.35f, 0.38f, 0}), 22, O + 3, Align::Left);
+            row.TxtPlayerDamage = Text(Node(s, "TxtPlayerDamage", &obj, {-2.35f, 0.05f, 0}), 17, O + 3, Align::Left);
+            row.TxtPlayerDamageIncrease =
+                Text(Node(s, "TxtPlayerDamageIncrease", &obj, {-2.35f, -0.3f, 0}), 17, O + 3, Align::Left);
+            GameObject& buy = UpDownControl(s, "BtnUpgrade", &obj, {2.4f, 0.0f, 0}, "ui_btn_disabled", {2.0f, 1.0f},
+                                            O + 2, On(row, [](UIPlayer& r) { r.OnClickUpgradePlayer(); }));
             row.BtnUpSprite = Look(buy);
             row.BtnDownSprite = PressedLook(buy);
-            Sprite(buy, "GoldIcon", {-0.6f, 0.0f, 0}, "ui_icon_gold", {0.3f, 0.3f}, O + 3);
-            row.TxtPlayerPrice = Text(buy, "TxtPlayerPrice", {0.15f, 0.0f, 0}, 20, O + 3, Align::Center);
-            GameObject& badge = Sprite(obj, "Notifi_Player", {3.3f, 0.45f, 0}, "ui_icon_notification", {0.25f, 0.25f}, O + 4).gameObject();
+            Sprite(Node(s, "GoldIcon", &buy, {-0.6f, 0.0f, 0}), "ui_icon_gold", {0.3f, 0.3f}, O + 3);
+            row.TxtPlayerPrice = Text(Node(s, "TxtPlayerPrice", &buy, {0.15f, 0.0f, 0}), 20, O + 3, Align::Center);
+            GameObject& badge =
+                Sprite(Node(s, "Notifi_Player", &obj, {3.3f, 0.45f, 0}), "ui_icon_notification", {0.25f, 0.25f}, O + 4)
+                    .gameObject();
             badge.SetActive(false);
             row.Notifi_Player = badge;
           }};
@@ -125,26 +131,29 @@ engine::Template SpendingTemplates::PlayerRow() {
 engine::Template SpendingTemplates::SkinRow(int index) {
   return {"UI_Skin_" + std::to_string(index), [index](GameObject& obj) {
             obj.layer = engine::Layers::UI;
+            engine::Scene& s = obj.scene();
             auto& row = obj.AddComponent<UISkin>();
-            ObjectRef<UISkin> self(row);
             row.index = index;
-            Sprite(obj, "Background", {}, "ui_row_bg", {7.0f, 1.25f}, O);
-            Sprite(obj, "Icon", {-3.0f, 0.05f, 0}, "ui_icon_skill_" + std::to_string(index + 1), {0.9f, 0.9f}, O + 1);
-            row.TxtSkinName = Text(obj, "TxtSkinName", {-2.35f, 0.42f, 0}, 20, O + 3, Align::Left,
+            Sprite(Node(s, "Background", &obj, {}), "ui_row_bg", {7.0f, 1.25f}, O);
+            Sprite(Node(s, "Icon", &obj, {-3.0f, 0.05f, 0}), "ui_icon_skill_" + std::to_string(index + 1), {0.9f, 0.9f},
+                   O + 1);
+            row.TxtSkinName = Text(Node(s, "TxtSkinName", &obj, {-2.35f, 0.42f, 0}), 20, O + 3, Align::Left,
                                    index >= 0 && index < 6 ? kSkinNames[index] : "");
-            row.TxtSkinLevel = Text(obj, "TxtSkinLevel", {-0.6f, 0.42f, 0}, 18, O + 3);
-            row.TxtSkinDes = Text(obj, "TxtSkinDes", {-2.35f, 0.05f, 0}, 15, O + 3);
-            GameObject& buy = ButtonNode(obj, "BtnUpgrade", {2.4f, 0.0f, 0}, "ui_btn_disabled", {2.0f, 1.0f}, O + 2,
-                                         [self] { if (auto* r = self.get()) r->OnClickSkinUpgrade(); });
+            row.TxtSkinLevel = Text(Node(s, "TxtSkinLevel", &obj, {-0.6f, 0.42f, 0}), 18, O + 3, Align::Left);
+            row.TxtSkinDes = Text(Node(s, "TxtSkinDes", &obj, {-2.35f, 0.05f, 0}), 15, O + 3, Align::Left);
+            GameObject& buy = UpDownControl(s, "BtnUpgrade", &obj, {2.4f, 0.0f, 0}, "ui_btn_disabled", {2.0f, 1.0f},
+                                            O + 2, On(row, [](UISkin& r) { r.OnClickSkinUpgrade(); }));
             row.BtnNormal = Look(buy);
             row.BtnActive = PressedLook(buy);
-            row.TxtSkinIncrease = Text(buy, "TxtSkinIncrease", {0.0f, 0.22f, 0}, 18, O + 3, Align::Center);
-            GameObject& price = Node(buy, "Price", {0.0f, -0.2f, 0});
-            row.IconFrame = Sprite(price, "IconFrame", {-0.6f, 0.0f, 0}, "ui_icon_gold", {0.3f, 0.3f}, O + 3);
+            row.TxtSkinIncrease = Text(Node(s, "TxtSkinIncrease", &buy, {0.0f, 0.22f, 0}), 18, O + 3, Align::Center);
+            GameObject& price = Node(s, "Price", &buy, {0.0f, -0.2f, 0});
+            row.IconFrame = Sprite(Node(s, "IconFrame", &price, {-0.6f, 0.0f, 0}), "ui_icon_gold", {0.3f, 0.3f}, O + 3);
             const double unlock = index >= 0 && index < 6 ? UISkin::PriceSkill[static_cast<std::size_t>(index)] : 0;
-            row.TxtSkinPrice = Text(price, "TxtSkinPrice", {0.15f, 0.0f, 0}, 18, O + 3, Align::Center,
+            row.TxtSkinPrice = Text(Node(s, "TxtSkinPrice", &price, {0.15f, 0.0f, 0}), 18, O + 3, Align::Center,
                                     UltilG::DoubleConvert(unlock, 2));
-            GameObject& badge = Sprite(obj, "Notifi_Skill", {3.3f, 0.45f, 0}, "ui_icon_notification", {0.25f, 0.25f}, O + 4).gameObject();
+            GameObject& badge =
+                Sprite(Node(s, "Notifi_Skill", &obj, {3.3f, 0.45f, 0}), "ui_icon_notification", {0.25f, 0.25f}, O + 4)
+                    .gameObject();
             badge.SetActive(false);
             row.Notifi_Skill = badge;
           }};

@@ -1,24 +1,25 @@
 #pragma once
-// Building blocks of the HUD layout: interface objects with one sprite, label or button each.
+// Building blocks of the scene content: objects with one sprite, label or button each.
 #include <functional>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "platform/input/Button.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 
-namespace game::hud {
+namespace game::content {
 
+// An object under `parent` (at the root when null); interface objects are the usual case.
 inline engine::GameObject& Node(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
-                                glm::vec3 local) {
+                                glm::vec3 local = {}, int layer = engine::Layers::UI) {
   engine::GameObject& obj = scene.CreateObject(name, parent);
-  obj.layer = engine::Layers::UI;
+  obj.layer = layer;
   obj.transform().localPosition = local;
   return obj;
 }
@@ -31,8 +32,8 @@ inline engine::SpriteRenderer& Sprite(engine::GameObject& obj, const std::string
   return r;
 }
 
-inline engine::Label& Text(engine::GameObject& obj, float px, int order, const std::string& text = {},
-                           engine::Align align = engine::Align::Center) {
+inline engine::Label& Text(engine::GameObject& obj, float px, int order, engine::Align align,
+                           const std::string& text = {}) {
   auto& l = obj.AddComponent<engine::Label>();
   l.text = text;
   l.fontSize = px;
@@ -53,6 +54,21 @@ inline engine::GameObject& Control(engine::Scene& scene, const std::string& name
   return obj;
 }
 
+// A control drawn by its own sprite (the released look) whose pressed look is a hidden child.
+inline engine::GameObject& UpDownControl(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                                         glm::vec3 local, const std::string& sprite, glm::vec2 size, int order,
+                                         std::function<void()> onClick) {
+  engine::GameObject& obj = Control(scene, name, parent, local, sprite, size, order, std::move(onClick));
+  Sprite(Node(scene, "Down", &obj), sprite, size, order).visible = false;
+  return obj;
+}
+
+inline engine::SpriteRenderer* Look(engine::GameObject& obj) { return obj.GetComponent<engine::SpriteRenderer>(); }
+inline engine::SpriteRenderer* PressedLook(engine::GameObject& button) {
+  auto* down = button.FindChild("Down");
+  return down ? down->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
 // Calls fn on a component of an object that may be gone by the time the button is pressed.
 template <class T, class F>
 std::function<void()> On(T& target, F fn) {
@@ -62,4 +78,4 @@ std::function<void()> On(T& target, F fn) {
   };
 }
 
-}  // namespace game::hud
+}  // namespace game::content
