@@ -1,4 +1,6 @@
 // The HUD's dialogs and its options group.
+#include <type_traits>
+
 #include "game/battle/GameController.h"
 #include "game/content/ContentNodes.h"
 #include "game/content/HudLayout.h"
@@ -40,8 +42,8 @@ GameObject& Frame(engine::Scene& scene, const char* name, bool shade, const char
 }
 
 template <class W>
-void OkAndClose(engine::Scene& scene, GameObject& content, W& window, const char* ok, void (W::*onOk)(),
-                void (W::*onClose)(), float y) {
+void OkAndClose(engine::Scene& scene, GameObject& content, W& window, const char* ok,
+                std::type_identity_t<void (W::*)()> onOk, std::type_identity_t<void (W::*)()> onClose, float y) {
   Control(scene, ok, &content, {-1.2f, y, 0.0f}, ok == std::string("BtnYes") ? "ui_btn_yes" : "ui_btn_ok",
           {1.8f, 0.7f}, D + 2, On(window, [onOk](W& w) { (w.*onOk)(); }));
   Control(scene, "BtnClose", &content, {1.2f, y, 0.0f}, ok == std::string("BtnYes") ? "ui_btn_no" : "ui_btn_close",

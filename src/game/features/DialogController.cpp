@@ -18,19 +18,13 @@ using GV = GameVariables;
 
 void DialogController::Start() {
   Battle();
-  Hud();
+  HudWindow::Start();
 }
 
 GameController* DialogController::Battle() {
   if (!_gamecontroller)
     if (auto* o = scene().FindWithTag(GameController::kTag)) _gamecontroller.Reset(o->GetComponent<GameController>());
   return _gamecontroller.get();
-}
-
-UIController* DialogController::Hud() {
-  if (!_uiController)
-    if (auto* o = scene().FindWithTag(UIController::kTag)) _uiController.Reset(o->GetComponent<UIController>());
-  return _uiController.get();
 }
 
 void DialogController::OnOpen() {

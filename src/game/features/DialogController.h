@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/features/WindowAnimation.h"
+#include "game/features/HudWindow.h"
 #include "platform/render/Label.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Template.h"
@@ -12,10 +12,9 @@
 namespace game {
 
 class GameController;
-class UIController;
 class WindowsHeroSkill;
 
-class DialogController : public WindowAnimation {
+class DialogController : public HudWindow {
  public:
   static constexpr const char* kAlertTitle = "Opps!";
   static constexpr const char* kAlertMessage = "Not enough diamond!";
@@ -32,17 +31,14 @@ class DialogController : public WindowAnimation {
   std::optional<engine::Template> UI_NewHero;
   engine::ObjectRef<> _windowsAutotap;  // the robot window: told "NewAuto"
   engine::ObjectRef<GameController> _gamecontroller;
-  engine::ObjectRef<UIController> _uiController;
 
   void Start() override;
   void OnClickOK();
-  void OnClickClose() { Close(); }
 
  protected:
   void OnOpen() override;
 
  private:
-  UIController* Hud();
   GameController* Battle();
   void ToHudTab(int tab);
   void OpenHero(int price, int firstHero, int endHero);

@@ -4,17 +4,8 @@
 #include "game/core/PlayerProperties.h"
 #include "game/screens/UIController.h"
 #include "game/screens/Widgets.h"
-#include "platform/scene/Scene.h"
 
 namespace game {
-
-void WindowsNotEnough::Start() { Hud(); }
-
-UIController* WindowsNotEnough::Hud() {
-  if (!_uiController)
-    if (auto* o = scene().FindWithTag(UIController::kTag)) _uiController.Reset(o->GetComponent<UIController>());
-  return _uiController.get();
-}
 
 void WindowsNotEnough::OnOpen() { widgets::SetText(UI_Txt_Mess, strMess); }
 
@@ -26,8 +17,7 @@ void WindowsNotEnough::OnClickOK() {
     GameVariables::Jewel -= kPrice[k];
     PlayerProperties::PlayerSkinTime[k] = 0;
   } else if (UIController* hud = Hud()) {
-    if (!UIController::_bSlider) hud->onClickOutSlider();
-    hud->SetButtonSelected(4);
+    hud->onClickOnBar();  // to the shop, as the bar's shortcut goes
   }
   Close();
 }

@@ -3,32 +3,24 @@
 #include <array>
 #include <string>
 
-#include "game/features/WindowAnimation.h"
+#include "game/features/HudWindow.h"
 #include "platform/render/Label.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace game {
 
-class UIController;
-
-class WindowsNotEnough : public WindowAnimation {
+class WindowsNotEnough : public HudWindow {
  public:
   static constexpr std::array<int, 6> kPrice{10, 30, 20, 20, 20, 20};
 
   engine::ObjectRef<engine::Label> UI_Txt_Mess;
   int IndexSkill = 0;
   std::string strMess;
-  engine::ObjectRef<UIController> _uiController;
 
-  void Start() override;
   void OnClickOK();
-  void OnClickClose() { Close(); }
 
  protected:
   void OnOpen() override;
-
- private:
-  UIController* Hud();
 };
 
 }  // namespace game
