@@ -1,48 +1,26 @@
 // One frame of a busy battle: 200 pick-ups in the air and the skill-2 clone striking.
 #include <benchmark/benchmark.h>
 
+#include "BenchScenes.h"
 #include "RatioReporter.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Player.h"
 #include "game/content/GamePlayScene.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
-#include "platform/scene/Scene.h"
-#include "platform/services/FakeClock.h"
-#include "platform/services/LocalAds.h"
-#include "platform/services/Random.h"
-#include "platform/services/RecordingNative.h"
-#include "platform/services/Services.h"
-#include "platform/services/SilentAudio.h"
-#include "platform/store/MemoryStore.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
-struct Battle {
-  engine::FakeClock clock;
-  engine::Random random{1};
-  engine::SilentAudio audio;
-  engine::LocalAds ads;
-  engine::RecordingNative native;
-  engine::MemoryStore store;
-  engine::Services services{&clock, &random, &audio, &ads, &native, &store};
-  engine::Scene scene{&services};
+struct Battle : bench::HeadlessScene {
   game::GameController* gc = nullptr;
   game::Player* player = nullptr;
 
   Battle() {
-    game::GameVariables::ResetToDefaults();
-    game::PlayerProperties::ResetToDefaults();
-    game::HeroProperties::ResetToDefaults();
-    game::EventManager::ClearAll();
-    game::GameManager::ResetForTests();
-    game::GameVariables::TutorialIndex = 14;
+    bench::FreshRecords();
     game::PlayerProperties::PlayerDamage = 1;
     game::BuildGamePlayScene(scene);
     gc = scene.FindObjectOfType<game::GameController>();

@@ -1,44 +1,22 @@
 // One frame of the battle with the hero tab open: 30 rows rewrite their labels and looks.
 #include <benchmark/benchmark.h>
 
+#include "BenchScenes.h"
 #include "RatioReporter.h"
 #include "game/content/GamePlayScene.h"
 #include "game/content/SpendingTemplates.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
-#include "platform/scene/Scene.h"
-#include "platform/services/FakeClock.h"
-#include "platform/services/LocalAds.h"
-#include "platform/services/Random.h"
-#include "platform/services/RecordingNative.h"
-#include "platform/services/Services.h"
-#include "platform/services/SilentAudio.h"
-#include "platform/store/MemoryStore.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
-struct HeroTab {
-  engine::FakeClock clock;
-  engine::Random random{1};
-  engine::SilentAudio audio;
-  engine::LocalAds ads;
-  engine::RecordingNative native;
-  engine::MemoryStore store;
-  engine::Services services{&clock, &random, &audio, &ads, &native, &store};
-  engine::Scene scene{&services};
+struct HeroTab : bench::HeadlessScene {
 
   HeroTab() {
-    game::GameVariables::ResetToDefaults();
-    game::PlayerProperties::ResetToDefaults();
-    game::HeroProperties::ResetToDefaults();
-    game::EventManager::ClearAll();
-    game::GameManager::ResetForTests();
-    game::GameVariables::TutorialIndex = 14;
+    bench::FreshRecords();
     // Two thirds unlocked at spread-out levels, the rest counting souls.
     for (int h = 0; h < 20; ++h) {
       game::HeroProperties::HeroUnlock[h] = 1;

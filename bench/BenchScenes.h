@@ -1,0 +1,46 @@
+#pragma once
+// What the battle benchmarks share: fresh records and a headless scene with stand-in services.
+#include <cstdint>
+
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameVariables.h"
+#include "game/core/HeroProperties.h"
+#include "game/core/PlayerProperties.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/LocalAds.h"
+#include "platform/services/Random.h"
+#include "platform/services/RecordingNative.h"
+#include "platform/services/Services.h"
+#include "platform/services/SilentAudio.h"
+#include "platform/store/MemoryStore.h"
+
+namespace bench {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The records a player has once past the tutorial, whatever an earlier run left in them.
+inline void FreshRecords() {
+  game::GameVariables::ResetToDefaults();
+  game::PlayerProperties::ResetToDefaults();
+  game::HeroProperties::ResetToDefaults();
+  game::EventManager::ClearAll();
+  game::GameManager::ResetForTests();
+  game::GameVariables::TutorialIndex = 14;
+}
+
+struct HeadlessScene {
+  explicit HeadlessScene(std::uint64_t seed = 1) : random(seed) {}
+
+  engine::FakeClock clock;
+  engine::Random random;
+  engine::SilentAudio audio;
+  engine::LocalAds ads;
+  engine::RecordingNative native;
+  engine::MemoryStore store;
+  engine::Services services{&clock, &random, &audio, &ads, &native, &store};
+  engine::Scene scene{&services};
+};
+
+}  // namespace bench
