@@ -9,6 +9,7 @@
 #include "platform/store/TempDir.h"
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <cstring>
 #include <fcntl.h>
@@ -101,7 +102,16 @@ struct Snapshot {
   }
 };
 
-using LifeCycleGameTest = PersistTest;
+struct LifeCycleGameTest : PersistTest {
+  // A game played and saved into the file at `path`, its scene gone as at quit.
+  void PlayIntoFile(const std::filesystem::path& path) {
+    engine::SqliteStore store(path);
+    StartGame(store);
+    Play();
+    SaveProgress();
+    scene.reset();
+  }
+};
 
 TEST_F(LifeCycleGameTest, FirstStartWritesTheDefaultsThenTheSecondLoadsThem) {
   engine::MemoryStore store;
@@ -132,13 +142,7 @@ TEST_F(LifeCycleGameTest, FirstStartWritesTheDefaultsThenTheSecondLoadsThem) {
 TEST_F(LifeCycleGameTest, PlayedGameSurvivesARestartThroughTheSaveFile) {
   TempDir dir;
   const auto path = dir / "save.sqlite3";
-  {
-    engine::SqliteStore store(path);
-    StartGame(store);
-    Play();
-    SaveProgress();
-    scene.reset();
-  }
+  PlayIntoFile(path);
   const Snapshot played = Snapshot::Take();
   ResetRecords();
   ASSERT_NE(Snapshot::Take(), played);
@@ -314,13 +318,7 @@ TEST_F(LifeCycleGameTest, StoreThatRefusesWritesIsReportedOnceAndKeepsTheLastSav
 TEST_F(LifeCycleGameTest, ReadOnlySaveLoadsAndStaysAsItWas) {
   TempDir dir;
   const auto path = dir / "save.sqlite3";
-  {
-    engine::SqliteStore store(path);
-    StartGame(store);
-    Play();
-    SaveProgress();
-    scene.reset();
-  }
+  PlayIntoFile(path);
   ResetRecords();
   engine::SqliteStore::Options readOnly;
   readOnly.readOnly = true;
@@ -347,13 +345,7 @@ class FailingReads : public engine::SqliteStore {
 TEST_F(LifeCycleGameTest, SaveThatFailsToLoadIsCopiedAsideBeforeAnythingIsWritten) {
   TempDir dir;
   const auto path = dir / "save.sqlite3";
-  {
-    engine::SqliteStore store(path);
-    StartGame(store);
-    Play();
-    SaveProgress();
-    scene.reset();
-  }
+  PlayIntoFile(path);
   const Snapshot played = Snapshot::Take();
   ResetRecords();
   {
