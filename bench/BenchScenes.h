@@ -2,11 +2,8 @@
 // What the battle benchmarks share: fresh records and a headless scene with stand-in services.
 #include <cstdint>
 
-#include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
+#include "app/GameSession.h"
 #include "game/core/GameVariables.h"
-#include "game/core/HeroProperties.h"
-#include "game/core/PlayerProperties.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/LocalAds.h"
@@ -22,11 +19,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // The records a player has once past the tutorial, whatever an earlier run left in them.
 inline void FreshRecords() {
-  game::GameVariables::ResetToDefaults();
-  game::PlayerProperties::ResetToDefaults();
-  game::HeroProperties::ResetToDefaults();
-  game::EventManager::ClearAll();
-  game::GameManager::ResetForTests();
+  app::FreshRecords();
   game::GameVariables::TutorialIndex = 14;
 }
 

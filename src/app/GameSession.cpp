@@ -24,9 +24,6 @@
 
 namespace app {
 
-namespace {
-
-// The records belong to the run, not to the process: a second session starts clean.
 void FreshRecords() {
   game::EventManager::ClearAll();
   game::GameVariables::ResetToDefaults();
@@ -35,8 +32,6 @@ void FreshRecords() {
   game::GameManager::ResetForTests();
   game::Player::TotalCriticalHits = 0;
 }
-
-}  // namespace
 
 GameSession::GameSession(const SessionConfig& config) {
   FreshRecords();

@@ -25,6 +25,10 @@ class Scene;
 
 namespace app {
 
+// Every game record back to its defaults. The records belong to the run, not to the process:
+// a second session starts clean.
+void FreshRecords();
+
 struct SessionConfig {
   // The save file; none: a store in memory that is gone at the end.
   std::optional<std::filesystem::path> storePath;
