@@ -36,7 +36,11 @@ void FreshRecords() {
 GameSession::GameSession(const SessionConfig& config) {
   FreshRecords();
   if (config.simulated) {
-    auto clock = std::make_unique<engine::FakeClock>();
+    // A game in memory starts on a fixed day, so a seed plays the same game on any day; one on a
+    // real save starts now, so the time of leaving it stamps is true for the window later.
+    auto clock = config.storePath ? std::make_unique<engine::FakeClock>(engine::SystemClock().Now(),
+                                                                        engine::SystemClock().Now().UtcOffset())
+                                  : std::make_unique<engine::FakeClock>();
     fakeClock_ = clock.get();
     clock_ = std::move(clock);
     native_ = std::make_unique<engine::RecordingNative>();

@@ -5,7 +5,12 @@
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Clock.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/SystemClock.h"
 #include "platform/store/TempDir.h"
+
+#include <cmath>
 
 namespace {
 
@@ -58,6 +63,21 @@ TEST(GameSession, APlayedGameGoesOnWhereItStoppedAfterARestart) {
   EXPECT_EQ(GameVariables::MonsterKilled, kills);
   EXPECT_DOUBLE_EQ(GameVariables::Gold, gold);
   EXPECT_EQ(GameVariables::TutorialIndex, 14) << "the skipped tutorial stays skipped";
+}
+
+TEST(GameSession, ASimulatedGameOnARealSaveKeepsTheRealDate) {
+  // Its time of leaving is stamped into the save: a day in the past would pay the window
+  // years of offline gold.
+  TempDir dir;
+  SessionConfig config;
+  config.storePath = dir / "save.sqlite3";
+  {
+    GameSession onSave(config);
+    const double apart = (onSave.services().clock->Now() - engine::SystemClock().Now()).TotalSeconds();
+    EXPECT_LT(std::abs(apart), 60.0);
+  }
+  GameSession inMemory(SessionConfig{});  // a seed plays the same game on any day
+  EXPECT_EQ(inMemory.services().clock->Now().Ticks(), engine::FakeClock().Now().Ticks());
 }
 
 TEST(GameSession, AToolRefusesASaveThatCannotBeOpened) {
