@@ -19,7 +19,6 @@
 #include "platform/services/SystemClock.h"
 #include "platform/store/MemoryStore.h"
 
-
 #include <chrono>
 
 namespace app {

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "app/GameSession.h"
 #include "app/SimBot.h"
 #include "app/SimSpender.h"
 #include "game/content/GamePlayScene.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameVariables.h"
-#include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/FakeClock.h"
@@ -28,11 +27,7 @@ struct Outcome {
 
 // The battle scene played by the bot for a stretch of game time, spending or not.
 Outcome Play(bool greedy, double seconds, std::uint64_t seed) {
-  game::EventManager::ClearAll();
-  game::GameVariables::ResetToDefaults();
-  game::PlayerProperties::ResetToDefaults();
-  game::HeroProperties::ResetToDefaults();
-  game::GameManager::ResetForTests();
+  app::FreshRecords();
   game::GameVariables::TutorialIndex = 14;
   // The level-1 tap damage the character's level row sets, for a scene that may have none.
   game::PlayerProperties::PlayerDamage = 1.05;
