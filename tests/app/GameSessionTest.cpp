@@ -4,6 +4,11 @@
 #include "app/SimBot.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
+#include "game/core/PlayerProperties.h"
+#include "game/screens/UIHero.h"
+#include "game/screens/UIPlayer.h"
+#include "game/persistence/SavePrefs.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Clock.h"
 #include "platform/services/FakeClock.h"
@@ -78,6 +83,40 @@ TEST(GameSession, ASimulatedGameOnARealSaveKeepsTheRealDate) {
   }
   GameSession inMemory(SessionConfig{});  // a seed plays the same game on any day
   EXPECT_EQ(inMemory.services().clock->Now().Ticks(), engine::FakeClock().Now().Ticks());
+}
+
+template <class Row>
+Row* FindRow(engine::Scene& scene, int hero = -1) {
+  for (engine::GameObject* o : scene.AllObjects())
+    if (auto* row = o->GetComponent<Row>()) {
+      if constexpr (std::is_same_v<Row, game::UIHero>)
+        if (row->heroID != hero) continue;
+      return row;
+    }
+  return nullptr;
+}
+
+// A crash right after a purchase keeps it: each is saved at once.
+TEST(GameSession, EveryPurchaseIsSavedAtOnce) {
+  GameSession session(SessionConfig{});
+  session.Step();
+  engine::SettingsStore& store = *session.services().store;
+  auto* player = FindRow<game::UIPlayer>(session.scene());
+  auto* hero = FindRow<game::UIHero>(session.scene(), 3);
+  ASSERT_TRUE(player && hero);
+
+  GameVariables::Gold = 1e9;
+  GameVariables::Diamond = 10;
+  player->OnClickUpgradePlayer();
+  EXPECT_EQ(store.GetString("PlayerLevel"), "2");
+
+  game::SavePrefs saved(store, [](const std::string&) {});
+  game::HeroProperties::HeroSoul[3] = 10;
+  hero->OnClickHeroUpgrade();  // ten souls hire the hero
+  EXPECT_EQ(saved.GetIntArray("HeroUnlock").value_or(std::vector<int>(30)).at(3), 1);
+  hero->OnClickHeroUpgrade();  // a level for gold and a crystal
+  EXPECT_EQ(saved.GetIntArray("HeroLevel").value_or(std::vector<int>(30)).at(3), 2);
+  EXPECT_EQ(saved.GetDouble("Diamond"), GameVariables::Diamond);
 }
 
 TEST(GameSession, AToolRefusesASaveThatCannotBeOpened) {

@@ -287,6 +287,7 @@ bool GameController::BuyFreezeTime() {
   if (!CanFreezeTime() || GameVariables::Jewel < kFreezePrice) return false;
   GameVariables::Jewel -= kFreezePrice;
   FreezeTime();
+  if (seams.saveGame) seams.saveGame();
   return true;
 }
 

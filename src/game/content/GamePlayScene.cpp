@@ -189,9 +189,7 @@ void BuildGamePlayScene(engine::Scene& scene) {
   HeroTemplates::Register(scene);
   HeroTemplates::Install(scene, gc.seams, anchor);
   // Saves go through the persistent save keeper when the game made one (not in every test).
-  gc.seams.saveGame = [] {
-    if (LifeCycleGame* keeper = LifeCycleGame::Instance()) keeper->SaveGame();
-  };
+  gc.seams.saveGame = [] { LifeCycleGame::SaveNow(); };
   // The HUD, its dialogs and the sliding panel; it fills the HUD seams.
   HudLayout::Build(scene, gc);
 }

@@ -3,6 +3,7 @@
 #include "game/battle/GameController.h"
 #include "game/content/HeroTemplates.h"
 #include "game/core/GameVariables.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "game/screens/UIController.h"
 #include "game/screens/WindowsHeroSkill.h"
 #include "game/screens/WindowsNewHero.h"
@@ -59,6 +60,7 @@ void DialogController::OpenHero(int price, int firstHero, int endHero) {
     }
   }
   GV::Jewel -= price;
+  LifeCycleGame::SaveNow();
 }
 
 void DialogController::OnClickOK() {

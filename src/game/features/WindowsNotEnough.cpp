@@ -2,6 +2,7 @@
 
 #include "game/core/GameVariables.h"
 #include "game/core/PlayerProperties.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "game/screens/UIController.h"
 #include "game/screens/Widgets.h"
 
@@ -16,6 +17,7 @@ void WindowsNotEnough::OnClickOK() {
   if (GameVariables::Jewel >= kPrice[k]) {
     GameVariables::Jewel -= kPrice[k];
     PlayerProperties::PlayerSkinTime[k] = 0;
+    LifeCycleGame::SaveNow();
   } else if (UIController* hud = Hud()) {
     hud->onClickOnBar();  // to the shop, as the bar's shortcut goes
   }

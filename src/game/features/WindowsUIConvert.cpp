@@ -3,6 +3,7 @@
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/features/DialogController.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "game/screens/WindowsHeroSkill.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/Scene.h"
@@ -29,6 +30,7 @@ void WindowsUIConvert::OnClickOK() {
   if (valid && GameVariables::Jewel >= price) {
     GameVariables::Jewel -= price;
     HP::HeroSoul[static_cast<std::size_t>(IDItem)] += NumberItem;
+    LifeCycleGame::SaveNow();
     if (auto* window = target.get())
       if (auto* skill = window->GetComponent<WindowsHeroSkill>()) skill->UpgradeSkill();
   } else if (valid) {

@@ -17,10 +17,11 @@ namespace game {
 namespace {
 constexpr const char* kFirstSave = "FirstSave";
 constexpr const char* kOfflineGold = "OfflineGold";
+constexpr const char* kAutoSave = "AutoSave";
 }  // namespace
 
-void SaveProgress() {
-  if (auto* life = LifeCycleGame::Instance()) life->SaveGame();
+void LifeCycleGame::SaveNow() {
+  if (instance) instance->SaveGame();
 }
 
 engine::SettingsStore* LifeCycleGame::Store() const {
@@ -34,6 +35,12 @@ void LifeCycleGame::Awake() {
   }
   instance = this;
   gameObject().dontDestroyOnLoad = true;
+  // Game time: a paused game neither plays nor saves.
+  Message(kAutoSave, [this] {
+    SaveGame();
+    Invoke(kAutoSave, kAutoSaveSeconds);
+  });
+  Invoke(kAutoSave, kAutoSaveSeconds);
 
   engine::SettingsStore* store = Store();
   if (!store) return;
@@ -71,12 +78,25 @@ void LifeCycleGame::OnApplicationPause(bool paused) {
   if (instance != this || !paused) return;
   SaveGame();
   SaveTimeNow();
+  Flush();
 }
 
 void LifeCycleGame::OnApplicationQuit() {
   if (instance != this) return;
   SaveGame();
   SaveTimeNow();
+  Flush();
+}
+
+// Leaving the game is when a phone is switched off: what was saved goes to the disk.
+void LifeCycleGame::Flush() {
+  engine::SettingsStore* store = Store();
+  if (!store || !Writable() || !writeError_.empty()) return;
+  try {
+    store->Flush();
+  } catch (const engine::StoreError& e) {
+    WriteFailed(e.what());
+  }
 }
 
 void LifeCycleGame::LoadGame() {

@@ -17,6 +17,11 @@ class LifeCycleGame : public engine::Component {
  public:
   // The live instance, or nullptr.
   static LifeCycleGame* Instance() { return instance; }
+  // The one way to save: after a purchase, an exchange, a reward or a boss kill. Does nothing
+  // when no game runs (tests of a screen alone, tools).
+  static void SaveNow();
+  // Game time between two saves while playing: a crash loses at most this much.
+  static constexpr double kAutoSaveSeconds = 30.0;
   // Where the store's corruption lines go; stderr when unset.
   static inline SavePrefs::Log log;
 
@@ -43,6 +48,7 @@ class LifeCycleGame : public engine::Component {
   static inline LifeCycleGame* instance = nullptr;
 
   engine::SettingsStore* Store() const;
+  void Flush();
   bool Writable();
   void WriteFailed(const std::string& why);
   // After a load that could not read everything: keeps a copy of the save before it is overwritten.
@@ -52,9 +58,5 @@ class LifeCycleGame : public engine::Component {
   bool failureReported_ = false;
   std::string writeError_;
 };
-
-// What the battle and the shops call after a boss kill or a grant: saves when the game's
-// LifeCycleGame lives, does nothing otherwise.
-void SaveProgress();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/battle/Index.h"
 #include "game/core/GameVariables.h"
 #include "game/core/UltilG.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -113,6 +114,8 @@ void WindowsOffline::OnCompleteZoomOut(int intParams) {
   if (intParams < 1 || intParams > 3) return;
   const double f = intParams == 1 ? 1 : intParams == 2 ? 2 : 10;
   if (auto* target = _target.get()) target->SetActive(false);
+  // The price is paid now; the gold in flight is saved by the next save after it lands.
+  LifeCycleGame::SaveNow();
   const double each = gold * f / kCoins;
   const engine::Template* t = scene().templates().Find(Coin);
   if (!t) {

@@ -7,6 +7,7 @@
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/UltilG.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "game/screens/WindowsHeroSkill.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/Scene.h"
@@ -193,6 +194,7 @@ void UIHero::OnClickHeroUpgrade() {
     HP::RefreshDamageAndPrice(heroID);
     EventManager::FireHeroLevelUpListener(heroID);
     UpgradeHero();
+    LifeCycleGame::SaveNow();
     if (GameVariables::TutorialIndex == 4) EventManager::FireCloseTutorialListener();
     return;
   }
@@ -208,6 +210,7 @@ void UIHero::OnClickHeroUpgrade() {
     EventManager::FireHeroLevelUpListener(heroID);
     UpgradeHero();
     Spwan_UI_Skill();
+    LifeCycleGame::SaveNow();
   }
   if (HeroBuffLevel)
     if (auto* frame = HeroIcon.get()) scene().Destroy(scene().Instantiate(*HeroBuffLevel, &frame->gameObject()), 0.5);

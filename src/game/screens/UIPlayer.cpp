@@ -7,6 +7,7 @@
 #include "game/core/GameVariables.h"
 #include "game/core/PlayerProperties.h"
 #include "game/core/UltilG.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "game/screens/Widgets.h"
 
 namespace game {
@@ -41,6 +42,7 @@ void UIPlayer::OnClickUpgradePlayer() {
   if (GameVariables::TutorialIndex == 2) EventManager::FireCloseTutorialListener();
   PP::PlayerLevel += 1;
   UpgradePlayer();
+  LifeCycleGame::SaveNow();
   // Run by the character, so the aura it shows ends with it even if this panel closes first.
   if (auto* player = PlayerScript.get()) player->StartRoutine(player->Buff_Level());
 }

@@ -6,6 +6,7 @@
 #include "game/core/GameVariables.h"
 #include "game/core/PlayerProperties.h"
 #include "game/core/UltilG.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/Scene.h"
 
@@ -105,6 +106,7 @@ void UISkin::OnClickSkinUpgrade() {
     PP::PlayerSkinLevel[k] += 1;
     if (auto* hud = UIController.get()) scene().SendMessage(*hud, "SkinUnlock");
     UpgradeSkin();
+    LifeCycleGame::SaveNow();
     return;
   }
   const float price = GetPrice();
@@ -113,6 +115,7 @@ void UISkin::OnClickSkinUpgrade() {
   PP::PlayerSkinLevel[k] += 1;
   PP::PlayerSkinProperty[k] += Increase[k];
   UpgradeSkin();
+  LifeCycleGame::SaveNow();
 }
 
 }  // namespace game

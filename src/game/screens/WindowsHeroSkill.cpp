@@ -9,6 +9,7 @@
 #include "game/core/UltilG.h"
 #include "game/features/WindowsUIConvert.h"
 #include "game/features/AudioController.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "game/screens/UIHero.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/Scene.h"
@@ -233,6 +234,7 @@ void WindowsHeroSkill::UpgradeSuccess() {
   if (!HP::IsHero(heroID)) return;
   HP::HeroArmyRankDamage[static_cast<std::size_t>(heroID)] = DamagePercent / 100.0f + 1.0f;
   EventManager::FireHeroStarArmyRankListener();
+  LifeCycleGame::SaveNow();
   if (HeroBuffLevel)
     if (auto* frame = UI_Icon_Frame.get())
       scene().Destroy(scene().Instantiate(*HeroBuffLevel, frame->transform().position()), 0.4);

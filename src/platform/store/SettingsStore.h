@@ -52,6 +52,10 @@ public:
     // Runs fn inside a transaction and commits; an exception from fn rolls back and propagates.
     void Transaction(const std::function<void()>& fn);
 
+    // Puts every committed write on the disk, so it survives a power cut too; a store that
+    // syncs every commit (or keeps nothing) does nothing. Throws StoreError.
+    virtual void Flush() {}
+
 protected:
     virtual void DoSetInt(std::string_view key, int32_t value) = 0;
     virtual void DoSetString(std::string_view key, std::string_view value) = 0;

@@ -70,7 +70,9 @@ SqliteStore::SqliteStore(std::filesystem::path path, const Options& options)
             journalMode_ = db_->execAndGet("PRAGMA journal_mode").getString();
         } else {
             journalMode_ = db_->execAndGet("PRAGMA journal_mode=WAL").getString();
-            db_->exec("PRAGMA synchronous=FULL");
+            // With WAL a commit that is not synced still survives any crash of the process;
+            // only a power cut can take back the commits since the last Flush().
+            db_->exec(journalMode_ == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
             if (options_.maxPageCount) {
                 db_->exec("PRAGMA max_page_count=" + std::to_string(*options_.maxPageCount));
             }
@@ -218,6 +220,12 @@ void SqliteStore::Exec(const char* sql, const char* what) {
 void SqliteStore::DoBegin() { Exec(options_.readOnly ? "BEGIN" : "BEGIN IMMEDIATE", "begin"); }
 
 void SqliteStore::DoCommit() { Exec("COMMIT", "commit"); }
+
+void SqliteStore::Flush() {
+    if (options_.readOnly || journalMode_ != "wal") return;  // other modes sync every commit
+    // A checkpoint syncs the log first, then the database: both are then on the disk.
+    Exec("PRAGMA wal_checkpoint(PASSIVE)", "flush");
+}
 
 void SqliteStore::DoRollback() noexcept {
     // SQLite may already have rolled back on its own (disk full, I/O error).

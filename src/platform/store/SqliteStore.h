@@ -15,9 +15,11 @@ namespace engine {
 
 // The settings store in one SQLite file: table settings(key, kind, ivalue, svalue).
 //
-// WAL journal with synchronous=FULL: every commit is on disk before Commit() returns, so a
-// save survives a process kill and a power loss alike. Saves are rare (a boss kill, a pause),
-// so the extra sync costs nothing the player feels.
+// WAL journal with synchronous=NORMAL: a commit is in the log when Commit() returns, so it
+// survives any kill or crash of the process; Flush() syncs the log to the disk, so it also
+// survives a power cut. The game saves often (every purchase, every 30 s) and flushes when it
+// is paused or quits: a sync on every save would cost more than the whole frame it lands in.
+// Without WAL (a file system that cannot share memory) every commit is synced.
 //
 // Every failure is a StoreError. Opening a file that is not a usable save throws
 // StoreErrorKind::NotADatabase; Path() tells the caller which file to move aside.
@@ -42,6 +44,8 @@ public:
 
     // $XDG_DATA_HOME/tenfold/save.sqlite3, or $HOME/.local/share/tenfold/save.sqlite3.
     static std::filesystem::path DefaultPath();
+
+    void Flush() override;
 
     int32_t GetInt(std::string_view key) const override;
     std::string GetString(std::string_view key) const override;

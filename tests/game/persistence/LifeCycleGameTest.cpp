@@ -108,7 +108,7 @@ struct LifeCycleGameTest : PersistTest {
     engine::SqliteStore store(path);
     StartGame(store);
     Play();
-    SaveProgress();
+    LifeCycleGame::SaveNow();
     scene.reset();
   }
 };
@@ -174,6 +174,23 @@ TEST_F(LifeCycleGameTest, PauseSavesAndStampsResumeReadsNothing) {
   EXPECT_EQ(store.GetString("Gold"), "80");
 }
 
+TEST_F(LifeCycleGameTest, PlayIsSavedEveryThirtySecondsOfGameTime) {
+  engine::MemoryStore store;
+  StartGame(store);
+  const auto playFor = [&](double seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) scene->Step(1.0f / 60.0f);
+  };
+  GV::Gold = 5;
+  playFor(29.5);
+  EXPECT_EQ(store.GetString("Gold"), "0") << "not yet";
+  playFor(1);
+  EXPECT_EQ(store.GetString("Gold"), "5");
+  GV::Gold = 6;
+  playFor(30);
+  EXPECT_EQ(store.GetString("Gold"), "6") << "and again, for as long as the game runs";
+  EXPECT_FALSE(store.HasKey("OfflineGold")) << "the time of leaving is stamped only on leaving";
+}
+
 TEST_F(LifeCycleGameTest, SecondCopyDestroysItselfAndTheFirstSurvivesALoad) {
   engine::MemoryStore store;
   auto& first = StartGame(store);
@@ -186,7 +203,7 @@ TEST_F(LifeCycleGameTest, SecondCopyDestroysItselfAndTheFirstSurvivesALoad) {
   EXPECT_EQ(LifeCycleGame::Instance(), &first);
   scene.reset();
   EXPECT_EQ(LifeCycleGame::Instance(), nullptr);
-  SaveProgress();  // no game: nothing to do, nothing to crash
+  LifeCycleGame::SaveNow();  // no game: nothing to do, nothing to crash
 }
 
 // Stored texts that are short, long, empty, corrupt or of the wrong kind.
@@ -303,7 +320,7 @@ TEST_F(LifeCycleGameTest, StoreThatRefusesWritesIsReportedOnceAndKeepsTheLastSav
   auto& life = *LifeCycleGame::Instance();
   life.SaveGame();
   scene->ApplicationPause(true);
-  SaveProgress();
+  LifeCycleGame::SaveNow();
   EXPECT_EQ(native.alerts.size(), 1u);
   EXPECT_FALSE(life.writeError().empty());
   EXPECT_EQ(store.GetString("Gold"), "0");
