@@ -2,8 +2,8 @@
 
 #include "game/core/GameVariables.h"
 #include "game/core/PlayerProperties.h"
+#include "platform/text/NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -199,10 +199,8 @@ std::string HeroProperties::SkillDescription(int hero, int slot) {
 std::string HeroProperties::SkillDescription(float code, float value) {
   const int c = CodeOf(code);
   if (c == 0) return {};
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value);  // shortest: 5, 0.4, 9999
   std::string out = kDescriptions[c].prefix;
-  out.append(buf, res.ptr);
+  out += engine::NumberText::Shortest(value);  // 5, 0.4, 9999
   out += kDescriptions[c].suffix;
   return out;
 }

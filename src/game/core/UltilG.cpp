@@ -1,5 +1,7 @@
 #include "game/core/UltilG.h"
 
+#include "platform/text/NumberText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -28,12 +30,11 @@ double Round(double v, int decimals) {
 // General format, at most 15 significant digits, no trailing zeros, "E+" exponent.
 void AppendNumber(std::string& out, double v) {
   if (v == 0.0) v = 0.0;  // no "-0"
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-  for (char* p = buf; p != res.ptr; ++p) {
-    if (*p == 'e') *p = 'E';
+  std::string text = engine::NumberText::General(v, 15);
+  for (char& c : text) {
+    if (c == 'e') c = 'E';
   }
-  out.append(buf, res.ptr);
+  out += text;
 }
 
 void AppendTwoDigits(std::string& out, std::int64_t v) {

@@ -1,6 +1,7 @@
 #include "game/persistence/SaveCodec.h"
 
 #include "platform/store/Base64.h"
+#include "platform/text/NumberText.h"
 
 #include <charconv>
 #include <cmath>
@@ -75,9 +76,8 @@ std::optional<double> SaveCodec::ParseDouble(std::string_view text) {
   if (text.empty()) return 0.0;
   if (text.front() == '+') text.remove_prefix(1);
   if (text.empty() || text.front() == '+') return std::nullopt;
-  double v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  const auto v = engine::NumberText::ParseDouble(text);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
 

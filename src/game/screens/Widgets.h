@@ -1,7 +1,6 @@
 #pragma once
 // Small writes the panels make every frame on parts they hold by handle. A part that is gone
 // (or was never set up) is skipped: a panel with missing art still works.
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -9,6 +8,7 @@
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/text/NumberText.h"
 
 namespace game::widgets {
 
@@ -38,15 +38,7 @@ void Show(const engine::ObjectRef<T>& ref, bool on) {
 }
 
 // Numbers as plain text, shortest form that reads back the same: 5, 0.4, 1.5, 12900.
-inline std::string Plain(double v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-inline std::string Plain(float v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
+inline std::string Plain(double v) { return engine::NumberText::Shortest(v); }
+inline std::string Plain(float v) { return engine::NumberText::Shortest(v); }
 
 }  // namespace game::widgets
