@@ -20,13 +20,7 @@ void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   if (destroyed_ || !object_ || !object_->activeInHierarchy() || !awoken_) return;
-  if (on && !live_) {
-    live_ = true;
-    OnEnable();
-  } else if (!on && live_) {
-    live_ = false;
-    OnDisable();
-  }
+  if (on != live_) scene().SetLive(*this, on);
 }
 
 void Component::Message(std::string name, std::function<void()> handler) {

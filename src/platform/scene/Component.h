@@ -82,6 +82,10 @@ class Component {
   bool started_ = false;
   bool live_ = false;  // between OnEnable and OnDisable
   bool destroyed_ = false;
+  // The scene's per-notification lists: only what overrides Update costs a frame.
+  bool updates_ = true;
+  bool inUpdateList_ = false;
+  bool inStartQueue_ = false;
   std::unordered_map<std::string, std::function<void()>> messages_;
 };
 

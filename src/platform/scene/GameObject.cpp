@@ -8,18 +8,25 @@ GameObject::GameObject(Scene& scene, ObjectId id) : scene_(scene), id_(id), tran
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
-}
-
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
-  const bool was = activeInHierarchy();
   activeSelf_ = on;
-  const bool now = activeInHierarchy();
-  if (was != now && !scene_.building()) scene_.PropagateActive(*this, now);
+  RefreshActive();
+}
+
+void GameObject::RefreshActive() {
+  const Transform* up = transform_.parent();
+  const bool now = activeSelf_ && (!up || up->gameObject().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  // The whole subtree reads its new state before the first notification runs.
+  SetActiveInHierarchy(now);
+  if (!scene_.building()) scene_.PropagateActive(*this, now);
+}
+
+void GameObject::SetActiveInHierarchy(bool on) {
+  activeInHierarchy_ = on;
+  for (Transform* t : transform_.children())
+    if (t->gameObject().activeSelf_) t->gameObject().SetActiveInHierarchy(on);
 }
 
 GameObject* GameObject::parent() const {
@@ -39,8 +46,9 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
   return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, bool updates) {
   c->object_ = this;
+  c->updates_ = updates;
   Component& ref = *c;
   components_.push_back(std::move(c));
   scene_.OnComponentAttached(ref);

@@ -32,7 +32,8 @@ class GameObject {
   int layer = Layers::Default;
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept by SetActive and reparenting, so reading it costs nothing.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
   bool pendingDestroy() const { return pendingDestroy_; }
   // Kept alive across scene loads.
@@ -48,7 +49,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), OverridesUpdate<T>());
     return ref;
   }
   template <class T>
@@ -65,11 +66,25 @@ class GameObject {
 
  private:
   friend class Scene;
-  void Attach(std::unique_ptr<Component> c);
+  friend class Transform;
+  // A component whose class (or a base below Component) declares Update takes a place in the
+  // scene's update list; one that cannot be told (a private override) takes one too.
+  template <class T>
+  static constexpr bool OverridesUpdate() {
+    if constexpr (requires { &T::Update; })
+      return !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
+    else
+      return true;
+  }
+  void Attach(std::unique_ptr<Component> c, bool updates);
+  // activeSelf or the parent changed: refresh the cached flag below here and notify.
+  void RefreshActive();
+  void SetActiveInHierarchy(bool on);
   Scene& scene_;
   ObjectId id_;
   Transform transform_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -41,7 +41,7 @@ class ObjectRef {
       return obj;
     } else {
       for (auto& c : obj->components())
-        if (c->serial() == serial_) return dynamic_cast<T*>(c.get());
+        if (c->serial() == serial_) return static_cast<T*>(c.get());  // it was a T when taken
       return nullptr;
     }
   }

@@ -11,11 +11,15 @@ Scene::Scene(Services* services) : services_(services) {
 
 Scene::~Scene() {
   // Tear down without notifications: the game is gone, nobody should run any more.
-  for (Component* c : components_) {
-    timers_.CancelAll(c);
-    routines_.StopAll(c);
-  }
-  components_.clear();
+  for (auto& s : slots_)
+    if (s.object)
+      for (auto& c : s.object->components_) {
+        timers_.CancelAll(c.get());
+        routines_.StopAll(c.get());
+      }
+  startQueue_.clear();
+  updateList_.clear();
+  joiningUpdate_.clear();
   systems_.clear();
   for (auto& s : slots_) s.object.reset();
 }
@@ -76,15 +80,29 @@ GameObject& Scene::Instantiate(std::string_view templateName, glm::vec3 position
 
 void Scene::OnComponentAttached(Component& c) {
   c.serial_ = nextSerial_++;
-  components_.push_back(&c);
   if (building_ == 0 && c.gameObject().activeInHierarchy()) {
     c.awoken_ = true;
     c.Awake();
-    if (c.enabled_ && !c.destroyed_) {
-      c.live_ = true;
-      c.OnEnable();
-    }
+    if (c.enabled_ && !c.live_ && !c.destroyed_ && c.gameObject().activeInHierarchy()) SetLive(c, true);
   }
+}
+
+void Scene::SetLive(Component& c, bool live) {
+  c.live_ = live;
+  if (!live) {
+    listsNeedPruning_ = true;
+    c.OnDisable();
+    return;
+  }
+  if (!c.started_ && !c.inStartQueue_) {
+    c.inStartQueue_ = true;
+    startQueue_.push_back(&c);
+  }
+  if (c.updates_ && !c.inUpdateList_) {
+    c.inUpdateList_ = true;
+    joiningUpdate_.push_back(&c);
+  }
+  c.OnEnable();
 }
 
 void Scene::AwakeTree(GameObject& root) {
@@ -93,27 +111,24 @@ void Scene::AwakeTree(GameObject& root) {
 }
 
 void Scene::PropagateActive(GameObject& obj, bool active) {
-  if (obj.pendingDestroy()) return;
+  // A handler may have turned it back (or the object was reparented) since this began: the
+  // call that did so notifies for the new state.
+  if (obj.pendingDestroy() || obj.activeInHierarchy() != active) return;
   // Copy the lists: a notification may add components or children.
   std::vector<Component*> comps;
+  comps.reserve(obj.components_.size());
   for (auto& c : obj.components_) comps.push_back(c.get());
   if (active) {
     for (Component* c : comps)
-      if (!c->awoken_ && !c->destroyed_) {
+      if (!c->awoken_ && !c->destroyed_ && obj.activeInHierarchy()) {
         c->awoken_ = true;
         c->Awake();
       }
     for (Component* c : comps)
-      if (c->enabled_ && !c->live_ && !c->destroyed_ && obj.activeInHierarchy()) {
-        c->live_ = true;
-        c->OnEnable();
-      }
+      if (c->enabled_ && c->awoken_ && !c->live_ && !c->destroyed_ && obj.activeInHierarchy()) SetLive(*c, true);
   } else {
     for (Component* c : comps) {
-      if (c->live_) {
-        c->live_ = false;
-        c->OnDisable();
-      }
+      if (c->live_ && !obj.activeInHierarchy()) SetLive(*c, false);
       routines_.StopAll(c);
     }
   }
@@ -188,12 +203,80 @@ void Scene::SendMessage(GameObject& obj, std::string_view name) {
 
 template <class F>
 void Scene::ForEachLiveComponent(F&& f) {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+  // Rare notifications (pause, quit): a snapshot in creation order, checked again before each call.
+  std::vector<Component*> live;
+  for (ObjectId id : order_)
+    if (GameObject* o = Resolve(id))
+      for (auto& c : o->components_)
+        if (c->live_) live.push_back(c.get());
+  std::sort(live.begin(), live.end(), [](Component* a, Component* b) { return a->serial_ < b->serial_; });
+  for (Component* c : live) {
     if (c->destroyed_ || c->gameObject().pendingDestroy() || !c->isActiveAndEnabled()) continue;
     f(*c);
   }
+}
+
+void Scene::RunStarts() {
+  if (startQueue_.empty()) return;
+  auto bySerial = [](Component* a, Component* b) { return a->serial_ < b->serial_; };
+  if (!std::is_sorted(startQueue_.begin(), startQueue_.end(), bySerial))
+    std::sort(startQueue_.begin(), startQueue_.end(), bySerial);
+  const size_t n = startQueue_.size();  // what a Start enables waits for the next frame
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = startQueue_[i];
+    const GameObject& o = *c->object_;
+    if (c->started_ || !c->live_ || c->destroyed_ || o.pendingDestroy_ || !o.activeInHierarchy_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  // Keep what still waits; one disabled before its Start leaves and comes back when enabled.
+  size_t kept = 0;
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i];
+    if (i >= n || (!c->started_ && c->live_ && !c->destroyed_)) startQueue_[kept++] = c;
+    else c->inStartQueue_ = false;
+  }
+  startQueue_.resize(kept);
+}
+
+void Scene::JoinUpdateList() {
+  if (listsNeedPruning_) PruneLists();
+  if (joiningUpdate_.empty()) return;
+  auto bySerial = [](Component* a, Component* b) { return a->serial_ < b->serial_; };
+  std::sort(joiningUpdate_.begin(), joiningUpdate_.end(), bySerial);
+  const auto middle = static_cast<std::ptrdiff_t>(updateList_.size());
+  updateList_.insert(updateList_.end(), joiningUpdate_.begin(), joiningUpdate_.end());
+  joiningUpdate_.clear();
+  if (middle > 0 && bySerial(updateList_[static_cast<size_t>(middle)], updateList_[static_cast<size_t>(middle) - 1]))
+    std::inplace_merge(updateList_.begin(), updateList_.begin() + middle, updateList_.end(), bySerial);
+}
+
+void Scene::RunUpdates(float dt) {
+  JoinUpdateList();
+  const size_t n = updateList_.size();  // what an Update enables waits for the next frame
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = updateList_[i];
+    const GameObject& o = *c->object_;
+    if (!c->live_ || !c->started_ || c->destroyed_ || o.pendingDestroy_ || !o.activeInHierarchy_) continue;
+    c->Update(dt);
+  }
+}
+
+// Drops what left the lists; never during a pass over them.
+void Scene::PruneLists() {
+  listsNeedPruning_ = false;
+  auto leftUpdate = [](Component* c) {
+    if (c->live_ && !c->destroyed_) return false;
+    c->inUpdateList_ = false;
+    return true;
+  };
+  std::erase_if(updateList_, leftUpdate);
+  std::erase_if(joiningUpdate_, leftUpdate);
+  std::erase_if(startQueue_, [](Component* c) {
+    if (c->live_ && !c->destroyed_) return false;
+    c->inStartQueue_ = false;
+    return true;
+  });
 }
 
 void Scene::StepSystems(FramePhase phase, float dt) {
@@ -214,15 +297,8 @@ void Scene::Step(float dt) {
   time_ += dt;
 
   StepSystems(FramePhase::Input, dt);
-  ForEachLiveComponent([](Component& c) {
-    if (!c.started_) {
-      c.started_ = true;
-      c.Start();
-    }
-  });
-  ForEachLiveComponent([dt](Component& c) {
-    if (c.started_) c.Update(dt);
-  });
+  RunStarts();
+  RunUpdates(dt);
   routines_.Pass(time_, frame_);
   timers_.Pass(time_, [this](Component* owner, const std::string& name) {
     if (!owner->destroyed_) owner->CallMessage(name);
@@ -249,12 +325,10 @@ void Scene::DestroyNow(GameObject& obj, std::vector<uint32_t>& freed) {
   for (auto& c : obj.components_) comps.push_back(c.get());
   for (Component* c : comps) {
     if (c->destroyed_) continue;
-    if (c->live_) {
-      c->live_ = false;
-      c->OnDisable();
-    }
+    if (c->live_) SetLive(*c, false);
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    listsNeedPruning_ = true;
     timers_.CancelAll(c);
     routines_.StopAll(c);
   }
@@ -265,16 +339,17 @@ void Scene::DestroyNow(GameObject& obj, std::vector<uint32_t>& freed) {
 void Scene::ProcessDestroys() {
   if (destroyQueue_.empty()) return;
   std::vector<uint32_t> freed;
-  while (!destroyQueue_.empty()) {
-    ObjectId id = destroyQueue_.front();
-    destroyQueue_.erase(destroyQueue_.begin());
+  // Indexed: an OnDestroy may queue more, and those go in this pass too.
+  for (size_t q = 0; q < destroyQueue_.size(); ++q) {
+    const ObjectId id = destroyQueue_[q];
     GameObject* obj = Resolve(id);
     if (!obj || std::find(freed.begin(), freed.end(), id.index) != freed.end()) continue;
     obj->pendingDestroy_ = true;
     DestroyNow(*obj, freed);
     obj->transform().SetParent(nullptr);
   }
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  destroyQueue_.clear();
+  PruneLists();  // before the memory goes
   for (uint32_t index : freed) {
     Slot& s = slots_[index];
     s.object.reset();
@@ -282,7 +357,12 @@ void Scene::ProcessDestroys() {
     if (s.generation == 0) s.generation = 1;
     freeSlots_.push_back(index);
   }
-  std::erase_if(order_, [this](ObjectId id) { return Resolve(id) == nullptr; });
+  // Walks skip what does not resolve; prune once the dead are as many as the living.
+  freedInOrder_ += freed.size();
+  if (freedInOrder_ * 2 > order_.size()) {
+    std::erase_if(order_, [this](ObjectId id) { return Resolve(id) == nullptr; });
+    freedInOrder_ = 0;
+  }
 }
 
 void Scene::RegisterScene(std::string name, std::function<void(Scene&)> builder) {

@@ -24,7 +24,13 @@ struct Services;
 //   4. waiting routines           8. physics steps and trigger contacts
 //                                 9. deferred destroys (OnDisable, OnDestroy), then a scene load
 // Iteration rules: what is created during a frame first runs (Start, Update) in the next frame;
-// what is destroyed during a frame is skipped for the rest of it and freed at its end.
+// what is destroyed during a frame is skipped for the rest of it and freed at its end. A
+// component enabled during the Start or Update pass first updates in the next frame; one
+// disabled during it is skipped at once.
+// Cost: the scene keeps one list per notification (Start pending, Update), changed when a
+// component is enabled, disabled or destroyed; a component that does not override Update is in
+// no list, so it costs nothing per frame. Objects outside a frame (built by a test or a tool)
+// run from the next Step on, Start first.
 // Everything runs on one thread; any callback may spawn or destroy objects.
 class Scene {
  public:
@@ -93,6 +99,8 @@ class Scene {
   // Internal: used by GameObject and Component.
   void OnComponentAttached(Component& c);
   void PropagateActive(GameObject& obj, bool active);
+  // Between OnEnable and OnDisable: calls the notification and keeps the lists.
+  void SetLive(Component& c, bool live);
   bool building() const { return building_ > 0; }
 
  private:
@@ -107,14 +115,22 @@ class Scene {
   void DestroyNow(GameObject& obj, std::vector<uint32_t>& freed);
   void RunScheduledLoad();
   void StepSystems(FramePhase phase, float dt);
+  void RunStarts();
+  void RunUpdates(float dt);
+  void JoinUpdateList();
+  void PruneLists();
   template <class F>
   void ForEachLiveComponent(F&& f);
 
   Services* services_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
-  std::vector<ObjectId> order_;        // creation order of live objects
-  std::vector<Component*> components_;  // creation order; compacted at the end of a frame
+  std::vector<ObjectId> order_;  // creation order of objects; freed ones pruned now and then
+  size_t freedInOrder_ = 0;      // entries of order_ that no longer resolve
+  std::vector<Component*> startQueue_;   // live and not started, in the order they came
+  std::vector<Component*> updateList_;   // live (or just left), overriding Update, by serial
+  std::vector<Component*> joiningUpdate_;  // became live since the list was last joined
+  bool listsNeedPruning_ = false;
   std::vector<ObjectId> destroyQueue_;
   struct Delayed {
     ObjectId id;

@@ -1,5 +1,7 @@
 #include "platform/scene/Transform.h"
 
+#include "platform/scene/GameObject.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -43,6 +45,8 @@ void Transform::SetParent(Transform* parent) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  // Under an inactive parent the object stops, as if deactivated (and starts again when moved out).
+  if (!owner_.pendingDestroy()) owner_.RefreshActive();
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -183,4 +184,137 @@ TEST(Scene, WorldPositionFollowsTheParent) {
   EXPECT_FLOAT_EQ(enemy.transform().position().x, 3.0f);
   enemy.transform().SetPosition({5, 2, 0});
   EXPECT_FLOAT_EQ(enemy.transform().localPosition.x, 2.0f);
+}
+
+namespace {
+
+// Deactivates, destroys or enables other components from inside its own Update.
+struct Meddler : Component {
+  std::function<void()> onUpdate;
+  void Update(float) override {
+    if (onUpdate) onUpdate();
+  }
+};
+
+struct Quiet : Component {};  // no Update: no place in the update list
+
+}  // namespace
+
+TEST(SceneLists, WhatADisableOrDestroyRemovesDuringUpdateIsSkippedAndWhatItEnablesWaits) {
+  Scene scene;
+  std::vector<std::string> log;
+  GameObject& meddler = scene.CreateObject("m");
+  auto& m = meddler.AddComponent<Meddler>();
+  GameObject& hidden = scene.CreateObject("hidden");
+  hidden.AddComponent<Recorder>(&log, "hidden");
+  GameObject& doomed = scene.CreateObject("doomed");
+  doomed.AddComponent<Recorder>(&log, "doomed");
+  GameObject& asleep = scene.CreateObject("asleep");
+  auto& sleeper = asleep.AddComponent<Recorder>(&log, "asleep");
+  sleeper.SetEnabled(false);
+  scene.Step(0.1f);
+  log.clear();
+
+  m.onUpdate = [&] {
+    hidden.SetActive(false);
+    scene.Destroy(doomed);
+    sleeper.SetEnabled(true);
+    m.onUpdate = nullptr;
+  };
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"hidden.OnDisable", "asleep.OnEnable", "doomed.OnDisable",
+                                           "doomed.OnDestroy"}));
+  log.clear();
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"asleep.Start", "asleep.Update"}));
+  log.clear();
+  hidden.SetActive(true);
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"hidden.OnEnable", "hidden.Update", "asleep.Update"}))
+      << "a component back from a disable updates in its creation-order place";
+}
+
+TEST(SceneLists, AComponentDisabledBeforeItsStartStartsWhenEnabledAgain) {
+  Scene scene;
+  std::vector<std::string> log;
+  GameObject& obj = scene.CreateObject("o");
+  obj.AddComponent<Recorder>(&log, "r");
+  obj.SetActive(false);
+  scene.Step(0.1f);
+  scene.Step(0.1f);
+  obj.SetActive(true);
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable", "r.Start",
+                                           "r.Update"}));
+}
+
+TEST(SceneLists, ActiveInHierarchyFollowsActivationAndReparenting) {
+  Scene scene;
+  std::vector<std::string> log;
+  GameObject& shown = scene.CreateObject("shown");
+  GameObject& closed = scene.CreateObject("closed");
+  closed.SetActive(false);
+  GameObject& row = scene.CreateObject("row", &shown);
+  GameObject& label = scene.CreateObject("label", &row);
+  label.AddComponent<Recorder>(&log, "label");
+  scene.Step(0.1f);
+  log.clear();
+
+  // Moved under an inactive parent, the subtree stops as if deactivated, and starts again when moved out.
+  row.SetParent(&closed);
+  EXPECT_FALSE(row.activeInHierarchy());
+  EXPECT_FALSE(label.activeInHierarchy());
+  EXPECT_EQ(log, (std::vector<std::string>{"label.OnDisable"}));
+  log.clear();
+  scene.Step(0.1f);
+  closed.SetActive(true);
+  EXPECT_TRUE(label.activeInHierarchy());
+  label.SetActive(false);
+  closed.SetActive(false);
+  closed.SetActive(true);
+  EXPECT_FALSE(label.activeInHierarchy()) << "its own flag still holds it";
+  label.SetActive(true);
+  row.SetParent(&shown);
+  EXPECT_TRUE(label.activeInHierarchy());
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"label.OnEnable", "label.OnDisable", "label.OnEnable", "label.Update"}));
+}
+
+TEST(SceneLists, AHandlerThatTurnsAnObjectBackDuringItsPropagationLeavesItConsistent) {
+  Scene scene;
+  std::vector<std::string> log;
+  GameObject& root = scene.CreateObject("root");
+  auto& m = root.AddComponent<Meddler>();
+  GameObject& child = scene.CreateObject("child", &root);
+  child.AddComponent<Recorder>(&log, "child");
+  struct Reviver : Component {
+    void OnDisable() override { gameObject().SetActive(true); }
+  };
+  root.AddComponent<Reviver>();
+  scene.Step(0.1f);
+  log.clear();
+  root.SetActive(false);
+  EXPECT_TRUE(root.activeInHierarchy());
+  EXPECT_TRUE(child.activeInHierarchy());
+  EXPECT_TRUE(m.isActiveAndEnabled());
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"child.Update"})) << "the child never saw a disable it did not get";
+}
+
+TEST(SceneLists, ComponentsWithoutUpdateAndDestroyedOnesLeaveNoTrace) {
+  Scene scene;
+  std::vector<std::string> log;
+  for (int i = 0; i < 50; ++i) scene.CreateObject("q").AddComponent<Quiet>();
+  GameObject& a = scene.CreateObject("a");
+  a.AddComponent<Recorder>(&log, "a");
+  GameObject& b = scene.CreateObject("b");
+  b.AddComponent<Recorder>(&log, "b");
+  scene.Step(0.1f);
+  // Destroyed and made again in one frame: the freed slot is reused at once.
+  scene.Destroy(a);
+  scene.Step(0.1f);
+  scene.CreateObject("c").AddComponent<Recorder>(&log, "c");
+  log.clear();
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"c.Start", "b.Update", "c.Update"}));
 }
