@@ -145,7 +145,7 @@ void GameController::SpawnEnemy() {
   } else {
     if (auto* t = TxtWave.get()) {
       engine::GameObject& wave = t->gameObject();
-      engine::Tweens::Scale(wave, glm::vec3(1.1f), 0.1f).SetEase(engine::Ease::Linear).SetLoops(2, engine::LoopType::Yoyo);
+      wavePulse_.Start(wave, glm::vec3(1.1f), 0.1f, 2, engine::Ease::Linear);
       t->text = std::to_string(GameVariables::Wave) + "/10";
     }
     Show(FightBoss, true);
@@ -251,7 +251,7 @@ void GameController::OnClickSwitch() {
     }
   } else if (isBoss) {
     if (auto* panel = UI_Boss.get())
-      engine::Tweens::Scale(*panel, glm::vec3(1.1f), 0.5f).SetLoops(8, engine::LoopType::Yoyo);
+      bossPulse_.Start(*panel, glm::vec3(1.1f), 0.5f, 8, engine::Ease::OutQuad);
     GameVariables::Wave -= 1;
     TimeBoss = 0;
     isBoss = false;

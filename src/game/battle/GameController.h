@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/battle/BattleSeams.h"
+#include "game/battle/ScalePulse.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Template.h"
@@ -119,6 +120,7 @@ class GameController : public engine::Component {
   void DestroyStandingEnemy();
   static void Show(const engine::ObjectRef<>& obj, bool on);
   static bool Shown(const engine::ObjectRef<>& obj);
+  ScalePulse wavePulse_, bossPulse_;
 };
 
 }  // namespace game

@@ -122,6 +122,8 @@ void WindowsHeroSkill::Init() {
     for (int i = 0; i < 5; ++i) SetStar(i, "ui_icon_star_3");
     Show(UI_Soul, false);
     Show(UI_Rankup, true);
+    // The same button buys the rank-up: a hero shown before may have hidden it at its end.
+    ShowUpgradeButton(true);
     SetText(UI_Txt_PriceUpRank, "Price: " + Plain(RankUpPrice(A)));
   } else {
     for (int i = 0; i < 5; ++i) SetStar(i, i < S ? "ui_icon_star_3" : "ui_icon_star_4");

@@ -98,6 +98,35 @@ TEST_F(KillFlowTest, LeaveThenFightAtOnceKeepsOneClock) {
   EXPECT_NEAR(gc->TimeBoss, 27.0, 0.15);
 }
 
+// Quick kills and quick leave/fight presses restart the pulse from the placed size.
+TEST_F(KillFlowTest, PulsesAlwaysGrowFromThePlacedScale) {
+  Build();
+  Frames(30);
+  engine::GameObject& wave = Obj("TxtWave");
+  for (int i = 0; i < 3; ++i) {
+    KillAndStep();
+    Frames(2);
+  }
+  Frames(60);
+  EXPECT_FLOAT_EQ(wave.transform().localScale.x, 1.0f);
+
+  GameVariables::Wave = 9;
+  KillAndStep();
+  ASSERT_TRUE(gc->isBoss);
+  engine::GameObject& panel = Obj("UI_Boss");
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(Obj("LeaveBoss").GetComponent<engine::Button>()->Click());
+    Frames(10);
+    ASSERT_TRUE(Obj("FightBoss").GetComponent<engine::Button>()->Click());
+    Frames(1);
+  }
+  ASSERT_TRUE(Obj("LeaveBoss").GetComponent<engine::Button>()->Click());
+  Frames(1);
+  EXPECT_LE(panel.transform().localScale.x, 1.1f);
+  Seconds(5);
+  EXPECT_FLOAT_EQ(panel.transform().localScale.x, 1.0f);
+}
+
 TEST_F(KillFlowTest, StageHealthStaysFiniteFarOut) {
   GameVariables::Stage = 6000;
   GameVariables::Wave = 9;

@@ -277,3 +277,25 @@ TEST_F(HeroSkillWindowTest, ASecondOkWhileTheOfferClosesBuysNothingMore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroSkillWindowTest, AHeroWaitingForItsRankUpCanBuyItAfterAHeroAtTheEndOfTheTrack) {
+  Unlock(0, 10);
+  Unlock(1, 10);
+  HP::HeroArmyRank[1] = 5;
+  HP::HeroStarArmyRank[1] = 5;
+  HP::HeroStarArmyRank[0] = -1;
+  GV::Jewel = 50;
+  Open(1);
+  EXPECT_FALSE(Shown(*popup, "BtnUpgrade"));
+  Tap(*Child(*popup, "BtnClose"));
+  Frame(20);
+  Open(0);
+  ASSERT_TRUE(Shown(*popup, "BtnUpgrade"));
+  Upgrade();
+  EXPECT_EQ(HP::HeroArmyRank[0], 2);
+  EXPECT_DOUBLE_EQ(GV::Jewel, 0);
+}
+
+}  // namespace
