@@ -5,6 +5,7 @@
 #include "game/battle/GameController.h"
 #include "game/battle/Index.h"
 #include "game/battle/Player.h"
+#include "game/content/AchievementLayout.h"
 #include "game/content/ContentNodes.h"
 #include "game/content/GamePlayScene.h"
 #include "game/content/SpendingTemplates.h"
@@ -101,6 +102,8 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
   BuildDialogs(scene, hud, gc);  // the hero skill window first: the hero rows open it
   BuildPanel(scene, hud, gc);
   BuildOptions(scene);
+  AchievementLayout::BuildWindow(scene, hud, gc);
+  AchievementLayout::BuildBadges(scene, hud);
 
   gc.SceneBossText = BossBanner();
   gc.SceneUnlockBg = UnlockBanner();
@@ -206,6 +209,7 @@ void HudLayout::BuildSpendingTabs(engine::Scene& scene) {
   SpendingTemplates::BuildPlayerRows(scene, BuildList(scene, *tab0, 7), hud->PlayerScript.get());
   SpendingTemplates::BuildHeroRows(scene, BuildList(scene, *tab1, HeroProperties::kHeroCount),
                                    hud->UI_HeroSkillPanel.get());
+  AchievementLayout::ConnectRowBadges(scene);
   // The special fights belong on their tab, whose buttons close the panel when a fight starts;
   // left on the battlefield they sat over the skill buttons.
   if (hud->TabContents.size() > 3 && hud->TabContents[3])
