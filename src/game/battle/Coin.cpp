@@ -1,3 +1,4 @@
+#include "game/features/AudioController.h"
 #include "game/battle/Coin.h"
 
 #include <cmath>
@@ -26,7 +27,7 @@ void Coin::Start() {
   if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
       sprite && id >= 0 && id < static_cast<int>(kSprites.size()))
     sprite->sprite = std::string(kSprites[static_cast<std::size_t>(id)]);
-  PickupEffects::PlayEffect(scene(), "effect_gold_drop");
+  AudioController::Play(AudioController::effect_gold_drop);
   PickupEffects::ThrowOut(scene(), Rigid2D);
   StartRoutine(move());
 }

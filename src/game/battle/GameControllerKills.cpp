@@ -1,4 +1,5 @@
 // The kill side of the battle controller: counting, the boss kill, loot and the replacement.
+#include "game/features/AudioController.h"
 #include "game/battle/Coin.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyHealth.h"
@@ -86,7 +87,7 @@ void GameController::OnBossKilled() {
   const int stage = GameVariables::Stage;
   if (stage % 5 == 0) {
     if (stage % 10 != 0) {
-      PickupEffects::PlayEffect(scene(), "effect_unlock_scene");
+      AudioController::Play(AudioController::effect_unlock_scene);
       SpawnBanner(SceneUnlockBg);
     } else if (seams.spawnRewardGold) {
       seams.spawnRewardGold();

@@ -1,3 +1,4 @@
+#include "game/features/AudioController.h"
 #include "game/battle/Hero.h"
 
 #include "game/battle/Enemy.h"
@@ -9,8 +10,6 @@
 #include "game/core/PlayerProperties.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/Audio.h"
-#include "platform/services/Services.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {
@@ -137,9 +136,8 @@ void Hero::HeroUltimate() {
 }
 
 void Hero::PlayVoice() {
-  if (GameVariables::Audio != 1 || !scene().hasServices()) return;
-  if (engine::Audio* audio = scene().services().audio)
-    audio->PlaySound("voice_hero_" + std::to_string(TypeOfHero));
+  if (TypeOfHero >= 0 && TypeOfHero < static_cast<int>(AudioController::voice_skill.size()))
+    AudioController::Play(AudioController::voice_skill[static_cast<std::size_t>(TypeOfHero)]);
 }
 
 void Hero::OnHeroLevelUpListener(int) {

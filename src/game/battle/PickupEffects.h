@@ -1,7 +1,5 @@
 #pragma once
-// What every pick-up does alike: the throw at spawn, its sound, its random numbers.
-#include <string_view>
-
+// What every pick-up does alike: the throw at spawn and its random numbers.
 namespace engine {
 class Random;
 class Rigidbody2D;
@@ -18,8 +16,6 @@ class PickupEffects {
   static constexpr float kThrowForce = 500.0f;
 
   static engine::Random& Random(engine::Scene& scene);
-  // A sound effect, silent while the player turned sound off.
-  static void PlayEffect(engine::Scene& scene, std::string_view name);
   static void ThrowOut(engine::Scene& scene, engine::Rigidbody2D* body);
 };
 

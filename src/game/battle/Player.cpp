@@ -1,3 +1,4 @@
+#include "game/features/AudioController.h"
 #include "game/battle/Player.h"
 
 #include "game/battle/Enemy.h"
@@ -123,7 +124,8 @@ void Player::Attack(double mDamage) {
   if (GameVariables::TutorialIndex == 1) EventManager::FireCloseTutorialListener();
   currentAnimationName = AnimationName[indexAnimation];
   if (auto* anim = skeletonAnimation.get()) anim->SetAnimation(0, currentAnimationName, false);
-  PickupEffects::PlayEffect(scene(), "effect_player_attack_" + std::to_string(indexAnimation));
+  if (indexAnimation >= 1 && indexAnimation <= static_cast<int>(AudioController::effect_player_attack.size()))
+    AudioController::Play(AudioController::effect_player_attack[static_cast<std::size_t>(indexAnimation - 1)]);
   indexAnimation = indexAnimation % 4 + 1;
   ++attacks_;
   if (Enemy* enemy = EnemyScript.get()) enemy->EnemyHit(1, mDamage);
@@ -145,7 +147,7 @@ void Player::AnimationComplete(const std::string& clipName) {
 }
 
 engine::Routine Player::Buff_Level() {
-  PickupEffects::PlayEffect(scene(), "effect_hero_upgrade");
+  AudioController::Play(AudioController::effect_hero_upgrade);
   if (!BuffLevel) co_return;
   engine::GameObject& buff = scene().Instantiate(*BuffLevel, &gameObject());
   buff.transform().localPosition = {0.0f, 0.75f, 0.0f};

@@ -1,3 +1,4 @@
+#include "game/features/AudioController.h"
 #include "game/persistence/WindowsOffline.h"
 
 #include "game/battle/Coin.h"
@@ -10,15 +11,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/Audio.h"
-#include "platform/services/Services.h"
 
 namespace game {
 
 namespace {
-
-constexpr const char* kOpenSound = "window_open";
-constexpr const char* kCloseSound = "window_close";
 
 // Back easings with an overshoot, as the window animation uses them.
 float OutBack(float t, float s) {
@@ -26,11 +22,6 @@ float OutBack(float t, float s) {
   return t * t * ((s + 1) * t + s) + 1;
 }
 float InBack(float t, float s) { return t * t * ((s + 1) * t - s); }
-
-void PlaySound(engine::Scene& scene, const char* name) {
-  if (GameVariables::Audio != 1 || !scene.hasServices() || !scene.services().audio) return;
-  scene.services().audio->PlaySound(name);
-}
 
 void SetLook(const engine::ObjectRef<engine::SpriteRenderer>& up, const engine::ObjectRef<engine::SpriteRenderer>& down,
              bool affordable) {
@@ -45,7 +36,7 @@ void WindowsOffline::SetContentScale(float s) {
 }
 
 void WindowsOffline::OnEnable() {
-  PlaySound(scene(), kOpenSound);
+  AudioController::Play(AudioController::effect_open_windows);
   if (GameVariables::Vip > 0) {
     const float factor = GameVariables::VipProperty[0] / 100.0f + 1.0f;
     gold = gold * static_cast<double>(factor);
@@ -88,7 +79,7 @@ void WindowsOffline::ZoomOut(int intParams) {
 
 void WindowsOffline::OnClickClose() {
   if (closing()) return;
-  PlaySound(scene(), kCloseSound);
+  AudioController::Play(AudioController::effect_close_windows);
   ZoomOut(0);
 }
 

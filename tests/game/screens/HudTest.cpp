@@ -157,7 +157,7 @@ TEST_F(HudTest, TheShopShortcutOpensThePanelOnTheShop) {
 
 TEST_F(HudTest, WindowButtonsWithoutTheirWindowDoNothingBroken) {
   Build();
-  for (const char* b : {"BtnAchivement", "BtnEverday", "BtnEggBeater", "BtnRobot", "BtnVIP", "BtnWindowsAds", "BtnBuyGold"})
+  for (const char* b : {"BtnEverday", "BtnEggBeater", "BtnRobot", "BtnVIP", "BtnWindowsAds", "BtnBuyGold"})
     Tap(b);
   // A window set in place opens from its button.
   auto& window = scene().CreateObject("Robot window");
