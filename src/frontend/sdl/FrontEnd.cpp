@@ -35,6 +35,21 @@ void ShowPendingAlert(engine::Scene& scene, SDL_Window* window) {
   SDL_ShowMessageBox(&box, &pressed);
 }
 
+// The store-rating prompt: "Rate" opens the store page, "Later" asks another time.
+void ShowPendingRating(engine::Scene& scene, SDL_Window* window) {
+  auto* desktop = dynamic_cast<engine::DesktopNative*>(NativeOf(scene));
+  if (!desktop || !desktop->PendingRating()) return;
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Later"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Rate"},
+  };
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, "Enjoying Tenfold?",
+                               "Would you rate the game in the store?", 2, buttons, nullptr};
+  int pressed = 0;
+  const bool shown = SDL_ShowMessageBox(&box, &pressed) == 0;
+  desktop->AnswerRating(shown && pressed == 1);
+}
+
 void Step(engine::Scene& scene, const BeforeStep& beforeStep, float dt) {
   if (beforeStep) beforeStep(dt);
   engine::Cameras::SetScreenSize(scene, Viewport::kDesign);
@@ -106,6 +121,7 @@ int Run(engine::Scene& scene, const RunOptions& options, const BeforeStep& befor
       break;
     }
     ShowPendingAlert(scene, window->sdl());
+    ShowPendingRating(scene, window->sdl());
     renderer.Draw(scene, window->viewport());
     SDL_RenderPresent(window->renderer());
     // Without vsync (software rendering) keep to about the step rate instead of spinning.

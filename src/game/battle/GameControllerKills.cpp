@@ -132,7 +132,20 @@ void GameController::OnBossKilled() {
                   (stage >= 61 && stage % 2 == 0);
   if (ad && seams.adWarning) seams.adWarning();
   if (stage > 5 && stage % 5 == 0 && GameVariables::m_Rate == 0 && scene().hasServices())
-    if (engine::Native* native = scene().services().native) native->RequestRating();
+    if (engine::Native* native = scene().services().native) {
+      engine::ObjectRef<GameController> self(this);
+      native->RequestRating([self](bool rated) {
+        if (!rated) return;
+        GameController* gc = self.get();
+        if (!gc) {
+          GameVariables::m_Rate = 1;
+          return;
+        }
+        gc->OnUserAttemptToRate();
+        // Asked never again, even if the game is killed before the next save.
+        if (gc->seams.saveGame) gc->seams.saveGame();
+      });
+    }
 }
 
 void GameController::DropLoot() {

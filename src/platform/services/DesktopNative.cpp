@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 extern char** environ;
 
@@ -57,8 +58,18 @@ bool DesktopNative::OpenUrl(std::string_view url) {
     return true;
 }
 
-void DesktopNative::RequestRating() {
-    if (!ratingUrl_.empty()) OpenUrl(ratingUrl_);
+void DesktopNative::RequestRating(std::function<void(bool)> onResult) {
+    // One prompt at a time; a request while one waits is the same question.
+    if (ratingUrl_.empty() || rating_ || !onResult) return;
+    rating_ = std::move(onResult);
+}
+
+void DesktopNative::AnswerRating(bool rate) {
+    auto answer = std::exchange(rating_, nullptr);
+    if (!answer) return;
+    // Rated only when the store page really opened; otherwise the game asks another time.
+    const bool rated = rate && OpenUrl(ratingUrl_);
+    answer(rated);
 }
 
 void DesktopNative::WaitForChildren() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,10 @@ public:
     virtual void Alert(std::string_view title, std::string_view message, std::string_view button) = 0;
     // Opens an http or https address in the browser; false when refused or not started.
     virtual bool OpenUrl(std::string_view url) = 0;
-    // The platform's prompt to rate the app.
-    virtual void RequestRating() = 0;
+    // The platform's prompt to rate the app. onResult(true) once the player chose to rate and
+    // the store page opened; onResult(false) when they put it off. A platform without a prompt
+    // never calls it.
+    virtual void RequestRating(std::function<void(bool rated)> onResult) = 0;
     // Asks the main loop to end; it reads QuitRequested().
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;

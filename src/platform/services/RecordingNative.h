@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/Native.h"
@@ -17,13 +18,21 @@ public:
         urls.emplace_back(url);
         return IsWebAddress(url);
     }
-    void RequestRating() override { ++ratingRequests; }
+    // Headless there is no prompt: the request is only counted, and a test may answer it.
+    void RequestRating(std::function<void(bool)> onResult) override {
+        ++ratingRequests;
+        pendingRating = std::move(onResult);
+    }
+    void AnswerRating(bool rated) {
+        if (auto answer = std::exchange(pendingRating, nullptr)) answer(rated);
+    }
     void Quit() override { quit = true; }
     bool QuitRequested() const override { return quit; }
 
     std::vector<AlertInfo> alerts;
     std::vector<std::string> urls;
     int ratingRequests = 0;
+    std::function<void(bool)> pendingRating;
     bool quit = false;
 };
 

@@ -174,9 +174,17 @@ TEST_F(KillFlowTest, AdWarningsAndRatingPromptsFollowTheStage) {
   EXPECT_EQ(adWarnings, expected);
   EXPECT_EQ(adWarnings.front(), 8);
   EXPECT_EQ(native_.ratingRequests, 13) << "stages 10, 15, ..., 70";
-  gc->OnUserAttemptToRate();
+  // Put off, the prompt comes back at the next fifth stage; rated, never again, and saved.
+  native_.AnswerRating(false);
+  EXPECT_EQ(GameVariables::m_Rate, 0);
   for (int i = 0; i < 5; ++i) KillBoss();
-  EXPECT_EQ(native_.ratingRequests, 13);
+  EXPECT_EQ(native_.ratingRequests, 14);
+  const int savesBefore = saves;
+  native_.AnswerRating(true);
+  EXPECT_EQ(GameVariables::m_Rate, 1);
+  EXPECT_EQ(saves, savesBefore + 1);
+  for (int i = 0; i < 5; ++i) KillBoss();
+  EXPECT_EQ(native_.ratingRequests, 14);
 }
 
 TEST_F(KillFlowTest, UnlockTrackNeedsMoreBossesEachTimeAndEndsAfterFifteen) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <vector>
 
 #include "../store/TempDir.h"
 #include "platform/services/DesktopNative.h"
@@ -52,6 +53,45 @@ TEST(DesktopNative, StartsTheOpenerWithTheAddressAsOneArgument) {
     EXPECT_FALSE(DesktopNative("", (dir / "no-such-program").string()).OpenUrl("https://example.com"));
 }
 
+TEST(DesktopNative, TheRatingPromptWaitsForTheFrontEndAndRateOpensTheStorePage) {
+    TempDir dir;
+    auto script = dir / "opener";
+    auto out = dir / "opened";
+    {
+        std::ofstream s(script);
+        s << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << out.string() << "'\n";
+    }
+    chmod(script.c_str(), 0755);
+    const std::string store = "https://example.com/store";
+    DesktopNative native(store, script.string());
+    std::vector<bool> answers;
+    auto record = [&](bool rated) { answers.push_back(rated); };
+
+    native.RequestRating(record);
+    ASSERT_TRUE(native.PendingRating());
+    native.RequestRating(record);  // the same question while it waits
+    native.AnswerRating(false);
+    EXPECT_FALSE(native.PendingRating());
+    native.AnswerRating(true);  // nothing waits any more
+    native.RequestRating(record);
+    native.AnswerRating(true);
+    native.WaitForChildren();
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    std::ifstream in(out);
+    std::stringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), store + "\n") << "only \"Rate\" opens the page";
+
+    // No store page: nothing to rate, no prompt; an opener that cannot start is no rating.
+    DesktopNative none("", script.string());
+    none.RequestRating(record);
+    EXPECT_FALSE(none.PendingRating());
+    DesktopNative broken(store, (dir / "no-such-program").string());
+    broken.RequestRating(record);
+    broken.AnswerRating(true);
+    EXPECT_EQ(answers.back(), false);
+}
+
 TEST(DesktopNative, KeepsTheLastAlertAndTheQuitRequest) {
     DesktopNative native;
     EXPECT_FALSE(native.PendingAlert());
@@ -69,12 +109,15 @@ TEST(RecordingNative, RecordsEveryCall) {
     RecordingNative native;
     native.Alert("t", "m", "b");
     EXPECT_TRUE(native.OpenUrl("https://example.com"));
-    native.RequestRating();
+    bool rated = false;
+    native.RequestRating([&](bool r) { rated = r; });
     native.Quit();
     ASSERT_EQ(native.alerts.size(), 1u);
     EXPECT_EQ(native.alerts[0].button, "b");
     EXPECT_EQ(native.urls, std::vector<std::string>{"https://example.com"});
     EXPECT_EQ(native.ratingRequests, 1);
+    native.AnswerRating(true);
+    EXPECT_TRUE(rated);
     EXPECT_TRUE(native.QuitRequested());
 }
 
