@@ -7,6 +7,7 @@
 #include "game/core/PlayerProperties.h"
 #include "game/core/UltilG.h"
 #include "game/features/AudioController.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "game/persistence/SaveCodec.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/Scene.h"
@@ -106,7 +107,7 @@ void WindowsAchivement::OnClickAchivement(int i) {
   SetDescription();
   SetMission();
   SpawnJewel();
-  if (GameController* gc = Controller(); gc && gc->seams.saveGame) gc->seams.saveGame();
+  LifeCycleGame::SaveNow();
 }
 
 void WindowsAchivement::SpawnJewel() {

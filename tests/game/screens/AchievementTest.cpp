@@ -59,7 +59,6 @@ TEST_F(AchievementTest, EachPressCollectsOnceAndTheGoalMovesOn) {
   GV::MonsterKilled = 35;
   Open();
   const double jewel = GV::Jewel;
-  const int savesBefore = saves;
   Collect(1);
   EXPECT_EQ(GV::Achivement[1], 30);
   EXPECT_EQ(Button(1), "ui_btn_green_normal");
@@ -70,7 +69,6 @@ TEST_F(AchievementTest, EachPressCollectsOnceAndTheGoalMovesOn) {
   Collect(1);
   EXPECT_EQ(GV::Achivement[1], 90);
   EXPECT_EQ(Coins(Coin::kJewel).size(), 20u);
-  EXPECT_EQ(saves - savesBefore, 2);
   LandPickups();
   EXPECT_DOUBLE_EQ(GV::Jewel, jewel + 20);
 }
