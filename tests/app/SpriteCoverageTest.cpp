@@ -6,7 +6,7 @@
 
 #include "app/GameSession.h"
 #include "app/SimBot.h"
-#include "frontend/sdl/ArtBook.h"
+#include "frontend/art/ArtBook.h"
 #include "game/battle/Coin.h"
 #include "game/battle/GameController.h"
 #include "game/content/BattleTemplates.h"

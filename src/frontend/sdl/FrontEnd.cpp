@@ -1,6 +1,6 @@
 #include "frontend/sdl/FrontEnd.h"
 
-#include "frontend/sdl/FixedStep.h"
+#include "frontend/art/FixedStep.h"
 #include "frontend/sdl/InputMapper.h"
 #include "frontend/sdl/SceneRenderer.h"
 #include "frontend/sdl/Window.h"

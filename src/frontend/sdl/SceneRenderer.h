@@ -1,7 +1,7 @@
 #pragma once
 #include "frontend/sdl/SpriteCache.h"
 #include "frontend/sdl/TextCache.h"
-#include "frontend/sdl/Viewport.h"
+#include "frontend/art/Viewport.h"
 
 #include <SDL.h>
 

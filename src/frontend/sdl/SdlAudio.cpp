@@ -1,6 +1,6 @@
 #include "frontend/sdl/SdlAudio.h"
 
-#include "frontend/sdl/SoundSynth.h"
+#include "frontend/art/SoundSynth.h"
 
 #include <algorithm>
 #include <cstdio>

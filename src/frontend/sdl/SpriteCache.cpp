@@ -1,6 +1,6 @@
 #include "frontend/sdl/SpriteCache.h"
 
-#include "frontend/sdl/ArtBook.h"
+#include "frontend/art/ArtBook.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "frontend/sdl/Viewport.h"
+#include "frontend/art/Viewport.h"
 
 #include <SDL.h>
 

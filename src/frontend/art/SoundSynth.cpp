@@ -1,4 +1,4 @@
-#include "frontend/sdl/SoundSynth.h"
+#include "frontend/art/SoundSynth.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "frontend/sdl/ArtBook.h"
+#include "frontend/art/ArtBook.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "frontend/sdl/Canvas.h"
+#include "frontend/art/Canvas.h"
 
 #include <cstdint>
 #include <optional>

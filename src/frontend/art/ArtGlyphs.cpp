@@ -1,4 +1,4 @@
-#include "frontend/sdl/ArtGlyphs.h"
+#include "frontend/art/ArtGlyphs.h"
 
 #include <cmath>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "frontend/sdl/ArtBook.h"
-#include "frontend/sdl/ArtGlyphs.h"
+#include "frontend/art/ArtBook.h"
+#include "frontend/art/ArtGlyphs.h"
 
 #include <algorithm>
 #include <cmath>

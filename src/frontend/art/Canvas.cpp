@@ -1,4 +1,4 @@
-#include "frontend/sdl/Canvas.h"
+#include "frontend/art/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
