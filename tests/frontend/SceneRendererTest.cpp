@@ -24,6 +24,18 @@ TEST_F(OffscreenFixture, SpritesLandWhereTheCameraPutsThemInSortingOrder) {
   EXPECT_TRUE(Near(Pixel(125, 640), 255, 0, 0));
 }
 
+TEST_F(OffscreenFixture, WithinASortingOrderTheNearerZIsDrawnInFront) {
+  AddCamera("MainCamera", Layers::Everything);
+  AddSprite("white", {0, 0}, {1, 1}, kRed).transform().localPosition.z = -0.5f;  // made first, but nearer
+  AddSprite("white", {0, 0}, {2, 2}, kBlue).transform().localPosition.z = 0.5f;
+  AddSprite("white", {3, 0}, {1, 1}, kGreen, 1).transform().localPosition.z = 3;  // a higher order still wins
+  AddSprite("white", {3, 0}, {2, 2}, kBlue).transform().localPosition.z = -3;
+  Draw();
+  EXPECT_TRUE(Near(Pixel(360, 640), 255, 0, 0));
+  EXPECT_TRUE(Near(Pixel(360 + 80, 640), 0, 0, 255));
+  EXPECT_TRUE(Near(Pixel(660, 640), 0, 255, 0));
+}
+
 TEST_F(OffscreenFixture, InterfaceLayerIsDrawnOnlyThroughTheInterfaceCamera) {
   AddCamera("MainCamera", ~Layers::Mask(Layers::UI), {0, 0}, 0);
   AddCamera("UICamera", Layers::Mask(Layers::UI), {10, 0}, 1);
@@ -54,19 +66,21 @@ TEST_F(OffscreenFixture, ScaleRotationAndFadeChangeWhatIsDrawn) {
   EXPECT_LT(p.r, 200) << "half transparent white over the dark background";
 }
 
-TEST_F(OffscreenFixture, ClippedBarDrawsTheWidthItsClipRectangleLeaves) {
-  auto& bar = AddSprite<ClippedSprite>("white", {0, 0}, {4, 0.4f}, kGreen);  // 400 pixels wide
+TEST_F(OffscreenFixture, ClippedBarKeepsItsLeftPartAndEmptiesFromTheRight) {
+  auto& bar = AddSprite<ClippedSprite>("white", {0, 0}, {4, 0.4f}, kGreen);  // 400 pixels wide, from x 160
   struct Case {
     float x;
-    int drawn, firstPixel;
+    int drawn;
   };
-  for (const Case c : {Case{0, 400, 160}, Case{-0.25f, 300, 260}, Case{-0.7f, 120, 440}, Case{-1, 0, -1}}) {
+  for (const Case c : {Case{0, 400}, Case{-0.25f, 300}, Case{-0.7f, 120}, Case{-1, 0}}) {
     bar.clipRect = {c.x, 0, 1, 1};
     Draw();
     EXPECT_NEAR(CountInRow(640, {0, 255, 0}), c.drawn, 2) << "clip x " << c.x;
-    if (c.firstPixel >= 0) {
-      EXPECT_FALSE(Near(Pixel(c.firstPixel - 3, 640), 0, 255, 0)) << c.x;
-      EXPECT_TRUE(Near(Pixel(c.firstPixel + 3, 640), 0, 255, 0)) << c.x;
+    if (c.drawn > 0) {
+      EXPECT_FALSE(Near(Pixel(160 - 3, 640), 0, 255, 0)) << c.x;
+      EXPECT_TRUE(Near(Pixel(160 + 3, 640), 0, 255, 0)) << c.x << ": the left end stays";
+      EXPECT_TRUE(Near(Pixel(160 + c.drawn - 3, 640), 0, 255, 0)) << c.x;
+      EXPECT_FALSE(Near(Pixel(160 + c.drawn + 3, 640), 0, 255, 0)) << c.x << ": the right part is gone";
     }
   }
 }

@@ -26,6 +26,7 @@ void Tint(SDL_Texture* t, const engine::Color& c) {
 
 struct Item {
   const engine::Renderer* renderer;
+  float z;       // world depth: the camera looks along +z, so a smaller z is nearer
   size_t order;  // creation order of its object, then of the component
 };
 
@@ -65,10 +66,12 @@ void SceneRenderer::Draw(engine::Scene& scene, const Viewport& viewport) {
     if (obj->pendingDestroy() || !obj->activeInHierarchy()) continue;
     for (auto& c : obj->components())
       if (auto* r = dynamic_cast<const engine::Renderer*>(c.get()); r && r->Drawn() && r->color.a > 0)
-        items.push_back({r, n++});
+        items.push_back({r, obj->transform().position().z, n++});
   }
+  // Back to front: by sorting order, then the farther z first, then creation order.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.z > b.z;
   });
 
   std::vector<engine::Camera*> cameras = engine::Cameras::All(scene);

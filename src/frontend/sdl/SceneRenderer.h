@@ -20,7 +20,8 @@ class SpriteRenderer;
 namespace frontend {
 
 // Draws whatever the scene holds: every active camera from the lowest depth up, each drawing the
-// renderers on the layers of its culling mask, by sortingOrder, then creation order. A scene
+// renderers on the layers of its culling mask, by sortingOrder, then the nearer z in front
+// (cameras look along +z), then creation order. A scene
 // without a camera is drawn through a default one (100 design pixels per world unit).
 class SceneRenderer {
  public:

@@ -128,11 +128,20 @@ Button* Input::ButtonUnder(Scene& scene, glm::vec2 px, bool* overUI) {
   // Looked up per press: a click may change the mask or remove the camera.
   Camera* cam = Cameras::Interface(scene);
   if (!cam) return nullptr;
-  Collider2D* hit = Physics2D::Raycast(scene, *cam, px, cam->eventMask);
-  if (!hit) return nullptr;
-  GameObject& obj = hit->gameObject();
-  Button* button = obj.GetComponent<Button>();
-  if (overUI) *overUI = button || obj.layer == Layers::UI || obj.layer == Layers::Tutorial;
+  if (Collider2D* hit = Physics2D::Raycast(scene, *cam, px, cam->eventMask)) {
+    GameObject& obj = hit->gameObject();
+    Button* button = obj.GetComponent<Button>();
+    if (overUI) *overUI = button || obj.layer == Layers::UI || obj.layer == Layers::Tutorial;
+    return button;
+  }
+  // The interface lies over the battlefield, so a button there (a hero's ultimate) is reached
+  // only through a gap in it; and not at all while the interface limits presses to a layer.
+  const bool limited = (cam->eventMask & cam->cullingMask) != cam->cullingMask;
+  Camera* main = Cameras::Main(scene);
+  if (limited || !main || main == cam) return nullptr;
+  Collider2D* hit = Physics2D::Raycast(scene, *main, px, ~cam->cullingMask);
+  Button* button = hit ? hit->gameObject().GetComponent<Button>() : nullptr;
+  if (overUI && button) *overUI = true;
   return button;
 }
 

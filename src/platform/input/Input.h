@@ -34,10 +34,11 @@ struct Press {
 // two frames shows Began in one frame and Ended in the next (a click likewise shows down, then
 // up). Moves between two frames merge into one.
 // Then every press that began this frame is ray cast through the interface camera, limited to
-// its eventMask: when the front-most collider's object has a Button that accepts, it is
-// clicked, at most once a frame however many pointers land on it. The pointer counts as over
-// the interface for this frame when that object has a Button (accepting or not) or lies on the
-// UI or Tutorial layer. The front end should not report one tap as both a touch and a click.
+// its eventMask, and where it hits nothing there (and the eventMask limits nothing) through the
+// main camera on the layers the interface does not draw: when the front-most collider's object
+// has a Button that accepts, it is clicked, at most once a frame however many pointers land on
+// it. The pointer counts as over the interface for this frame when that object has a Button
+// (accepting or not) or lies on the UI or Tutorial layer. The front end should not report one tap as both a touch and a click.
 // A Button that clicks on release is only remembered at the press; it is clicked in the frame
 // the same pointer lifts, if it never strayed more than kDragThresholdPx from where it landed
 // and the front-most collider under the lift is that button's again.

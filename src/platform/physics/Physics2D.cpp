@@ -24,14 +24,19 @@ Collider2D* Physics2D::OverlapPoint(Scene& scene, glm::vec2 p, unsigned layerMas
   if (!physics) return nullptr;
   Collider2D* best = nullptr;
   int bestOrder = 0;
+  float bestZ = 0;
   for (Collider2D* c : physics->colliders()) {
     const int layer = c->gameObject().layer;
     if (layer < 0 || layer >= 32 || !(layerMask & Layers::Mask(layer))) continue;
     if (!c->participates() || !c->OverlapPoint(p)) continue;
     const int order = SortingOrderOf(*c);
-    if (!best || order > bestOrder || (order == bestOrder && c->serial() > best->serial())) {
+    const float z = c->transform().position().z;
+    const bool front = !best || order > bestOrder ||
+                       (order == bestOrder && (z < bestZ || (z == bestZ && c->serial() > best->serial())));
+    if (front) {
       best = c;
       bestOrder = order;
+      bestZ = z;
     }
   }
   return best;

@@ -9,8 +9,9 @@ class Camera;
 class Collider2D;
 class Scene;
 
-// Point queries against the scene's colliders (triggers included). The front-most hit wins:
-// the highest sortingOrder of the object's renderer (0 without one), then the newest collider.
+// Point queries against the scene's colliders (triggers included). The front-most hit wins, as
+// it is drawn: the highest sortingOrder of the object's renderer (0 without one), then the
+// nearer (smaller) world z, then the newest collider.
 struct Physics2D {
   // The collider under a pixel of the camera, among active colliders whose object's layer is in
   // both the camera's cullingMask and layerMask; nullptr when there is none.

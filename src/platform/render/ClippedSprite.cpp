@@ -15,7 +15,7 @@ std::optional<ClippedSprite::Part> ClippedSprite::DrawnPart() const {
   if (!(x1 > x0) || !(y1 > y0)) return std::nullopt;
   Part p;
   p.source = {x0, y0, x1 - x0, y1 - y0};
-  p.target = {(x0 - w.x) / w.width, (y0 - w.y) / w.height, (x1 - x0) / w.width, (y1 - y0) / w.height};
+  p.target = p.source;
   return p;
 }
 

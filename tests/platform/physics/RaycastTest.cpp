@@ -45,7 +45,15 @@ TEST_F(RaycastFixture, NothingIsHitInAnEmptySceneOrBesideEveryCollider) {
   EXPECT_EQ(Physics2D::OverlapPoint(scene, {0, 0})->gameObject().name, "far");
 }
 
-TEST_F(RaycastFixture, TheNewestOfOverlappingCollidersIsInFront) {
+TEST_F(RaycastFixture, TheNearerZThenTheNewestOfOverlappingCollidersIsInFront) {
+  // Cameras look along +z: a smaller z is nearer, whatever the order of creation.
+  Box("near", {10, 0}, {2, 2}).transform().localPosition.z = -1;
+  Box("far", {10, 0}, {2, 2}).transform().localPosition.z = 2;
+  EXPECT_STREQ(Hit(centre), "near");
+  scene.Destroy(scene.Find("near")->id());
+  scene.Destroy(scene.Find("far")->id());
+  scene.Step(0.016f);
+
   Box("back", {10, 0}, {4, 4});
   Box("front", {10, 0}, {1, 1});
   Box("inactive", {10, 0}, {1, 1}).gameObject().SetActive(false);

@@ -64,10 +64,11 @@ TEST(ClippedSpriteTest, DrawnPartFollowsTheWindow) {
   };
   const Case cases[] = {
       {{0, 0, 1, 1}, Rect{0, 0, 1, 1}, Rect{0, 0, 1, 1}},
-      {{-0.3f, 0, 1, 1}, Rect{0, 0, 0.7f, 1}, Rect{0.3f, 0, 0.7f, 1}},
+      {{-0.3f, 0, 1, 1}, Rect{0, 0, 0.7f, 1}, Rect{0, 0, 0.7f, 1}},  // the left part, where it stands
       {{-1, 0, 1, 1}, std::nullopt, std::nullopt},
       {{-2, 0, 1, 1}, std::nullopt, std::nullopt},
-      {{0, 0, 0.5f, 1}, Rect{0, 0, 0.5f, 1}, Rect{0, 0, 1, 1}},  // half the sprite stretched over the box
+      {{0, 0, 0.5f, 1}, Rect{0, 0, 0.5f, 1}, Rect{0, 0, 0.5f, 1}},  // cut, not stretched over the box
+      {{0.25f, 0, 2, 1}, Rect{0.25f, 0, 0.75f, 1}, Rect{0.25f, 0, 0.75f, 1}},
       {{0, 0, 0, 1}, std::nullopt, std::nullopt},
       {{std::numeric_limits<float>::quiet_NaN(), 0, 1, 1}, std::nullopt, std::nullopt},
   };
