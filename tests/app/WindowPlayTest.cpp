@@ -28,6 +28,14 @@ struct WindowPlay : FrontEndBattle {
   glm::vec2 OnScreen(const engine::GameObject& o) {
     return CameraOf(o).WorldToScreenPoint(o.transform().position());
   }
+  game::GameController& Controller() {
+    return *scene().FindWithTag(game::GameController::kTag)->GetComponent<game::GameController>();
+  }
+  engine::Renderer& RendererOf(const char* path) {
+    engine::GameObject* o = scene().Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o->GetComponent<engine::Renderer>();
+  }
 };
 
 TEST_F(WindowPlay, TouchingAHerosUltimateFiresItAndDoesNotStrike) {
@@ -43,6 +51,47 @@ TEST_F(WindowPlay, TouchingAHerosUltimateFiresItAndDoesNotStrike) {
   EXPECT_EQ(GameVariables::TapCount, taps) << "a press on a button is no strike";
   Tap(BelowTheEnemy());
   EXPECT_EQ(GameVariables::TapCount, taps + 1);
+}
+
+TEST_F(WindowPlay, EveryBannersTextIsDrawnAboveItsBand) {
+  game::GameController& gc = Controller();
+  for (auto* banner : {&gc.SceneBossText, &gc.SceneUnlockBg, &gc.SceneSpcFinish, &gc.SceneSpcFailure}) {
+    ASSERT_TRUE(banner->has_value());
+    engine::GameObject& b = scene().Instantiate(**banner, glm::vec3(0, 1.5f, 0));
+    Step(40);  // past the boss banner's zoom and the new-scene banner's slide
+    const std::string name = b.name;
+    int drawnTexts = 0;
+    for (engine::Label* text : b.GetComponentsInChildren<engine::Label>()) {
+      ASSERT_FALSE(text->text.empty()) << name;
+      const Box box = Projected(*text);
+      const auto [inside, outside] = Footprint(*text, box.Grown(40));
+      EXPECT_GT(inside, 50) << name << ": \"" << text->text << "\" is hidden behind its band";
+      ++drawnTexts;
+    }
+    EXPECT_GT(drawnTexts, 0) << name << " has no text";
+    scene().Destroy(b);
+    Step(1);
+  }
+}
+
+TEST_F(WindowPlay, TheQuitDialogsBodyHidesWhatLiesUnderItAndItsShadeTakesPressesBesideIt) {
+  engine::Input::Of(scene()).InjectBackKey();
+  Step(30);
+  engine::GameObject& quit = *scene().Find("Dialog_Quit");
+  ASSERT_TRUE(quit.activeSelf());
+  const Box body = Projected(*quit.FindChild("Content")->GetComponent<engine::Renderer>());
+  const Box inner{body.x0 + 24, body.y0 + 24, body.x1 - 24, body.y1 - 24};  // inside the rounded rim
+  engine::Renderer& enemy = *TheEnemy().gameObject().GetComponent<engine::Renderer>();
+  const Box under = Projected(enemy);
+  ASSERT_TRUE(under.y0 < inner.y1 && under.y1 > inner.y0) << "the enemy stands behind the dialog";
+  EXPECT_EQ(Footprint(enemy, inner).first, 0) << "the enemy shows through the dialog's body";
+
+  const int taps = GameVariables::TapCount;
+  const double hp = TheEnemy().fCurrentHp;
+  Tap(BelowTheEnemy());
+  EXPECT_FALSE(quit.activeSelf()) << "a press beside the dialog hides it";
+  EXPECT_EQ(GameVariables::TapCount, taps) << "and does not strike";
+  EXPECT_EQ(TheEnemy().fCurrentHp, hp);
 }
 
 }  // namespace

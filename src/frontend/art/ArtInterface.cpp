@@ -59,7 +59,8 @@ void Bar(C& c, Rgba hue) {
 void Panel(C& c, Rgba hue, float rim = 4) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   const float corner = std::min(18.0f, h / 3);
-  c.Fill(C::Box({0, 0}, {w, h}, corner), c.Vertical(hue.Lighter(0.1f).WithAlpha(0.94f), hue.Darker(0.4f).WithAlpha(0.94f)));
+  // Opaque: what lies under a window must not show through its body.
+  c.Fill(C::Box({0, 0}, {w, h}, corner), c.Vertical(hue.Lighter(0.1f), hue.Darker(0.4f)));
   c.Stroke(C::Box({rim, rim}, {w - rim, h - rim}, corner - rim), rim, Hex(0xd4af37));
 }
 

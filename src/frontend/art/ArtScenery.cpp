@@ -36,7 +36,8 @@ void Background(C& c, const Palette& p) {
   if (p.kind == Palette::Night)
     for (int i = 0; i < 40; ++i) {
       const uint32_t hsh = art::Hash(std::to_string(i));
-      c.Fill(C::Circle({float(hsh % 180), float((hsh >> 8) % 170)}, 0.6f + (hsh >> 16) % 3 * 0.4f), Hex(0xffffff));
+      // High in the sky only: a star low enough to miss the hills shone as a lone white square.
+      c.Fill(C::Circle({float(hsh % 180), float((hsh >> 8) % 100)}, 0.6f + (hsh >> 16) % 3 * 0.4f), Hex(0xffffff));
     }
   if (p.kind == Palette::Fields || p.kind == Palette::Desert || p.kind == Palette::Waste)
     c.Fill(C::Circle({140, 60}, 18), Hex(p.kind == Palette::Fields ? 0xfff6a0 : 0xfff0d0));

@@ -56,6 +56,13 @@ engine::Routine GameController::Begin() {
     baseGold = StageBalance::StageGold(GameVariables::Stage);
   }
   SpawnEnemy();
+  // A game that stopped at wave 9 (the boss left, or next) shows the boss panel with its fight
+  // button, as leaving the boss does; the boss panel is otherwise shown only on the way in or out.
+  if (GameVariables::Wave == 9 && !isBoss && !isFight) {
+    Show(UI_Boss, true);
+    Show(UI_Time, false);
+    Show(UI_Time_Progress, false);
+  }
   SpawnHero();
   SetBackground();
   auto& random = PickupEffects::Random(scene());

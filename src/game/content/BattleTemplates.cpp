@@ -6,6 +6,7 @@
 #include "game/content/TimedDestroy.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace game {
@@ -89,13 +90,21 @@ engine::Template BattleTemplates::Effect(const char* name, const char* sprite, d
           }};
 }
 
-engine::Template BattleTemplates::Banner(const char* name, const char* sprite) {
-  return {name, [sprite](engine::GameObject& obj) {
+engine::Template BattleTemplates::Banner(const char* name, const char* sprite, const char* text) {
+  return {name, [sprite, text](engine::GameObject& obj) {
             obj.layer = engine::Layers::UI;
             obj.transform().localPosition = {0.0f, 1.5f, 0.0f};
-            content::Sprite(obj, sprite, {6.0f, 1.6f}, 50);
+            content::Sprite(obj, sprite, {6.0f, 1.6f}, kBannerOrder);
+            BannerText(obj, text);
             obj.AddComponent<TimedDestroy>(2.0);
           }};
+}
+
+engine::Label& BattleTemplates::BannerText(engine::GameObject& band, const std::string& text) {
+  engine::Label& label =
+      content::Text(content::Node(band.scene(), "Text", &band), 44, kBannerOrder + 1, engine::Align::Center, text);
+  label.font = "font_freeze";
+  return label;
 }
 
 engine::Template BattleTemplates::Character(bool clone) {

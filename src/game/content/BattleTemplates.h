@@ -11,13 +11,16 @@
 //   banners     "banner_boss", "banner_new_scene", "banner_special_win", "banner_special_lose",
 //               "banner_special_intro"
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Template.h"
 
 namespace engine {
 class ClipSet;
-}
+class GameObject;
+class Label;
+}  // namespace engine
 
 namespace game {
 
@@ -28,7 +31,11 @@ struct BattleTemplates {
   static engine::Template Character(bool clone);
   static engine::Template AirBlade();
   static engine::Template Effect(const char* name, const char* sprite, double seconds, float size);
-  static engine::Template Banner(const char* name, const char* sprite);
+  // A band with its text above it, gone after 2 s.
+  static engine::Template Banner(const char* name, const char* sprite, const char* text);
+  // The text of a banner, drawn above its band.
+  static engine::Label& BannerText(engine::GameObject& band, const std::string& text);
+  static constexpr int kBannerOrder = 50;
 
   static std::shared_ptr<const engine::ClipSet> EnemyClips();
   static std::shared_ptr<const engine::ClipSet> CharacterClips();

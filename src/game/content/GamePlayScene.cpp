@@ -79,14 +79,15 @@ void BuildGamePlayScene(engine::Scene& scene) {
   gc.TransformEnemy = anchor;
   gc.Enemys = BattleTemplates::Enemies();
   gc.SmokeEffect = BattleTemplates::Effect("SmokeEffect", "fx_smoke", 0.6, 2.0f);
-  gc.SceneBossText = BattleTemplates::Banner("SceneBossText", "banner_boss");
-  gc.SceneUnlockBg = BattleTemplates::Banner("SceneUnlockBg", "banner_new_scene");
-  gc.SceneSpcFinish = BattleTemplates::Banner("SceneSpcFinish", "banner_special_win");
-  gc.SceneSpcFailure = BattleTemplates::Banner("SceneSpcFailure", "banner_special_lose");
+  gc.SceneBossText = BattleTemplates::Banner("SceneBossText", "banner_boss", "Boss!");
+  gc.SceneUnlockBg = BattleTemplates::Banner("SceneUnlockBg", "banner_new_scene", "New Scene");
+  gc.SceneSpcFinish = BattleTemplates::Banner("SceneSpcFinish", "banner_special_win", "Victory!");
+  gc.SceneSpcFailure = BattleTemplates::Banner("SceneSpcFailure", "banner_special_lose", "Defeated");
   gc.NormalFont = "font_normal";
   gc.FreezeFont = "font_freeze";
 
-  GameObject& player = scene.Instantiate(BattleTemplates::Character(false), glm::vec3(-1.8f, -2.2f, 0.0f));
+  // On the enemy's ground line, beside it; the heroes' rows stand in front of it.
+  GameObject& player = scene.Instantiate(BattleTemplates::Character(false), glm::vec3(-1.7f, -1.05f, 0.0f));
   player.name = "Player";
 
   // Health bar.
@@ -130,23 +131,26 @@ void BuildGamePlayScene(engine::Scene& scene) {
   gc.TxtWave =
       &Text(Node(scene, "TxtWave", &stage, {0.0f, -0.3f, 0.0f}), 24, kTextOrder, engine::Align::Center, "1/10");
 
-  // Boss panel: "fight" and "leave" live inside it, so they work only while it shows.
-  GameObject& boss = Node(scene, "UI_Boss", nullptr, {2.3f, 4.3f, 0.0f});
+  // Boss panel: "fight" and "leave" live inside it, so they work only while it shows. It sits
+  // between the counters and the health bar; the clock and its bar above the buttons, and the
+  // fight and leave buttons apart, so a double tap on one never reaches the other.
+  GameObject& boss = Node(scene, "UI_Boss", nullptr, {2.3f, 4.75f, 0.0f});
   Sprite(boss, "ui_boss_panel", {2.4f, 1.2f}, 25);
   gc.UI_Boss = boss;
   auto switchMode = On(gc, [](GameController& c) { c.OnClickSwitch(); });
+  constexpr glm::vec2 kBossButton{1.0f, 0.42f};
   gc.FightBoss =
-      Control(scene, "FightBoss", &boss, {0.0f, -0.2f, 0.0f}, "ui_btn_fight", {1.6f, 0.6f}, kControlOrder, switchMode);
+      Control(scene, "FightBoss", &boss, {-0.55f, -0.32f, 0.0f}, "ui_btn_fight", kBossButton, kControlOrder, switchMode);
   gc.LeaveBoss =
-      Control(scene, "LeaveBoss", &boss, {0.0f, -0.2f, 0.0f}, "ui_btn_leave", {1.6f, 0.6f}, kControlOrder, switchMode);
+      Control(scene, "LeaveBoss", &boss, {0.55f, -0.32f, 0.0f}, "ui_btn_leave", kBossButton, kControlOrder, switchMode);
   gc.LeaveScp =
-      Control(scene, "LeaveScp", &boss, {0.0f, -0.2f, 0.0f}, "ui_btn_leave", {1.6f, 0.6f}, kControlOrder, switchMode);
+      Control(scene, "LeaveScp", &boss, {0.55f, -0.32f, 0.0f}, "ui_btn_leave", kBossButton, kControlOrder, switchMode);
   GameObject& time =
-      Text(Node(scene, "UI_Time", &boss, {0.0f, 0.35f, 0.0f}), 24, kTextOrder, engine::Align::Center, "30.0")
+      Text(Node(scene, "UI_Time", &boss, {0.0f, 0.33f, 0.0f}), 24, kTextOrder, engine::Align::Center, "30.0")
           .gameObject();
   time.GetComponent<engine::Label>()->font = gc.NormalFont;
   gc.UI_Time = time;
-  GameObject& timeBar = Node(scene, "UI_Time_Progress", &boss, {0.0f, 0.1f, 0.0f});
+  GameObject& timeBar = Node(scene, "UI_Time_Progress", &boss, {0.0f, 0.05f, 0.0f});
   auto& tb = timeBar.AddComponent<engine::ClippedSprite>();
   tb.sprite = "ui_time_bar";
   tb.size = {2.0f, 0.15f};
@@ -154,7 +158,7 @@ void BuildGamePlayScene(engine::Scene& scene) {
   gc.UI_Time_Progress = timeBar;
   boss.SetActive(false);
 
-  gc.UI_FreezeTime = Control(scene, "UI_FreezeTime", nullptr, {2.3f, 3.2f, 0.0f}, "ui_btn_freeze", {0.8f, 0.8f},
+  gc.UI_FreezeTime = Control(scene, "UI_FreezeTime", nullptr, {3.15f, 3.0f, 0.0f}, "ui_btn_freeze", {0.65f, 0.65f},
                              kControlOrder, On(gc, [](GameController& c) {
                                if (c.seams.onClickFreezeTime) c.seams.onClickFreezeTime();
                              }));
@@ -171,7 +175,7 @@ void BuildGamePlayScene(engine::Scene& scene) {
     ub._Stage = e.stage;
     ub.EnemyID = e.enemy;
     ub._GameController = ctrl;
-    ub.SceneSpcBg = BattleTemplates::Banner("SceneSpcBg", "banner_special_intro");
+    ub.SceneSpcBg = BattleTemplates::Banner("SceneSpcBg", "banner_special_intro", "Special Boss");
     entry.AddComponent<Index>().index = e.hero;
     engine::ObjectRef<UIBoss> ubRef(ub);
     engine::ObjectRef<> entryRef(entry);

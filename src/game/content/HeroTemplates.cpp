@@ -31,6 +31,9 @@ using content::Sprite;
 using engine::GameObject;
 using engine::Template;
 
+// Above the HUD's buttons, below the sliding panel (HudLayout's orders 30 and 45).
+constexpr int kUnlockButtonOrder = 33;
+
 std::string Id(int hero) { return std::to_string(hero); }
 const std::string& Portrait(int hero) { return HeroProperties::HeroName[static_cast<size_t>(hero)]; }
 
@@ -161,6 +164,11 @@ Template HeroTemplates::Hero(int hero) {
 Template HeroTemplates::NewHeroWindow() {
   return {kNewHeroWindow, [](GameObject& o) {
             o.layer = engine::Layers::UI;
+            // The offer is modal: its shade takes the presses meant for what lies behind it.
+            GameObject& shade = Node(o.scene(), "Shade", &o, {});
+            Sprite(shade, "ui_dim", {7.2f, 12.8f}, 99).color = {0, 0, 0, 0.6f};
+            engine::Collider2D::AddBox(shade, {7.2f, 12.8f});
+            shade.AddComponent<engine::Button>();
             Sprite(o, "ui_window_new_hero", {5.0f, 6.0f}, 100);
             auto& w = o.AddComponent<WindowsNewHero>();
             for (int i = 0; i < HeroProperties::kHeroCount; ++i) {
@@ -182,15 +190,16 @@ Template HeroTemplates::NewHeroWindow() {
 Template HeroTemplates::UnlockButton() {
   return {"UI_BtnHero", [](GameObject& o) {
             o.layer = engine::Layers::UI;
-            Sprite(o, "ui_btn_new_hero", {1.0f, 1.0f}, 50);
+            // On the battlefield, but drawn and pressed through the interface: below the panel.
+            Sprite(o, "ui_btn_new_hero", {1.0f, 1.0f}, kUnlockButtonOrder);
             engine::Collider2D::AddBox(o, {1.0f, 1.0f});
             o.AddComponent<engine::Button>();
             auto& b = o.AddComponent<UI_BtnHero>();
             GameObject& icon = Node(o.scene(), "SpriteIcon", &o, {0.0f, 0.1f, 0.0f});
-            b.SpriteIcon.Reset(&Sprite(icon, "", {0.7f, 0.7f}, 51));
+            b.SpriteIcon.Reset(&Sprite(icon, "", {0.7f, 0.7f}, kUnlockButtonOrder + 1));
             GameObject& name = Node(o.scene(), "TextHeroName", &o, {0.0f, -0.45f, 0.0f});
             auto& label = name.AddComponent<engine::Label>();
-            label.sortingOrder = 52;
+            label.sortingOrder = kUnlockButtonOrder + 2;
             b.TextHeroName.Reset(&label);
             b.UI_New_Hero = NewHeroWindow();
           }};
@@ -198,15 +207,18 @@ Template HeroTemplates::UnlockButton() {
 
 HeroTemplates::Slots HeroTemplates::BuildSlots(engine::Scene& scene, GameObject* parent) {
   Slots slots;
-  // Ground: four rows of six below the enemy; sky: one row above it.
+  // Ground: four rows of six below the enemy, clear of the window buttons on the left and of
+  // the tap damage and DPS labels below; sky: one row above it, under the health bar. A figure
+  // takes its slot's height as its depth, so the lower rows stand in front.
   for (int i = 0; i < kGroundSlots; ++i) {
     GameObject& s = scene.CreateObject("HeroSlot_" + Id(i), parent);
-    s.transform().localPosition = {-2.5f + static_cast<float>(i % 6), -1.6f - 0.55f * static_cast<float>(i / 6), 0.0f};
+    s.transform().localPosition = {-2.1f + 0.88f * static_cast<float>(i % 6), -1.5f - 0.55f * static_cast<float>(i / 6),
+                                   0.0f};
     slots.ground.emplace_back(&s);
   }
   for (int i = 0; i < kSkySlots; ++i) {
     GameObject& s = scene.CreateObject("SkySlot_" + Id(i), parent);
-    s.transform().localPosition = {-2.5f + static_cast<float>(i), 2.6f + 0.3f * static_cast<float>(i % 2), 0.0f};
+    s.transform().localPosition = {-2.2f + 0.88f * static_cast<float>(i), 2.45f + 0.25f * static_cast<float>(i % 2), 0.0f};
     slots.sky.emplace_back(&s);
   }
   return slots;

@@ -95,9 +95,14 @@ void HudLayout::BuildDialogs(engine::Scene& scene, UIController& hud, GameContro
   early.SetActive(false);
   hud.UI_NotEnough = early;
 
-  // No shade: a press beside the quit dialog is what hides it.
-  GameObject& quit = Frame(scene, "Dialog_Quit", false, "ui_dialog_quit", {5.6f, 3.2f}, content);
+  // A press beside the quit dialog hides it at once; its shade takes that press, so it does
+  // not also strike or press what lies under it.
+  GameObject& quit = Frame(scene, "Dialog_Quit", true, "ui_dialog_quit", {5.6f, 3.2f}, content);
   engine::Collider2D::AddBox(*content, {5.6f, 3.2f});
+  engine::ObjectRef<> quitRef(quit);
+  quit.FindChild("Shade")->AddComponent<engine::Button>().onClick = [quitRef] {
+    if (GameObject* q = quitRef.get()) q->SetActive(false);
+  };
   auto& exit = quit.AddComponent<WindowsExit>();
   exit.Content = *content;
   Text(Node(scene, "Question", content, {0.0f, 0.5f, 0.0f}), 28, D + 2, engine::Align::Center, "Quit the game?");

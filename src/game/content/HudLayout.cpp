@@ -6,6 +6,7 @@
 #include "game/battle/Index.h"
 #include "game/battle/Player.h"
 #include "game/content/AchievementLayout.h"
+#include "game/content/BattleTemplates.h"
 #include "game/content/ContentNodes.h"
 #include "game/content/GamePlayScene.h"
 #include "game/content/SpendingTemplates.h"
@@ -63,8 +64,9 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
   auto& hud = root.AddComponent<UIController>();
   if (GameObject* p = scene.Find("Player")) hud.PlayerScript.Reset(p->GetComponent<Player>());
 
-  hud.UI_TapDamage = &Text(Node(scene, "UI_TapDamage", nullptr, {-1.8f, -3.55f, 0.0f}), 22, O, engine::Align::Center);
-  hud.UI_DPS = &Text(Node(scene, "UI_DPS", nullptr, {1.8f, -3.55f, 0.0f}), 22, O, engine::Align::Center);
+  // Below the heroes' rows, so no figure stands on them.
+  hud.UI_TapDamage = &Text(Node(scene, "UI_TapDamage", nullptr, {-1.8f, -4.6f, 0.0f}), 22, O, engine::Align::Center);
+  hud.UI_DPS = &Text(Node(scene, "UI_DPS", nullptr, {1.8f, -4.6f, 0.0f}), 22, O, engine::Align::Center);
 
   // Window buttons down the left edge, far enough in for the open panel to cover them.
   const WindowButton windows[] = {{"BtnAchivement", "ui_btn_achievement", &UIController::onClickAchivement},
@@ -92,11 +94,13 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
           On(hud, [](UIController& h) { h.onClickOnBar(); }));
 
   // The unlock track: the next hero's head and the bosses still to kill.
-  GameObject& unlock = Node(scene, "UnlockDisplay", nullptr, {3.0f, 2.2f, 0.0f});
+  GameObject& unlock = Node(scene, "UnlockDisplay", nullptr, {2.85f, 1.3f, 0.0f});
   Sprite(unlock, "ui_unlock_frame", {0.8f, 0.8f}, O);
   hud.UI_IconHero = &Sprite(Node(scene, "UI_IconHero", &unlock, {}), "", {0.65f, 0.65f}, O + 1);
+  // Wrapped in a box that ends inside the screen's right edge, however many bosses it names.
   hud.UI_TextNotice =
-      &Text(Node(scene, "UI_TextNotice", &unlock, {-0.2f, -0.6f, 0.0f}), 16, O + 1, engine::Align::Center);
+      &Text(Node(scene, "UI_TextNotice", &unlock, {0.0f, -0.7f, 0.0f}), 16, O + 1, engine::Align::Center);
+  hud.UI_TextNotice->box = {1.4f, 0.5f};
 
   BuildSkills(scene, hud);
   BuildDialogs(scene, hud, gc);  // the hero skill window first: the hero rows open it
@@ -122,7 +126,7 @@ void HudLayout::BuildSkills(engine::Scene& scene, UIController& hud) {
   for (int k = 0; k < UIController::kSkills; ++k) {
     const auto i = static_cast<size_t>(k);
     const std::string name = "Skill" + std::to_string(k);
-    GameObject& button = Control(scene, name, nullptr, {-2.75f + 1.1f * static_cast<float>(k), -4.4f, 0.0f},
+    GameObject& button = Control(scene, name, nullptr, {-2.75f + 1.1f * static_cast<float>(k), -5.55f, 0.0f},
                                  "ui_skill_" + std::to_string(k + 1), {0.95f, 0.95f}, O, nullptr);
     button.AddComponent<Index>().index = k;
     engine::ObjectRef<> item(button);
@@ -226,7 +230,8 @@ engine::Template HudLayout::BossBanner() {
             obj.layer = engine::Layers::UI;
             obj.transform().localPosition = {0.0f, 1.5f, 0.0f};
             GameObject& sprite = Node(obj.scene(), "Sprite", &obj);
-            Sprite(sprite, "banner_boss", {6.0f, 1.6f}, 50);
+            Sprite(sprite, "banner_boss", {6.0f, 1.6f}, BattleTemplates::kBannerOrder);
+            BattleTemplates::BannerText(sprite, "Boss!");
             obj.AddComponent<SceneBossText>()._Sprite = sprite;
           }};
 }
@@ -240,7 +245,9 @@ engine::Template HudLayout::UnlockBanner() {
             for (int i = 0; i < 2; ++i) {
               GameObject& half =
                   Node(obj.scene(), i == 0 ? "Sprite_1" : "Sprite_2", &obj, {i == 0 ? -1.5f : 1.5f, 0.0f, 0.0f});
-              Sprite(half, halves[i], {3.0f, 1.6f}, 50);
+              Sprite(half, halves[i], {3.0f, 1.6f}, BattleTemplates::kBannerOrder);
+              // Each half carries its half of the text, so the words slide in with it.
+              BattleTemplates::BannerText(half, i == 0 ? "New" : "Scene");
               (i == 0 ? banner.Sprite_1 : banner.Sprite_2) = half;
             }
           }};

@@ -38,7 +38,8 @@ engine::Template SpendingTemplates::SkillIcon() {
             Sprite(obj, "", {0.22f, 0.22f}, O + 1);
             engine::SpriteRenderer& lock =
                 Sprite(Node(s, "Lock", &obj, {}), "ui_icon_skill_lock", {0.22f, 0.22f}, O + 2);
-            Text(Node(s, "Txt", &lock.gameObject(), {0, -0.02f, 0}), 12, O + 3, Align::Center);
+            // Beside the lock, where the next icons would stand: over the icon it hid its neighbours.
+            Text(Node(s, "Txt", &lock.gameObject(), {0.14f, -0.01f, 0}), 12, O + 3, Align::Left);
           }};
 }
 
@@ -57,15 +58,16 @@ engine::Template SpendingTemplates::HeroRow(int heroID) {
             Sprite(Node(s, "Background", &obj, {}), "ui_row_bg", {7.0f, 1.25f}, O);
 
             engine::SpriteRenderer& frame =
-                Sprite(Node(s, "HeroIcon", &obj, {-3.0f, 0.12f, 0}), "ui_icon_frame_white", {0.9f, 0.9f}, O + 2);
+                Sprite(Node(s, "HeroIcon", &obj, {-2.95f, 0.16f, 0}), "ui_icon_frame_white", {0.82f, 0.82f}, O + 2);
             row.HeroIcon = frame;
             if (HeroProperties::IsHero(heroID))
               Sprite(Node(s, "Head", &frame.gameObject(), {}),
-                     HeroProperties::HeroName[static_cast<std::size_t>(heroID)], {0.8f, 0.8f}, O + 1);
+                     HeroProperties::HeroName[static_cast<std::size_t>(heroID)], {0.72f, 0.72f}, O + 1);
+            // Under the portrait, inside the card's rim.
             for (int i = 0; i < 5; ++i)
               row.UI_Icon_Star[static_cast<std::size_t>(i)] =
-                  Sprite(Node(s, "Star" + std::to_string(i), &obj, {-3.36f + 0.18f * static_cast<float>(i), -0.47f, 0}),
-                         "ui_icon_star_2", {0.17f, 0.17f}, O + 3);
+                  Sprite(Node(s, "Star" + std::to_string(i), &obj, {-3.27f + 0.16f * static_cast<float>(i), -0.37f, 0}),
+                         "ui_icon_star_2", {0.15f, 0.15f}, O + 3);
 
             row.TxtHeroName = Text(Node(s, "TxtHeroName", &obj, {-2.35f, 0.42f, 0}), 22, O + 3, Align::Left);
             row.TxtHeroDamage = Text(Node(s, "TxtHeroDamage", &obj, {-2.35f, 0.13f, 0}), 17, O + 3, Align::Left);

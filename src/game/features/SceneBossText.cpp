@@ -11,6 +11,9 @@ void SceneBossText::Awake() {
     sprite->transform().localScale = glm::vec3(3.0f);
     engine::Tweens::Scale(*sprite, placed, 0.25f).SetEase(engine::Ease::Linear);
     engine::Tweens::Fade(*sprite, 0.0f, 0.5f).SetDelay(0.5f).SetEase(engine::Ease::Linear);
+    // Its text fades with it.
+    for (engine::GameObject* child : sprite->children())
+      engine::Tweens::Fade(*child, 0.0f, 0.5f).SetDelay(0.5f).SetEase(engine::Ease::Linear);
   }
   scene().Destroy(gameObject(), kLifetime);
 }

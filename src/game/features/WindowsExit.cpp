@@ -17,9 +17,19 @@ bool WindowsExit::IsPartOfDialog(const engine::GameObject& obj) const {
   return false;
 }
 
+void WindowsExit::OnEnable() {
+  WindowAnimation::OnEnable();
+  openedFrame_ = scene().frameCount();
+}
+
 void WindowsExit::Update(float) {
   engine::Scene& s = scene();
-  auto press = engine::Input::Of(s).PrimaryPress();
+  engine::Input& input = engine::Input::Of(s);
+  if (input.GetBackKeyDown() && s.frameCount() != openedFrame_ && !closing()) {
+    OnClickNo();
+    return;
+  }
+  auto press = input.PrimaryPress();
   if (!press) return;
   // Cast through the camera that draws the dialog: through the battlefield camera a press on
   // the dialog itself would count as a press beside it.

@@ -165,5 +165,24 @@ TEST_F(DialogTest, TheBackKeyOpensTheQuitDialogAndAPressBesideItHidesIt) {
   EXPECT_TRUE(native_.quit);
 }
 
+TEST_F(DialogTest, TheBackKeyClosesTheOpenQuitDialogAsNoDoes) {
+  Build();
+  auto& quit = Any("Dialog_Quit");
+  const int taps = GV::TapCount;
+  engine::Input::Of(scene()).InjectBackKey();
+  Frames(2);
+  ASSERT_TRUE(quit.activeSelf()) << "the key that opens it does not also close it";
+  Seconds(0.3);
+  engine::Input::Of(scene()).InjectBackKey();
+  Frames(2);
+  EXPECT_TRUE(quit.activeSelf()) << "it zooms out";
+  Seconds(0.3);
+  EXPECT_FALSE(quit.activeSelf());
+  EXPECT_FALSE(native_.quit);
+  Frames(5);
+  EXPECT_FALSE(quit.activeSelf()) << "and does not open again by itself";
+  EXPECT_EQ(GV::TapCount, taps);
+}
+
 }  // namespace
 }  // namespace game::testing
