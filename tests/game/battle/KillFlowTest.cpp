@@ -227,6 +227,32 @@ TEST_F(KillFlowTest, ReloadingTheSceneResumesAtTheStageReached) {
   EXPECT_EQ(GameVariables::Wave, 3);
 }
 
+TEST_F(KillFlowTest, FightAndLeaveStandApartAndARestartAtWaveNineOffersTheFight) {
+  Build();
+  for (int w = 1; w <= 9; ++w) KillAndStep();
+  ASSERT_TRUE(gc->isBoss);
+  TapAt(PixelOf(Obj("LeaveBoss")));
+  ASSERT_FALSE(gc->isBoss);
+  ASSERT_TRUE(Shown("FightBoss"));
+  const glm::vec2 fight = PixelOf(Obj("FightBoss"));
+  TapAt(fight);
+  TapAt(fight);  // a double tap
+  EXPECT_TRUE(gc->isBoss) << "the second tap of a double tap on fight does not leave the boss";
+
+  TapAt(PixelOf(Obj("LeaveBoss")));
+  ASSERT_EQ(GameVariables::Wave, 9);
+  game::RegisterGamePlayScene(scene());
+  scene().LoadScene("GamePlay");
+  Frames(2);
+  gc = scene().FindObjectOfType<GameController>();
+  EXPECT_TRUE(Shown("UI_Boss"));
+  EXPECT_TRUE(Shown("FightBoss")) << "after a restart at wave 9 the boss can be fought at once";
+  EXPECT_FALSE(Shown("UI_Time"));
+  TapAt(PixelOf(Obj("FightBoss")));
+  EXPECT_TRUE(gc->isBoss);
+  EXPECT_TRUE(Shown("UI_Time"));
+}
+
 TEST_F(KillFlowTest, BackKeyOpensTheQuitDialog) {
   Build();
   EXPECT_FALSE(Obj("Dialog_Quit").activeSelf());
