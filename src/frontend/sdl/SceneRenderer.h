@@ -1,29 +1,22 @@
 #pragma once
+#include "frontend/art/ScenePainter.h"
+#include "frontend/art/Viewport.h"
 #include "frontend/sdl/SpriteCache.h"
 #include "frontend/sdl/TextCache.h"
-#include "frontend/art/Viewport.h"
 
 #include <SDL.h>
-
-#include <glm/glm.hpp>
 
 #include <string>
 
 namespace engine {
-class Camera;
-class Label;
-class Renderer;
 class Scene;
-class SpriteRenderer;
-}  // namespace engine
+}
 
 namespace frontend {
 
-// Draws whatever the scene holds: every active camera from the lowest depth up, each drawing the
-// renderers on the layers of its culling mask, by sortingOrder, then the nearer z in front
-// (cameras look along +z), then creation order. A scene
-// without a camera is drawn through a default one (100 design pixels per world unit).
-class SceneRenderer {
+// Draws whatever the scene holds through SDL: the shared painter decides what goes where (see
+// ScenePainter), this puts it on an SDL renderer with cached textures of the art and the text.
+class SceneRenderer : public DrawTarget {
  public:
   SceneRenderer(SDL_Renderer* renderer, std::string fontFile);
 
@@ -34,17 +27,15 @@ class SceneRenderer {
   TextCache& text() { return text_; }
   SDL_Renderer* sdl() const { return renderer_; }
 
- private:
-  struct View {
-    glm::vec3 eye;
-    float pixelsPerUnit;  // output pixels per world unit
-    const Viewport* viewport;
-    glm::vec2 ToOutput(glm::vec3 world) const;
-  };
-  void DrawRenderer(const engine::Renderer& r, const View& view);
-  void DrawSprite(const engine::SpriteRenderer& s, const View& view);
-  void DrawLabel(const engine::Label& l, const View& view);
+  void Fill(const PixelRect& area, float r, float g, float b) override;
+  void Clip(const std::optional<PixelRect>& area) override;
+  void Sprite(std::string_view name, const SpriteDraw& draw) override;
+  void Text(std::string_view text, bool bold, int size, float scale, glm::vec2 at, float r, float g, float b,
+            float a) override;
+  int MeasureText(std::string_view text, bool bold, int size) override;
+  int LineHeight(bool bold, int size) override;
 
+ private:
   SDL_Renderer* renderer_;
   SpriteCache sprites_;
   TextCache text_;

@@ -35,17 +35,6 @@ TextCache::~TextCache() {
     if (f) TTF_CloseFont(f);
 }
 
-int TextCache::RoundSize(float px) {
-  if (!std::isfinite(px)) return 6;
-  const int step = px < 40 ? 2 : 4;
-  return std::clamp(static_cast<int>(std::lround(px / step)) * step, 6, 240);
-}
-
-bool TextCache::IsBold(std::string_view fontName) {
-  // The game's second face (the frozen timer, headings) is the bold one; "" and "normal" are regular.
-  return !fontName.empty() && fontName.find("normal") == std::string_view::npos;
-}
-
 TTF_Font* TextCache::Font(bool bold, int size) {
   if (!ok_) return nullptr;
   auto [it, fresh] = fonts_.try_emplace({bold, size}, nullptr);

@@ -26,9 +26,6 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   bool ok() const { return ok_; }
-  static int RoundSize(float px);
-  // Which face a label's font name picks.
-  static bool IsBold(std::string_view fontName);
 
   TTF_Font* Font(bool bold, int size);
   const Piece& Get(bool bold, int size, const std::string& text);

@@ -1,6 +1,6 @@
-// Labels: rich-text runs broken into lines (at "\n" and, inside a box, at spaces), each piece a
-// white text texture tinted with its run's colour, inline icons as sprites one line high.
-#include "frontend/sdl/SceneRenderer.h"
+// Labels: rich-text runs broken into lines (at "\n" and, inside a box, at spaces), each piece of
+// text drawn in its run's colour, inline icons as sprites one line high.
+#include "frontend/art/ScenePainter.h"
 
 #include "platform/render/Label.h"
 #include "platform/render/RichText.h"
@@ -41,16 +41,16 @@ std::vector<std::string> Tokens(const std::string& s) {
 
 }  // namespace
 
-void SceneRenderer::DrawLabel(const engine::Label& l, const View& view) {
+void ScenePainter::PaintLabel(const engine::Label& l, const View& view, DrawTarget& target) {
   if (l.text.empty()) return;
   const engine::Transform& t = l.transform();
   const glm::vec3 scale = glm::abs(t.lossyScale());
   const float fontPx = l.fontSize / engine::Label::kPixelsPerUnit * view.pixelsPerUnit * scale.y;
   if (!(fontPx >= 2) || !std::isfinite(fontPx)) return;
-  const bool bold = TextCache::IsBold(l.font);
-  const int size = TextCache::RoundSize(fontPx);
+  const bool bold = IsBold(l.font);
+  const int size = RoundTextSize(fontPx);
   const float k = fontPx / static_cast<float>(size);
-  const int lineH = text_.LineHeight(bold, size);
+  const int lineH = target.LineHeight(bold, size);
   const bool boxed = l.box.x > 0 && l.box.y > 0;
   const float boxW = l.box.x * scale.x * view.pixelsPerUnit;
   const float maxWidth = boxed ? boxW / k : 1e9f;
@@ -72,7 +72,7 @@ void SceneRenderer::DrawLabel(const engine::Label& l, const View& view) {
     if (p.sprite < 0 && last && last->sprite < 0 && last->color == p.color) {
       line->width -= last->width;
       last->text += p.text;
-      last->width = text_.Measure(bold, size, last->text);
+      last->width = target.MeasureText(last->text, bold, size);
       line->width += last->width;
     } else {
       line->width += p.width;
@@ -91,7 +91,7 @@ void SceneRenderer::DrawLabel(const engine::Label& l, const View& view) {
       const size_t nl = run.text.find('\n', start);
       const std::string part = run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
       for (std::string& tok : Tokens(part)) {
-        const int w = text_.Measure(bold, size, tok);
+        const int w = target.MeasureText(tok, bold, size);
         place({std::move(tok), -1, c, w});
       }
       if (nl == std::string::npos) break;
@@ -114,24 +114,14 @@ void SceneRenderer::DrawLabel(const engine::Label& l, const View& view) {
     for (const Piece& p : line.pieces) {
       const float pw = static_cast<float>(p.width) * k;
       if (p.sprite >= 0) {
-        const SpriteCache::Entry& e = sprites_.Get(l.InlineSprite(p.sprite));
-        if (e.texture) {
-          const SDL_FRect dst{x + pw * 0.05f, y + lineStep * 0.05f, pw * 0.9f, lineStep * 0.9f};
-          // Icons keep their own colours; only the fade reaches them.
-          SDL_SetTextureColorMod(e.texture, 255, 255, 255);
-          SDL_SetTextureAlphaMod(e.texture, static_cast<Uint8>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * 255)));
-          SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
-        }
+        // Icons keep their own colours; only the fade reaches them.
+        SpriteDraw icon;
+        icon.target = {x + pw * 0.05f, y + lineStep * 0.05f, pw * 0.9f, lineStep * 0.9f};
+        icon.origin = {icon.target.x, icon.target.y};
+        icon.a = std::clamp(p.color.a, 0.0f, 1.0f);
+        target.Sprite(l.InlineSprite(p.sprite), icon);
       } else if (!p.text.empty()) {
-        const TextCache::Piece& tex = text_.Get(bold, size, p.text);
-        if (tex.texture) {
-          const SDL_FRect dst{x, y, static_cast<float>(tex.width) * k, static_cast<float>(tex.height) * k};
-          SDL_SetTextureColorMod(tex.texture, static_cast<Uint8>(std::lround(std::clamp(p.color.r, 0.0f, 1.0f) * 255)),
-                                 static_cast<Uint8>(std::lround(std::clamp(p.color.g, 0.0f, 1.0f) * 255)),
-                                 static_cast<Uint8>(std::lround(std::clamp(p.color.b, 0.0f, 1.0f) * 255)));
-          SDL_SetTextureAlphaMod(tex.texture, static_cast<Uint8>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * 255)));
-          SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
-        }
+        target.Text(p.text, bold, size, k, {x, y}, p.color.r, p.color.g, p.color.b, p.color.a);
       }
       x += pw;
     }
