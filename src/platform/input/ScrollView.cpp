@@ -1,11 +1,9 @@
 #include "platform/input/ScrollView.h"
 
-#include "platform/input/Button.h"
 #include "platform/input/Cameras.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -104,16 +102,17 @@ void ScrollView::Apply() {
   if (!c) return;
   scroll_ = std::clamp(scroll_, 0.0f, maxScroll());
   c->transform().localPosition.y = topY + scroll_;
-  ClipTree(*c, WorldViewport());
+  const Rect window = WorldViewport();
+  const uint64_t version = c->transform().treeVersion();
+  if (c->id() == clippedContent_ && version == clippedVersion_ && window == clippedWindow_) return;
+  ClipTree(*c, window);
+  clippedContent_ = c->id();
+  clippedVersion_ = version;
+  clippedWindow_ = window;
 }
 
 void ScrollView::ClipTree(GameObject& obj, const Rect& window) {
-  for (auto& comp : obj.components()) {
-    Component* p = comp.get();
-    if (auto* r = dynamic_cast<Renderer*>(p)) r->clip = window;
-    else if (auto* col = dynamic_cast<Collider2D*>(p)) col->clip = window;
-    else if (auto* b = dynamic_cast<Button*>(p)) b->clickOnRelease = true;
-  }
+  for (auto& comp : obj.components()) comp->ClipTo(window);
   for (Transform* child : obj.transform().children()) ClipTree(child->gameObject(), window);
 }
 

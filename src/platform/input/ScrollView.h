@@ -11,7 +11,8 @@ namespace engine {
 
 // A list dragged up and down through a window. The content (usually a child object) moves along
 // this object's local y; whatever of it lies outside the viewport is clipped every frame: drawn
-// only inside, pressed only inside. Its buttons click on release (see Button), so that a drag
+// only inside, pressed only inside. The content is clipped again when the window moves or the
+// content's subtree changes (see Transform::treeVersion), not every frame. Its buttons click on release (see Button), so that a drag
 // that starts on one does not press it.
 // A drag starts with a press inside the viewport whose front-most collider belongs to this
 // object, its content or dragArea; it becomes a drag once it travels Input::kDragThresholdPx,
@@ -51,6 +52,10 @@ class ScrollView : public Component {
     float startScroll;
   };
   std::optional<Pointer> pointer_;
+  // What the content was last clipped to: clipped again only when one of these changed.
+  ObjectId clippedContent_{};
+  uint64_t clippedVersion_ = 0;
+  Rect clippedWindow_{};
   float scroll_ = 0;
   bool dragging_ = false;
 };

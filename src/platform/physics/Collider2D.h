@@ -44,6 +44,7 @@ class Collider2D : public Component {
   bool participates() const;
 
   void Awake() override;
+  void ClipTo(const Rect& worldWindow) override { clip = worldWindow; }
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ class Renderer : public Component {
   Rect WorldBounds() const;
   // Active, enabled and not hidden.
   bool Drawn() const { return isActiveAndEnabled() && visible; }
+  void ClipTo(const Rect& worldWindow) override { clip = worldWindow; }
 
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/Rect.h"
 #include "platform/time/Routine.h"
 
 #include <cstdint>
@@ -66,6 +67,8 @@ class Component {
   virtual void OnApplicationQuit() {}
   // A trigger collider of this object began touching another collider (read after the physics step).
   virtual void OnTriggerEnter2D(GameObject& other) {}
+  // Inside a scrolled list: drawn and pressed only within this world rectangle (see ScrollView).
+  virtual void ClipTo(const Rect& worldWindow) {}
 
   uint64_t serial() const { return serial_; }
 

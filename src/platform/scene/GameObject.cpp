@@ -51,6 +51,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, bool updates) {
   c->updates_ = updates;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  transform_.MarkTreeChanged();
   scene_.OnComponentAttached(ref);
 }
 

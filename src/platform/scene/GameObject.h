@@ -2,6 +2,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/ObjectId.h"
+#include "platform/scene/Tag.h"
 #include "platform/scene/Transform.h"
 
 #include <memory>
@@ -24,11 +25,12 @@ class GameObject {
 
   Scene& scene() const { return scene_; }
   ObjectId id() const { return id_; }
+  uint64_t serial() const { return serial_; }  // creation order
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
 
   std::string name;
-  std::string tag = "Untagged";
+  Tag tag{*this};
   int layer = Layers::Default;
 
   bool activeSelf() const { return activeSelf_; }
@@ -82,6 +84,7 @@ class GameObject {
   void SetActiveInHierarchy(bool on);
   Scene& scene_;
   ObjectId id_;
+  uint64_t serial_ = 0;
   Transform transform_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

@@ -41,6 +41,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   Slot& slot = slots_[index];
   slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation});
   GameObject& obj = *slot.object;
+  obj.serial_ = nextSerial_++;
   obj.name = std::move(name);
   if (parent) obj.SetParent(parent);
   order_.push_back(obj.id());
@@ -164,17 +165,42 @@ GameObject* Scene::Resolve(ObjectId id) const {
   return (s.object && s.generation == id.generation) ? s.object.get() : nullptr;
 }
 
+void Scene::Retag(GameObject& obj, std::string_view oldTag) {
+  if (oldTag != Tag::kNone)
+    if (auto it = tagged_.find(oldTag); it != tagged_.end()) {
+      std::erase(it->second, &obj);
+      if (it->second.empty()) tagged_.erase(it);
+    }
+  if (obj.tag != Tag::kNone && !obj.pendingDestroy()) tagged_[obj.tag.str()].push_back(&obj);
+}
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-  for (ObjectId id : order_)
-    if (GameObject* o = Resolve(id); o && !o->pendingDestroy() && o->tag == tag && o->activeInHierarchy()) return o;
-  return nullptr;
+  if (tag == Tag::kNone) {
+    for (ObjectId id : order_)
+      if (GameObject* o = Resolve(id); o && !o->pendingDestroy() && o->tag == tag && o->activeInHierarchy()) return o;
+    return nullptr;
+  }
+  auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return nullptr;
+  GameObject* first = nullptr;
+  for (GameObject* o : it->second)
+    if (!o->pendingDestroy() && o->activeInHierarchy() && (!first || o->serial_ < first->serial_)) first = o;
+  return first;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (ObjectId id : order_)
-    if (GameObject* o = Resolve(id); o && !o->pendingDestroy() && o->tag == tag && o->activeInHierarchy())
-      out.push_back(o);
+  if (tag == Tag::kNone) {
+    for (ObjectId id : order_)
+      if (GameObject* o = Resolve(id); o && !o->pendingDestroy() && o->tag == tag && o->activeInHierarchy())
+        out.push_back(o);
+    return out;
+  }
+  auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return out;
+  for (GameObject* o : it->second)
+    if (!o->pendingDestroy() && o->activeInHierarchy()) out.push_back(o);
+  std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
   return out;
 }
 
@@ -333,6 +359,7 @@ void Scene::DestroyNow(GameObject& obj, std::vector<uint32_t>& freed) {
     routines_.StopAll(c);
   }
   for (auto& [phase, s] : systems_) s->OnObjectDestroyed(obj);
+  if (obj.tag != Tag::kNone) Retag(obj, obj.tag);  // out of the index: it is pending destroy
   freed.push_back(obj.id().index);
 }
 

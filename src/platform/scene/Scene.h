@@ -101,6 +101,7 @@ class Scene {
   void PropagateActive(GameObject& obj, bool active);
   // Between OnEnable and OnDisable: calls the notification and keeps the lists.
   void SetLive(Component& c, bool live);
+  void Retag(GameObject& obj, std::string_view oldTag);
   bool building() const { return building_ > 0; }
 
  private:
@@ -131,6 +132,7 @@ class Scene {
   std::vector<Component*> updateList_;   // live (or just left), overriding Update, by serial
   std::vector<Component*> joiningUpdate_;  // became live since the list was last joined
   bool listsNeedPruning_ = false;
+  std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;  // all but "Untagged"
   std::vector<ObjectId> destroyQueue_;
   struct Delayed {
     ObjectId id;

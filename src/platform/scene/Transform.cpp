@@ -42,11 +42,19 @@ void Transform::SetParent(Transform* parent) {
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->MarkTreeChanged();
   }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->MarkTreeChanged();
+  }
   // Under an inactive parent the object stops, as if deactivated (and starts again when moved out).
   if (!owner_.pendingDestroy()) owner_.RefreshActive();
+}
+
+void Transform::MarkTreeChanged() {
+  for (Transform* t = this; t; t = t->parent_) ++t->treeVersion_;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -35,12 +36,17 @@ class Transform {
   // Keeps the local values (not the world position), like parenting in an editor's prefab.
   void SetParent(Transform* parent);
   bool IsChildOf(const Transform& other) const;
+  // Grows whenever an object joins or leaves this subtree or gets a component: what walks a
+  // subtree (a list's clipping) walks again only when it changed.
+  uint64_t treeVersion() const { return treeVersion_; }
+  void MarkTreeChanged();
 
  private:
   glm::mat4 LocalMatrix() const;
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t treeVersion_ = 0;
 };
 
 }  // namespace engine

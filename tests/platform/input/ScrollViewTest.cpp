@@ -165,3 +165,20 @@ TEST_F(ScrollFixture, APressOutsideTheWindowOrOnSomethingInFrontDoesNotDrag) {
   Drag({0, 1}, {0, 3});
   EXPECT_FLOAT_EQ(view->scroll(), 2.0f);
 }
+
+TEST_F(ScrollFixture, WhatJoinsTheListLaterAndAMovedWindowAreClippedAgain) {
+  // A row added after the list settled, and a label given to an old row.
+  GameObject& late = scene.CreateObject("Late", content);
+  late.transform().localPosition = {0, -10, 0};
+  auto& lateSprite = late.AddComponent<SpriteRenderer>();
+  auto& badge = rows[2]->AddComponent<SpriteRenderer>();
+  Frame();
+  ASSERT_TRUE(lateSprite.clip.has_value());
+  EXPECT_EQ(*lateSprite.clip, (Rect{-2, -2, 4, 4}));
+  ASSERT_TRUE(badge.clip.has_value());
+  // The panel slides: the window follows it.
+  view->gameObject().transform().localPosition = {1, 0, 0};
+  Frame();
+  EXPECT_EQ(*lateSprite.clip, (Rect{-1, -2, 4, 4}));
+  EXPECT_EQ(*rows[9]->GetComponent<Collider2D>()->clip, (Rect{-1, -2, 4, 4}));
+}

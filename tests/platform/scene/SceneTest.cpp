@@ -318,3 +318,25 @@ TEST(SceneLists, ComponentsWithoutUpdateAndDestroyedOnesLeaveNoTrace) {
   scene.Step(0.1f);
   EXPECT_EQ(log, (std::vector<std::string>{"c.Start", "b.Update", "c.Update"}));
 }
+
+TEST(SceneLists, FindWithTagFollowsRetaggingActivationAndCreationOrder) {
+  Scene scene;
+  GameObject& late = scene.CreateObject("late");
+  GameObject& early = scene.CreateObject("early");
+  early.tag = "Enemy";
+  late.tag = "Enemy";
+  EXPECT_EQ(scene.FindWithTag("Enemy"), &late) << "creation order, not tagging order";
+  late.SetActive(false);
+  EXPECT_EQ(scene.FindWithTag("Enemy"), &early);
+  early.tag = "Boss";
+  EXPECT_EQ(scene.FindWithTag("Enemy"), nullptr);
+  EXPECT_EQ(scene.FindWithTag("Boss"), &early);
+  late.SetActive(true);
+  late.tag = early.tag;
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Boss"), (std::vector<GameObject*>{&late, &early}));
+  scene.Destroy(early);
+  scene.Step(0.1f);
+  GameObject& reused = scene.CreateObject("reused");
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Boss"), (std::vector<GameObject*>{&late}));
+  EXPECT_EQ(scene.FindWithTag("Untagged"), &reused);
+}
