@@ -35,6 +35,7 @@ Rgba HueOf(std::string_view s, float sat, float v) { return Hue(static_cast<floa
 std::optional<Canvas> ArtBook::Paint(std::string_view name) {
   if (name.empty()) return std::nullopt;
   // Controls first: their exact names would otherwise fall to looser families by a word in them.
+  if (auto c = PaintReward(name)) return c;
   if (auto c = PaintControl(name)) return c;
   if (auto c = PaintScenery(name)) return c;
   if (auto c = PaintFigure(name)) return c;

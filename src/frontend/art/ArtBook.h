@@ -23,6 +23,7 @@ struct ArtBook {
   static std::optional<Canvas> PaintInterface(std::string_view name);  // buttons, icons, frames, bars
   static std::optional<Canvas> PaintScenery(std::string_view name);    // backgrounds, effects, banners
   static std::optional<Canvas> PaintControl(std::string_view name);    // HUD controls, skill and tab icons
+  static std::optional<Canvas> PaintReward(std::string_view name);     // gifts, calendar, robots, offline
 };
 
 // Helpers shared by the painters.

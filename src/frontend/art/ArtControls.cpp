@@ -45,9 +45,9 @@ constexpr Face kWide[] = {
     {"ui_btn_close", Glyph::Cross, 0xe53935}, {"ui_btn_fight", Glyph::Swords, 0xd32f2f}, {"ui_btn_leave", Glyph::Door, 0x8d6e63},
 };
 
-// The five tabs of the sliding panel: the character, the heroes, the relics, special fights, the shop.
+// The five tabs of the sliding panel: the character, the heroes, the hero gifts, special fights, the shop.
 constexpr Face kTabs[] = {
-    {"_yx_", Glyph::Sword, 0x90caf9}, {"_yb_", Glyph::Group, 0xa5d6a7}, {"_jg_", Glyph::Shield, 0xce93d8},
+    {"_yx_", Glyph::Sword, 0x90caf9}, {"_yb_", Glyph::Group, 0xa5d6a7}, {"_jg_", Glyph::Gift, 0xce93d8},
     {"_scp_", Glyph::Swords, 0xef9a9a}, {"_shop_", Glyph::Bag, 0xffcc80},
 };
 

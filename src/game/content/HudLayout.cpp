@@ -9,6 +9,7 @@
 #include "game/content/BattleTemplates.h"
 #include "game/content/ContentNodes.h"
 #include "game/content/GamePlayScene.h"
+#include "game/content/RewardTemplates.h"
 #include "game/content/SpendingTemplates.h"
 #include "game/core/HeroProperties.h"
 #include "game/features/AudioController.h"
@@ -108,6 +109,7 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
   BuildOptions(scene);
   AchievementLayout::BuildWindow(scene, hud, gc);
   AchievementLayout::BuildBadges(scene, hud);
+  RewardTemplates::Build(scene, hud, gc);  // the gifts on the third tab, the calendar, robot and offline windows
 
   gc.SceneBossText = BossBanner();
   gc.SceneUnlockBg = UnlockBanner();
@@ -182,7 +184,6 @@ void HudLayout::BuildPanel(engine::Scene& scene, UIController& hud, GameControll
     content.transform().localScale = kUnstretch;
     hud.TabContents.emplace_back(content);
   }
-  Text(Node(scene, "Caption", hud.TabContents[2].get(), {}), 26, P + 2, engine::Align::Center, "Artifacts");
   hud.UI_Remaining = &Text(Node(scene, "UI_Remaining", hud.TabContents[3].get(), {}), 24, P + 2, engine::Align::Center);
   Text(Node(scene, "Caption", hud.TabContents[4].get(), {}), 26, P + 2, engine::Align::Center, "Shop");
   for (auto& c : hud.TabContents) c->SetActive(false);

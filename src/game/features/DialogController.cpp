@@ -50,17 +50,21 @@ void DialogController::OpenHero(int price, int firstHero, int endHero) {
     return;
   }
   if (UIController* hud = Hud()) hud->onClickOutSlider();
-  const engine::Template* window = UI_NewHero ? &*UI_NewHero : s.templates().Find(HeroTemplates::kNewHeroWindow);
-  if (window) {
-    engine::GameObject& obj = s.Instantiate(*window, glm::vec3(0.0f));
-    if (auto* w = obj.GetComponent<WindowsNewHero>()) {
-      w->IndexNewHero = 0;
-      engine::Random* random = s.hasServices() ? s.services().random : nullptr;
-      w->iD = random ? random->Range(firstHero, endHero) : firstHero;
-    }
-  }
+  ShowNewHero(s, UI_NewHero, firstHero, endHero);
   GV::Jewel -= price;
   LifeCycleGame::SaveNow();
+}
+
+void DialogController::ShowNewHero(engine::Scene& s, const std::optional<engine::Template>& newHero, int firstHero,
+                                   int endHero) {
+  const engine::Template* window = newHero ? &*newHero : s.templates().Find(HeroTemplates::kNewHeroWindow);
+  if (!window) return;
+  engine::GameObject& obj = s.Instantiate(*window, glm::vec3(0.0f));
+  if (auto* w = obj.GetComponent<WindowsNewHero>()) {
+    w->IndexNewHero = 0;
+    engine::Random* random = s.hasServices() ? s.services().random : nullptr;
+    w->iD = random ? random->Range(firstHero, endHero) : firstHero;
+  }
 }
 
 void DialogController::OnClickOK() {

@@ -35,6 +35,11 @@ class DialogController : public HudWindow {
   void Start() override;
   void OnClickOK();
 
+  // The new-hero window for a hero drawn from [firstHero, endHero); `newHero` unset: the
+  // scene's template of that window.
+  static void ShowNewHero(engine::Scene& scene, const std::optional<engine::Template>& newHero, int firstHero,
+                          int endHero);
+
  protected:
   void OnOpen() override;
 

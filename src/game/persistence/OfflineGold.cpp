@@ -2,12 +2,14 @@
 
 #include "game/battle/GameController.h"
 #include "game/persistence/LifeCycleGame.h"
+#include "game/persistence/SaveFiles.h"
 #include "game/persistence/SavePrefs.h"
 #include "game/persistence/WindowsOffline.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Services.h"
+#include "platform/store/StoreError.h"
 
 #include <algorithm>
 
@@ -22,9 +24,22 @@ bool OfflineGold::Measure() {
   const engine::Clock& clock = *scene().services().clock;
   currentDate = clock.Now();
   engine::SettingsStore* store = scene().services().store;
-  if (!store || !store->HasKey(kStampKey)) return false;
-  SavePrefs prefs(*store, LifeCycleGame::log);
-  auto stamp = prefs.GetStamp(kStampKey);
+  if (!store) return false;
+  std::optional<int64_t> stamp;
+  try {
+    if (!store->HasKey(kStampKey)) return false;
+    SavePrefs prefs(*store, LifeCycleGame::log);
+    stamp = prefs.GetStamp(kStampKey);
+  } catch (const engine::StoreError& e) {
+    // Nothing is offered for an absence that cannot be measured.
+    difference = {};
+    if (!storeErrorTold_) {
+      storeErrorTold_ = true;
+      SaveFiles::Tell(scene().services().native, "Save",
+                      std::string("The time away could not be read (") + e.what() + "). No offline gold this time.");
+    }
+    return true;
+  }
   auto when = stamp ? clock.FromBinary(*stamp) : std::nullopt;
   // An unreadable stamp offers nothing rather than an absence measured from year one.
   if (!when) return false;
@@ -69,6 +84,8 @@ void OfflineGold::OnClickRevice() {
   const int m = minutes();
   // A clock set back gives a negative m: that offers nothing, as zero does.
   if (m <= 0) return;
+  // Taken already: the button is hidden until the next measurement offers again.
+  if (auto* button = BtnRevice.get(); button && !button->activeInHierarchy()) return;
   auto* windowObj = WindowsOffline.get();
   auto* window = windowObj ? windowObj->GetComponent<game::WindowsOffline>() : nullptr;
   if (!window) return;

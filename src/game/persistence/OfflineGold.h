@@ -35,6 +35,7 @@ class OfflineGold : public engine::Component {
   bool Measure();
   void ShowButton();
 
+  bool storeErrorTold_ = false;
   float slideFromX_ = 0;
   float slideElapsed_ = -1;  // < 0: not sliding
 };

@@ -1,5 +1,6 @@
 #include "game/screens/UIController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -14,6 +15,8 @@
 #include "game/core/UltilG.h"
 #include "game/features/AudioController.h"
 #include "game/features/DialogController.h"
+#include "game/features/WindowsAutotap.h"
+#include "game/features/WindowsDailyGift.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Clock.h"
@@ -113,14 +116,22 @@ void UIController::RefreshDamageLabels() {
 }
 
 void UIController::RestoreRobot() {
+  // A damaged or edited save: no time below zero.
+  for (int& left : GV::AutoTime) left = std::max(left, 0);
   for (size_t i = 0; i < GV::AutoTime.size(); ++i) {
     if (GV::AutoTime[i] == 0) continue;
     GV::indexStatic = static_cast<int>(i);
     Show(UI_AutoTime, true);
     SetText(UI_AutoTime, UltilG::FormatTime(GV::AutoTime[i]));
-    if (PP::isAuto) Auto_Invoke();
+    if (PP::isAuto) {
+      // The bonus is not saved; the robot the player paid for brings it back.
+      GV::AutoRewardGold = WindowsAutotap::GoldWhileWorking(static_cast<int>(i));
+      Auto_Invoke();
+    }
     return;
   }
+  // No robot has time left: nothing may tap for free.
+  PP::isAuto = false;
 }
 
 void UIController::DailyRefill() {
@@ -137,12 +148,7 @@ void UIController::DailyRefill() {
   }
 }
 
-void UIController::CheckDaily() {
-  engine::SettingsStore* store = StoreOf(scene());
-  engine::Clock* clock = ClockOf(scene());
-  const bool taken = store && clock && store->HasKey(kDayKey) && store->GetInt(kDayKey) == clock->Now().Day();
-  Show(Notifi_DailyGift, !taken);
-}
+void UIController::CheckDaily() { Show(Notifi_DailyGift, !WindowsDailyGift::TakenToday(scene())); }
 
 void UIController::Auto_Invoke() {
   const int i = GV::indexStatic;
@@ -160,13 +166,29 @@ void UIController::Auto_Invoke() {
     return;
   }
   left -= 1;
+  lastAutoTick_ = scene().time();
   SetText(UI_AutoTime, UltilG::FormatTime(left));
   // One chain of ticks, however often a tick is asked for from outside.
   CancelInvoke("Auto_Invoke");
   Invoke("Auto_Invoke", 1.0);
 }
 
-void UIController::Auto_Cancel() { CancelInvoke("Auto_Invoke"); }
+void UIController::Auto_Cancel() {
+  if (IsInvoking("Auto_Invoke")) autoCarry_ = std::clamp(scene().time() - lastAutoTick_, 0.0, 1.0);
+  CancelInvoke("Auto_Invoke");
+}
+
+void UIController::Auto_Continue() {
+  // Ticking at once would charge a second for every pause; not ticking would give one away.
+  CancelInvoke("Auto_Invoke");
+  Invoke("Auto_Invoke", 1.0 - autoCarry_);
+  autoCarry_ = 0;
+  const int i = GV::indexStatic;
+  if (i >= 0 && i < static_cast<int>(GV::AutoTime.size())) {
+    Show(UI_AutoTime, true);
+    SetText(UI_AutoTime, UltilG::FormatTime(GV::AutoTime[static_cast<size_t>(i)]));
+  }
+}
 
 void UIController::OnApplicationPause(bool paused) {
   if (!paused || !adCountdown) return;

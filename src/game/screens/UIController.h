@@ -124,6 +124,8 @@ class UIController : public engine::Component {
   void CheckDaily();
   void Auto_Invoke();
   void Auto_Cancel();
+  // A paused robot goes on: its next tick comes when the second cut short by the pause is full.
+  void Auto_Continue();
 
   // The six skills: running display update, its end, one cooldown tick (k = skill - 1).
   void SkinBegin(int k, float floatParams);
@@ -161,6 +163,8 @@ class UIController : public engine::Component {
   void DailyRefill();
   void RestoreRobot();
   std::array<engine::Tween, kSkills> skillDisplay_;
+  double lastAutoTick_ = 0;  // game time of the robot's last tick
+  double autoCarry_ = 0;     // seconds of the robot's second already worked when it was paused
   std::string tapText_, dpsText_;
 };
 

@@ -165,9 +165,10 @@ TEST_F(OfflineTest, TenTimesForOneHundredFiftyJewel) {
 
 TEST_F(OfflineTest, SecondPressDuringTheCloseNeitherPaysNorChargesAgain) {
   GV::Jewel = 500;
-  LeftAgo(TimeSpan::FromMinutes(7));
   for (int pressed : {1, 2}) {
     SCOPED_TRACE(pressed);
+    offlineObj->SetActive(false);
+    LeftAgo(TimeSpan::FromMinutes(7));  // a reward is taken once per measurement
     offline->OnClickRevice();
     Frames(20);
     const double jewel = GV::Jewel;

@@ -1,0 +1,160 @@
+#include "game/features/WindowsDailyGift.h"
+
+#include "game/battle/Coin.h"
+#include "game/battle/GameController.h"
+#include "game/battle/Soul.h"
+#include "game/core/GameVariables.h"
+#include "game/features/AudioController.h"
+#include "game/persistence/LifeCycleGame.h"
+#include "game/persistence/RewardSave.h"
+#include "game/screens/UIController.h"
+#include "game/screens/Widgets.h"
+#include "platform/input/Button.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Random.h"
+#include "platform/services/Services.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/store/StoreError.h"
+
+namespace game {
+
+using GV = GameVariables;
+
+namespace {
+
+engine::SettingsStore* StoreOf(engine::Scene& s) { return s.hasServices() ? s.services().store : nullptr; }
+engine::Clock* ClockOf(engine::Scene& s) { return s.hasServices() ? s.services().clock : nullptr; }
+
+}  // namespace
+
+WindowsDailyGift::WindowsDailyGift() {
+  openSound = AudioController::effect_open_windows;
+  closeSound = AudioController::effect_close_windows;
+}
+
+void WindowsDailyGift::Start() {
+  Battle();
+  HudWindow::Start();
+}
+
+GameController* WindowsDailyGift::Battle() {
+  if (!_gamecontroller)
+    if (auto* o = scene().FindWithTag(GameController::kTag)) _gamecontroller.Reset(o->GetComponent<GameController>());
+  return _gamecontroller.get();
+}
+
+int WindowsDailyGift::DayIndex(const std::string& weekday) {
+  for (int i = 0; i < kDays; ++i)
+    if (weekday == kWeek[static_cast<size_t>(i)].weekday) return i;
+  return -1;
+}
+
+bool WindowsDailyGift::TakenToday(engine::Scene& scene) {
+  engine::SettingsStore* store = StoreOf(scene);
+  engine::Clock* clock = ClockOf(scene);
+  if (!store || !clock) return false;
+  try {
+    return store->HasKey(UIController::kDayKey) && store->GetInt(UIController::kDayKey) == clock->Now().Day();
+  } catch (const engine::StoreError&) {
+    return true;
+  }
+}
+
+void WindowsDailyGift::AcceptLooks(bool taken) {
+  widgets::SetSprite(AcceptUp, taken ? kTakenSprite : kAcceptSprite);
+  widgets::SetSprite(AcceptDown, taken ? kTakenSprite : kAcceptPressedSprite);
+  if (engine::GameObject* button = BtnAccept.get()) {
+    if (auto* box = button->GetComponent<engine::Collider2D>()) box->SetEnabled(!taken);
+    if (auto* b = button->GetComponent<engine::Button>()) b->interactable = !taken;
+  }
+}
+
+void WindowsDailyGift::OnOpen() {
+  AcceptLooks(TakenToday(scene()));
+  engine::Clock* clock = ClockOf(scene());
+  GV::DayOfWeek = clock ? std::string(clock->Now().DayOfWeekName()) : std::string();
+  SetPositionGiftLight();
+  widgets::SetText(txt, "Today: <#ffff00ff>" + GV::DayOfWeek + "</color>\nReward: " + gift);
+}
+
+void WindowsDailyGift::SetPositionGiftLight() {
+  if (GV::DayOfWeek.empty()) return;
+  const int i = DayIndex(GV::DayOfWeek);
+  if (i < 0) return;
+  engine::GameObject* light = GiftLight.get();
+  engine::GameObject* marker = schedule[static_cast<size_t>(i)].get();
+  if (light && marker) light->transform().localPosition = marker->transform().localPosition;
+  gift = kWeek[static_cast<size_t>(i)].text;
+}
+
+void WindowsDailyGift::OnClickAccept() {
+  // Once a day, and not while the window is already closing.
+  if (closing() || TakenToday(scene())) return;
+  spawned_.clear();
+  if (const int i = DayIndex(GV::DayOfWeek); i >= 0) {
+    const Reward& r = kWeek[static_cast<size_t>(i)];
+    switch (r.grant) {
+      case Grant::Jewel: SpawnJewel(r.total); break;
+      case Grant::Crystal: SpawnCrystal(r.total); break;
+      case Grant::HeroSoul: SpawnHeroSoul(r.total); break;
+    }
+  }
+  AcceptLooks(true);
+  engine::SettingsStore* store = StoreOf(scene());
+  engine::Clock* clock = ClockOf(scene());
+  if (store && clock) {
+    try {
+      store->SetInt(UIController::kDayKey, clock->Now().Day());
+    } catch (const engine::StoreError&) {
+      // The save reports its own failures when it next writes; today's reward stands.
+    }
+  }
+  RewardSave::WhenLanded(std::move(spawned_));
+  spawned_.clear();
+}
+
+void WindowsDailyGift::OnClickClose() {
+  if (!Close()) return;
+  if (UIController* hud = Hud()) hud->CheckDaily();
+}
+
+void WindowsDailyGift::SpawnCoins(const std::string& templ, int id, int each) {
+  const engine::Template* t = scene().templates().Find(templ);
+  if (!t) return;
+  GameController* gc = Battle();
+  for (int n = 0; n < kPickups; ++n) {
+    engine::GameObject& obj = scene().Instantiate(*t, glm::vec3(0.0f), 0);
+    spawned_.emplace_back(&obj);
+    Coin* coin = obj.GetComponent<Coin>();
+    if (!coin) continue;
+    coin->id = id;
+    if (gc) coin->TransTarget = gc->_TransTarget;
+    if (id == Coin::kJewel) coin->JewelNumber = each;
+    else coin->DiamondNumber = each;
+  }
+}
+
+void WindowsDailyGift::SpawnJewel(int total) { SpawnCoins(Jewel, Coin::kJewel, total / kPickups); }
+void WindowsDailyGift::SpawnCrystal(int total) { SpawnCoins(Crystal, Coin::kDiamond, total / kPickups); }
+
+void WindowsDailyGift::SpawnHeroSoul(int) {
+  GameController* gc = Battle();
+  const engine::Template* t = scene().templates().Find(gc ? gc->SoulTemplate : std::string("Soul"));
+  if (!t) return;
+  engine::Random* random = scene().hasServices() ? scene().services().random : nullptr;
+  const int k = random ? random->Range(0, GameController::kSoulKinds) : 0;
+  for (int n = 0; n < kSouls; ++n) {
+    engine::GameObject& obj = scene().Instantiate(*t, glm::vec3(0.0f), 0);
+    spawned_.emplace_back(&obj);
+    if (Soul* soul = obj.GetComponent<Soul>()) {
+      soul->ID = k;
+      soul->Number = 1;
+      if (gc) soul->Target = gc->TransformEnemy;
+    }
+  }
+}
+
+}  // namespace game
