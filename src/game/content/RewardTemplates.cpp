@@ -142,7 +142,6 @@ void RewardTemplates::BuildCalendar(engine::Scene& scene, UIController& hud, Gam
 
   GameObject& accept = UpDownControl(scene, "BtnAccept", content, {0.0f, -2.2f, 0.0f}, WindowsDailyGift::kAcceptSprite,
                                      {2.6f, 0.85f}, W + 2, On(w, [](WindowsDailyGift& d) { d.OnClickAccept(); }));
-  Text(Node(scene, "Caption", &accept, {}), 26, W + 3, Align::Center, "ACCEPT");
   w.BtnAccept = accept;
   w.AcceptUp = Look(accept);
   w.AcceptDown = PressedLook(accept);
