@@ -182,6 +182,7 @@ void UIController::Auto_Continue() {
   // Ticking at once would charge a second for every pause; not ticking would give one away.
   CancelInvoke("Auto_Invoke");
   Invoke("Auto_Invoke", 1.0 - autoCarry_);
+  lastAutoTick_ = scene().time() - autoCarry_;  // a pause before the next tick carries the whole part
   autoCarry_ = 0;
   const int i = GV::indexStatic;
   if (i >= 0 && i < static_cast<int>(GV::AutoTime.size())) {
