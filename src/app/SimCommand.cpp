@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "app/GameSession.h"
+#include "app/SimAchievements.h"
 #include "app/SimBot.h"
 #include "app/SimSpender.h"
 #include "app/SimSkills.h"
@@ -88,14 +89,17 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   engine::Scene& scene = session.scene();
   SimBot bot(scene, o.tapsPerSecond);
   std::optional<SimSpender> spender;
-  if (o.strategy == "greedy") spender.emplace(scene, o.tapsPerSecond);
+  if (o.Spends()) spender.emplace(scene, o.tapsPerSecond);
+  std::optional<SimAchievements> achievements;
+  if (o.Spends()) achievements.emplace(scene);
   SimSkills skills(scene);
-  const bool useSkills = o.strategy == "skills";
+  const bool useSkills = o.strategy == "greedy";
   const auto frames = static_cast<long long>(std::ceil(o.seconds / kFrame));
   double nextRow = 0;
   for (long long f = 0; f < frames; ++f) {
     bot.BeforeFrame(kFrame);
     if (spender) spender->BeforeFrame(kFrame);
+    if (achievements) achievements->BeforeFrame(kFrame);
     if (useSkills) skills.BeforeFrame();
     session.Step(kFrame);
     if (csv.is_open() && scene.time() >= nextRow) {
@@ -119,6 +123,11 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   r.gameSeconds = scene.time();
   r.fights = bot.fights();
   if (spender) r.bought = spender->counts();
+  if (achievements) {
+    r.achievements = achievements->collected();
+    r.achievementJewel = achievements->jewelPaid();
+  }
+  r.skillPresses = skills.presses();
   session.Quit();  // saves, as a player closing the game does
   const auto wallEnd = std::chrono::steady_clock::now();
   if (progress) {
@@ -163,7 +172,7 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   }
 
   if (o.json) {
-    const nlohmann::json j{{"game_seconds", r.gameSeconds}, {"wall_seconds", r.wallSeconds},
+    nlohmann::json j{{"game_seconds", r.gameSeconds}, {"wall_seconds", r.wallSeconds},
                            {"speedup", r.speedup},          {"stage", r.stage},
                            {"wave", r.wave},                {"kills", r.kills},
                            {"bosses", r.bosses},            {"gold", r.gold},
@@ -174,6 +183,13 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
                            {"player_levels", r.bought.playerLevels}, {"hero_levels", r.bought.heroLevels},
                            {"heroes_hired_with_souls", r.bought.heroUnlocks}, {"stars", r.bought.stars},
                            {"rank_ups", r.bought.rankUps}};
+    j["skill_unlocks"] = r.bought.skillUnlocks;
+    j["skill_levels"] = r.bought.skillLevels;
+    j["stars_with_bought_souls"] = r.bought.soulOffers;
+    j["diamonds_on_skills_and_souls"] = r.bought.diamondsSpent;
+    j["skill_presses"] = r.skillPresses;
+    j["achievements_collected"] = r.achievements;
+    j["achievement_diamonds"] = r.achievementJewel;
     out << j.dump() << '\n';
     return 0;
   }
@@ -191,11 +207,18 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
       << fmt::format("fights again   {}\n", r.fights)
       << fmt::format("heroes         {} unlocked\n", r.heroesUnlocked)
       << fmt::format("damage         {:.0f}% taps, {:.0f}% heroes\n", r.tapShare * 100, r.heroShare * 100);
-  if (o.strategy == "greedy")
+  if (o.Spends())
     out << fmt::format("bought         {} character levels, {} hero levels, {} heroes for souls, {} stars, "
                        "{} rank-ups\n",
                        r.bought.playerLevels, r.bought.heroLevels, r.bought.heroUnlocks, r.bought.stars,
                        r.bought.rankUps);
+  if (o.Spends())
+    out << fmt::format("skills         {} unlocked, {} levels, {} presses\n", r.bought.skillUnlocks,
+                       r.bought.skillLevels, r.skillPresses)
+        << fmt::format("souls bought   for {} stars; {} Diamond on skills and souls\n", r.bought.soulOffers,
+                       UltilG::DoubleConvert(r.bought.diamondsSpent, 2))
+        << fmt::format("achievements   {} collected, {} Diamond\n", r.achievements,
+                       UltilG::DoubleConvert(r.achievementJewel, 2));
   return 0;
 }
 
@@ -210,9 +233,10 @@ void AddSimCommand(CLI::App& cli, int& exitCode) {
   sim->add_option("--seed", o->seed, "Seed of the game's random numbers (default 1)");
   sim->add_option("--strategy", o->strategy,
                   "How the bot plays: \"tap\" (tap the battlefield, fight a left boss again when strong "
-                  "enough), \"skills\" (the same, and press each unlocked active skill when it is ready) or "
-                  "\"greedy\" (tap, and buy with the game's buttons whatever adds the most damage per gold; the "
-                  "default, as a player spends what they earn)");
+                  "enough), \"greedy\" (tap, and with the game's buttons buy whatever adds the most damage per "
+                  "gold, unlock and level the active skills and press each when it is ready, buy souls for "
+                  "stars with diamonds and collect the achievements; the default, as a player spends what they "
+                  "earn) or \"skills\" (greedy without pressing the active skills, to measure what they add)");
   sim->add_option("--store", *store, "Play on this save file (SQLite) instead of a fresh game in memory");
   sim->add_option("--csv", *csv, "Write time, stage, gold, tap damage and DPS (then wave, kills and currencies) every minute of game time to this file");
   sim->add_flag("--json", o->json, "Print the report as one JSON object");

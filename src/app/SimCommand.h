@@ -18,6 +18,8 @@ struct SimOptions {
   double tapsPerSecond = 8;
   std::uint64_t seed = 1;
   std::string strategy = "greedy";  // a player spends what they earn
+  // A strategy that buys (greedy, and skills, which only leaves the active skills unpressed).
+  bool Spends() const { return strategy == "greedy" || strategy == "skills"; }
   std::optional<std::string> store;  // a save file; a fresh memory store when empty
   std::optional<std::string> csv;    // a row of progress every minute of game time
   bool json = false;
@@ -40,6 +42,9 @@ struct SimReport {
   long long fights = 0;  // times the bot pressed "fight"
   int heroesUnlocked = 0;
   SpendCounts bought;  // by the greedy strategy
+  long long achievements = 0;     // collections by the greedy strategy
+  double achievementJewel = 0;    // the diamonds they paid
+  long long skillPresses = 0;     // active skills started
   double tapShare = 0;   // of the damage dealt, the part of taps
   double heroShare = 0;  // and of heroes and their shots
 };

@@ -106,6 +106,7 @@ void SimSpender::Trip() {
   if (!searched_) FindRows();
   if (auto* shop = shop_.get()) shop->SetActive(true);
   BuySoulsAndRanks();
+  BuySkillsAndSouls();
   BuyLevels();
   ClosePanel();
   if (auto* shop = shop_.get()) shop->SetActive(false);

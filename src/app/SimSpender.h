@@ -14,6 +14,7 @@ class Scene;
 namespace game {
 class UIHero;
 class UIPlayer;
+class UISkin;
 class WindowsHeroSkill;
 }  // namespace game
 
@@ -25,6 +26,11 @@ struct SpendCounts {
   long long heroUnlocks = 0;  // for souls, on their rows
   long long stars = 0;
   long long rankUps = 0;
+  // The active skills and the souls bought with diamonds (SimSpenderSkills.cpp).
+  long long skillUnlocks = 0;
+  long long skillLevels = 0;
+  long long soulOffers = 0;    // stars whose souls were bought with diamonds
+  double diamondsSpent = 0;    // on skill levels and souls
 };
 
 class SimSpender {
@@ -50,6 +56,12 @@ class SimSpender {
   void BuySoulsAndRanks();
   void BuyLevels();
   void ClosePanel();
+  // Unlocks the active skills for gold when there is gold to spare, then spends diamonds on
+  // skill levels and on the souls of the strongest hero's next star, cheapest first, keeping
+  // what a waiting rank-up needs.
+  void BuySkillsAndSouls();
+  bool BuySoulsForStar(game::UIHero& row);
+  void FindSkillRows();
 
   engine::Scene& scene_;
   double tapsPerSecond_;
@@ -59,6 +71,8 @@ class SimSpender {
   engine::ObjectRef<game::UIPlayer> player_;
   engine::ObjectRef<game::WindowsHeroSkill> window_;
   engine::ObjectRef<> shop_;  // the bot's own rows, when the scene has none
+  std::vector<engine::ObjectRef<game::UISkin>> skills_;
+  bool skillsSearched_ = false;
   bool searched_ = false;
 };
 

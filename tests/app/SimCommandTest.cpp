@@ -18,8 +18,9 @@ TEST(Sim, ShortRunProgressesAndReportsAsJson) {
     EXPECT_TRUE(j.contains(key) && j[key].is_number()) << key;
   }
   EXPECT_NEAR(j["game_seconds"].get<double>(), 120, 0.1);
-  // 8 a second; the odd one lands on the new-hero window the bot has just opened.
-  EXPECT_NEAR(j["taps"].get<double>(), 960, 8);
+  // 8 a second; some land on a window the bot has open (new hero, hero skills, achievements).
+  EXPECT_LE(j["taps"].get<double>(), 960);
+  EXPECT_GE(j["taps"].get<double>(), 900);
   EXPECT_TRUE(j["stage"].get<int>() > 1 || j["wave"].get<int>() > 1) << j;
   EXPECT_GT(j["kills"].get<int>(), 0);
   EXPECT_GT(j["gold"].get<double>(), 0);  // paid by coins that arrived
