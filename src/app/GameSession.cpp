@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "app/SessionPlatform.h"
 #include "game/battle/Player.h"
 #include "game/content/GamePlayScene.h"
 #include "game/content/HudLayout.h"
@@ -10,14 +11,11 @@
 #include "game/core/PlayerProperties.h"
 #include "game/persistence/LifeCycleGame.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/DesktopNative.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/LocalAds.h"
 #include "platform/services/Random.h"
-#include "platform/services/RecordingNative.h"
 #include "platform/services/SilentAudio.h"
 #include "platform/services/SystemClock.h"
-#include "platform/store/MemoryStore.h"
 
 #include <chrono>
 
@@ -42,11 +40,10 @@ GameSession::GameSession(const SessionConfig& config) {
                                   : std::make_unique<engine::FakeClock>();
     fakeClock_ = clock.get();
     clock_ = std::move(clock);
-    native_ = std::make_unique<engine::RecordingNative>();
   } else {
     clock_ = std::make_unique<engine::SystemClock>();
-    native_ = std::make_unique<engine::DesktopNative>(TENFOLD_STORE_URL);
   }
+  native_ = MakePlatformNative(config);
   uint64_t seed = config.seed;
   if (!config.simulated && seed == 0)
     seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -58,15 +55,9 @@ GameSession::GameSession(const SessionConfig& config) {
   }
   ads_ = std::make_unique<engine::LocalAds>();
 
-  if (config.storePath) {
-    // The window tells the player through the native alert; tools read notice() and say it themselves.
-    save_ = game::SaveFiles::Open(*config.storePath, native_.get());
-    if (!save_.persistent && config.storeMustOpen)
-      throw SaveUnavailable(save_.notice);
-  } else {
-    save_.store = std::make_unique<engine::MemoryStore>();
-    save_.persistent = false;
-  }
+  // The window tells the player through the native alert; tools read notice() and say it themselves.
+  save_ = OpenPlatformSave(config, native_.get());
+  if (config.storePath && !save_.persistent && config.storeMustOpen) throw SaveUnavailable(save_.notice);
   services_ = engine::Services{clock_.get(), random_.get(), audio, ads_.get(), native_.get(), save_.store.get()};
 
   newGame_ = !save_.store->HasKey("FirstSave");
