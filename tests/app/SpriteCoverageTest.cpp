@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "app/SimBot.h"
 #include "frontend/art/ArtBook.h"
+#include "game/battle/BossLook.h"
 #include "game/battle/Coin.h"
 #include "game/battle/GameController.h"
 #include "game/content/BattleTemplates.h"
@@ -85,6 +86,8 @@ TEST(SpriteCoverage, EverySpriteTheGameAsksForHasADrawing) {
     made.push_back(t);
   for (const engine::Template& t : made) scene.Instantiate(t, {0, 0, 0});
   CollectScene(scene, names);
+  for (engine::GameObject* o : scene.AllObjects())
+    if (auto* boss = o->GetComponent<game::BossLook>()) names.insert({boss->bossSprite, boss->specialSprite});
 
   // The name tables and the looks the screens switch between.
   for (int h = 0; h < HeroProperties::kHeroCount; ++h) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontEndBattleFixture.h"
+#include "game/battle/HP.h"
 #include "game/battle/Hero.h"
 #include "game/core/EventManager.h"
 #include "platform/input/Button.h"
@@ -92,6 +93,31 @@ TEST_F(WindowPlay, TheQuitDialogsBodyHidesWhatLiesUnderItAndItsShadeTakesPresses
   EXPECT_FALSE(quit.activeSelf()) << "a press beside the dialog hides it";
   EXPECT_EQ(GameVariables::TapCount, taps) << "and does not strike";
   EXPECT_EQ(TheEnemy().fCurrentHp, hp);
+}
+
+TEST_F(WindowPlay, TapNumbersAndHeroNumbersLookDifferent) {
+  auto number = [&] {
+    for (engine::GameObject* o : scene().AllObjects())
+      if (o->GetComponent<game::HP>() && !o->pendingDestroy()) return o->GetComponent<engine::Label>();
+    return static_cast<engine::Label*>(nullptr);
+  };
+  auto clear = [&] {
+    for (engine::GameObject* o : scene().AllObjects())
+      if (o->GetComponent<game::HP>()) scene().Destroy(*o);
+    Step(1);
+  };
+  clear();
+  TheEnemy().EnemyHit(1, 0.25);
+  engine::Label* tap = number();
+  ASSERT_NE(tap, nullptr);
+  const engine::Color tapColour = tap->color;
+  const float tapSize = tap->fontSize;
+  clear();
+  TheEnemy().EnemyHit(2, 0.25);
+  engine::Label* hero = number();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_TRUE(hero->color != tapColour || hero->fontSize != tapSize) << "one look for both kinds of hit";
+  EXPECT_LT(hero->fontSize, tapSize) << "a tap's number stands out";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/battle/GameController.h"
 
+#include "game/battle/BossLook.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyHealth.h"
 #include "game/battle/PickupEffects.h"
@@ -166,6 +167,7 @@ void GameController::SpawnEnemy() {
   Enemy* enemy = obj.GetComponent<Enemy>();
   if (!enemy) return;
   if (isBoss) {
+    scene().SendMessage(obj, BossLook::kBoss);
     bossHealth = StageBalance::BossHealth(baseHealth, GameVariables::Stage);
     enemy->Init(bossHealth);
     // One chain only: a tick may still be pending from the clock that ran before.
@@ -195,6 +197,7 @@ void GameController::SpawnEnemyBoss(int IntParams, double health) {
   SetTimeFont(NormalFont);
   if (IntParams < 0 || IntParams >= static_cast<int>(Enemys.size()) || !TransformEnemy) return;
   engine::GameObject& obj = scene().Instantiate(Enemys[static_cast<size_t>(IntParams)], TransformEnemy.get());
+  scene().SendMessage(obj, BossLook::kSpecialBoss);
   Enemy_Clone = obj;
   Enemy* enemy = obj.GetComponent<Enemy>();
   if (!enemy) return;

@@ -1,8 +1,10 @@
 #include "game/content/BattleTemplates.h"
 
+#include "game/battle/BossLook.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Player.h"
 #include "game/content/ContentNodes.h"
+#include "game/content/PickupTemplates.h"
 #include "game/content/TimedDestroy.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/Collider2D.h"
@@ -32,12 +34,14 @@ struct EnemyKind {
   const char* sprite;
   int type;
   glm::vec2 size;
+  const char* bossSprite;     // as the tenth wave
+  const char* specialSprite;  // as a special fight's boss
 };
 constexpr EnemyKind kEnemyKinds[] = {
-    {"EnemyChest", "enemy_chest", 0, {1.8f, 1.6f}},
-    {"EnemyGoblin", "enemy_goblin", 1, {2.0f, 2.4f}},
-    {"EnemyOgre", "enemy_ogre", 2, {2.6f, 3.0f}},
-    {"EnemyWraith", "enemy_wraith", 3, {2.2f, 2.8f}},
+    {"EnemyChest", "enemy_chest", 0, {1.8f, 1.6f}, "boss_chest", "boss_special_chest"},
+    {"EnemyGoblin", "enemy_goblin", 1, {2.0f, 2.4f}, "boss_goblin", "boss_special_goblin"},
+    {"EnemyOgre", "enemy_ogre", 2, {2.6f, 3.0f}, "boss_ogre", "boss_special_ogre"},
+    {"EnemyWraith", "enemy_wraith", 3, {2.2f, 2.8f}, "boss_wraith", "boss_special_wraith"},
 };
 
 }  // namespace
@@ -71,6 +75,11 @@ std::vector<engine::Template> BattleTemplates::Enemies() {
                      engine::Collider2D::AddBox(obj, kind.size, false, {0.0f, kind.size.y / 2});
                      auto& enemy = obj.AddComponent<Enemy>();
                      enemy.TypeOfEnemy = kind.type;
+                     enemy.HP_1 = PickupTemplates::kTapNumber;
+                     enemy.HP_2 = PickupTemplates::kHeroNumber;
+                     auto& boss = obj.AddComponent<BossLook>();
+                     boss.bossSprite = kind.bossSprite;
+                     boss.specialSprite = kind.specialSprite;
                    }});
   }
   return out;

@@ -3,7 +3,8 @@
 // its clone, effects and banners. Sprite and clip names used here (invented where the game's
 // design names none):
 //   enemies     "enemy_chest" (a chest, TypeOfEnemy 0), "enemy_goblin", "enemy_ogre", "enemy_wraith";
-//               clips "bi danh" (hit, once) and "binh thuong" (idle, looping)
+//               clips "bi danh" (hit, once) and "binh thuong" (idle, looping); as a boss
+//               "boss_<kind>" ("boss_chest" ...), as a special fight's boss "boss_special_<kind>"
 //   character   "player_knight", clone "player_shadow"; clips "dung im", "attack_1".."attack_4"
 //               (event "attack"); blade "fx_air_blade" with clips "kiem 1".."kiem 4"
 //   effects     "fx_tap", "fx_smoke", "fx_level_up", auras "fx_aura_blue", "fx_aura_red",

@@ -36,6 +36,11 @@ constexpr int kUnlockButtonOrder = 33;
 
 std::string Id(int hero) { return std::to_string(hero); }
 const std::string& Portrait(int hero) { return HeroProperties::HeroName[static_cast<size_t>(hero)]; }
+// The figure's and the card's sprite: the portrait's name with the hero's kind, so the art can
+// arm it for close or ranged fighting and still draw the same character as the portrait.
+std::string Dressed(const char* family, int hero) {
+  return std::string(family) + (HeroTemplates::IsMelee(hero) ? "melee_" : "ranged_") + Portrait(hero);
+}
 
 // A kinematic body carries the trigger into contacts while tweens move it.
 void Trigger(GameObject& obj, float radius) {
@@ -131,7 +136,7 @@ Template HeroTemplates::UltimateShot(int hero) {
 Template HeroTemplates::Hero(int hero) {
   return {"Hero_" + Id(hero), [hero](GameObject& o) {
             o.tag = "Hero";
-            Sprite(o, "hero_" + Portrait(hero), {1.0f, 1.2f}, 10);
+            Sprite(o, Dressed("hero_", hero), {1.0f, 1.2f}, 10);
             auto& anim = o.AddComponent<engine::SkeletonAnimation>();
             anim.clips = Clips();
             auto& h = o.AddComponent<game::Hero>();
@@ -173,7 +178,7 @@ Template HeroTemplates::NewHeroWindow() {
             auto& w = o.AddComponent<WindowsNewHero>();
             for (int i = 0; i < HeroProperties::kHeroCount; ++i) {
               GameObject& picture = Node(o.scene(), "Hero_" + Id(i), &o, {0.0f, 0.5f, 0.0f});
-              Sprite(picture, "card_" + Portrait(i), {3.0f, 3.5f}, 101);
+              Sprite(picture, Dressed("card_", i), {3.0f, 3.5f}, 101);
               picture.SetActive(false);
               w.Heroes[static_cast<size_t>(i)].Reset(&picture);
             }

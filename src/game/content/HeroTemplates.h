@@ -1,6 +1,8 @@
 #pragma once
 // The hero content of the battle scene: the 30 hero figures with their shots and ultimates, the
-// slots they stand on, the arrival effect, the unlock button and the new-hero window.
+// slots they stand on, the arrival effect, the unlock button and the new-hero window. A hero's
+// figure is "hero_<kind>_<portrait>" and its card "card_<kind>_<portrait>", kind "melee" or
+// "ranged", portrait its HeroProperties::HeroName.
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Template.h"
 

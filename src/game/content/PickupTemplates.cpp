@@ -44,10 +44,21 @@ void PickupTemplates::Register(engine::Scene& scene) {
                   soul.Rigid2D = &AddBody(o);
                 }});
 
-  lib.Register({"HP", [](engine::GameObject& o) {
-                  o.name = "HP";
-                  auto& label = Text(o, 36.0f, kNumberSortingOrder, engine::Align::Center);
+  // Two looks, so a player tells a tap's number from a hero's: big white bold for taps,
+  // smaller gold for the heroes, their shots and ultimates.
+  lib.Register({kTapNumber, [](engine::GameObject& o) {
+                  o.name = kTapNumber;
+                  auto& label = Text(o, 40.0f, kNumberSortingOrder + 1, engine::Align::Center);
                   label.box = {3.0f, 0.6f};
+                  label.font = "font_tap";
+                  o.AddComponent<HP>().TxtHP = &label;
+                }});
+  lib.Register({kHeroNumber, [](engine::GameObject& o) {
+                  o.name = kHeroNumber;
+                  auto& label = Text(o, 28.0f, kNumberSortingOrder, engine::Align::Center);
+                  label.box = {3.0f, 0.5f};
+                  label.color = {1.0f, 0.78f, 0.2f, 1.0f};
+                  label.font = "font_normal";
                   o.AddComponent<HP>().TxtHP = &label;
                 }});
 

@@ -253,6 +253,26 @@ TEST_F(KillFlowTest, FightAndLeaveStandApartAndARestartAtWaveNineOffersTheFight)
   EXPECT_TRUE(Shown("UI_Time"));
 }
 
+TEST_F(KillFlowTest, TheBossWearsItsOwnLookAndTheNextWaveItsKindsAgain) {
+  Build();
+  auto look = [&] { return enemy()->gameObject().GetComponent<engine::SpriteRenderer>()->sprite; };
+  for (int w = 1; w <= 8; ++w) KillAndStep();
+  EXPECT_TRUE(look().starts_with("enemy_")) << look();
+  EXPECT_FLOAT_EQ(enemy()->transform().localScale.x, 1.0f);
+  KillAndStep();
+  ASSERT_TRUE(gc->isBoss);
+  EXPECT_TRUE(look().starts_with("boss_")) << look();
+  EXPECT_FALSE(look().starts_with("boss_special_")) << look();
+  EXPECT_GT(enemy()->transform().localScale.x, 1.0f) << "the boss stands larger";
+  Kill();
+  Frames(40);
+  EXPECT_TRUE(look().starts_with("enemy_")) << look();
+  EXPECT_FLOAT_EQ(enemy()->transform().localScale.x, 1.0f);
+  gc->SpawnEnemyBoss(2, 100.0);
+  Frames(1);
+  EXPECT_TRUE(look().starts_with("boss_special_")) << look();
+}
+
 TEST_F(KillFlowTest, BackKeyOpensTheQuitDialog) {
   Build();
   EXPECT_FALSE(Obj("Dialog_Quit").activeSelf());

@@ -1,0 +1,19 @@
+#include "game/battle/BossLook.h"
+
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace game {
+
+void BossLook::Awake() {
+  Message(kBoss, [this] { Dress(bossSprite); });
+  Message(kSpecialBoss, [this] { Dress(specialSprite); });
+}
+
+void BossLook::Dress(const std::string& sprite) {
+  if (auto* r = gameObject().GetComponent<engine::SpriteRenderer>(); r && !sprite.empty()) r->sprite = sprite;
+  transform().localScale = glm::vec3(scale, scale, 1.0f);
+}
+
+}  // namespace game
