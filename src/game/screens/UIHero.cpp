@@ -163,13 +163,15 @@ void UIHero::Refresh() {
   }
   SetText(TxtHeroDamage, "<#add8e6ff>Dmg:</color> <#ffa500ff>" + UltilG::DoubleConvert(GetDamageOfHero(), 2) + "</color>");
   SetText(TxtHeroNext, "<#add8e6ff>Next:</color> <#ffa500ff>+" + UltilG::DoubleConvert(Next, 2) + "</color>");
-  SetButtonSprites("ui_btn_blue_normal", "ui_btn_blue_activity");
   SetSprite(HeroSoulIcon, "ui_icon_jinghua");
   Show(HeroGoldIcon, true);
 
   const double price = HP::HeroPrice[h];
   const bool diamondOk = GameVariables::Diamond >= 1;
   const bool goldOk = GameVariables::Gold >= price;
+  // The "can buy" look only when a press buys: blue over a red price promised what it refused.
+  if (diamondOk && goldOk) SetButtonSprites("ui_btn_blue_normal", "ui_btn_blue_activity");
+  else SetButtonSprites("ui_btn_disabled", "ui_btn_disabled");
   Show(Notifi_1, diamondOk && goldOk);
   const char* white = "<#ffffffff>";
   const char* red = "<#c80000ff>";

@@ -96,8 +96,9 @@ TEST_F(HeroRowTest, LockedRowCountsSoulsAndUnlocksForTenWithATap) {
   EXPECT_TRUE(icons[0].locked);
   EXPECT_EQ(icons[0].text, "LV 10");
   EXPECT_EQ(TextOf(row, "TxtHeroName"), "OmniKnight <#add8e6ff>Lv.</color> <#ffff00ff>1</color>");
-  // Now it sells levels: blue look, the crystal icon beside the count.
-  EXPECT_EQ(SpriteOf(row, "BtnUpgrade"), "ui_btn_blue_normal");
+  // Now it sells levels: the crystal icon beside the count, the blue look once it can pay.
+  EXPECT_EQ(SpriteOf(row, "BtnUpgrade"), GV::Gold >= HP::HeroPrice[3] && GV::Diamond >= 1 ? "ui_btn_blue_normal"
+                                                                                           : "ui_btn_disabled");
   EXPECT_EQ(SpriteOf(row, "BtnUpgrade/HeroSoulIcon"), "ui_icon_jinghua");
   EXPECT_TRUE(Shown(row, "BtnUpgrade/HeroGoldIcon"));
 }
@@ -125,7 +126,8 @@ TEST_F(HeroRowTest, ALevelNeedsOneCrystalAndTheGoldPrice) {
     HP::HeroLevel[0] = 5;
     HP::RefreshDamageAndPrice(0);
     Frame();
-    EXPECT_EQ(SpriteOf(row, "BtnUpgrade"), "ui_btn_blue_normal");  // whether or not it is affordable
+    // The look tells what a press does.
+    EXPECT_EQ(SpriteOf(row, "BtnUpgrade"), c.buys ? "ui_btn_blue_normal" : "ui_btn_disabled");
     EXPECT_EQ(Shown(row, "Notifi_1"), c.buys);
     EXPECT_EQ(TextOf(row, "BtnUpgrade/TxtHeroDiamondPrice"), c.diamondText);
     EXPECT_EQ(TextOf(row, "BtnUpgrade/GoldPrice/TxtHeroGoldPrice"),
