@@ -37,6 +37,7 @@ std::optional<Canvas> ArtBook::Paint(std::string_view name) {
   // Controls first: their exact names would otherwise fall to looser families by a word in them.
   if (auto c = PaintReward(name)) return c;
   if (auto c = PaintControl(name)) return c;
+  if (auto c = PaintShop(name)) return c;
   if (auto c = PaintScenery(name)) return c;
   if (auto c = PaintFigure(name)) return c;
   return PaintInterface(name);

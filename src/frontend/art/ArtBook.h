@@ -24,6 +24,7 @@ struct ArtBook {
   static std::optional<Canvas> PaintScenery(std::string_view name);    // backgrounds, effects, banners
   static std::optional<Canvas> PaintControl(std::string_view name);    // HUD controls, skill and tab icons
   static std::optional<Canvas> PaintReward(std::string_view name);     // gifts, calendar, robots, offline
+  static std::optional<Canvas> PaintShop(std::string_view name);       // shop windows, packs, boxes, VIP
 };
 
 // Helpers shared by the painters.

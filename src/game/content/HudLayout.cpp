@@ -10,6 +10,7 @@
 #include "game/content/ContentNodes.h"
 #include "game/content/GamePlayScene.h"
 #include "game/content/RewardTemplates.h"
+#include "game/content/ShopTemplates.h"
 #include "game/content/SpendingTemplates.h"
 #include "game/core/HeroProperties.h"
 #include "game/features/AudioController.h"
@@ -106,6 +107,7 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
   BuildSkills(scene, hud);
   BuildDialogs(scene, hud, gc);  // the hero skill window first: the hero rows open it
   BuildPanel(scene, hud, gc);
+  ShopTemplates::Build(scene, hud, gc);  // the bank goes on the panel's shop tab
   BuildOptions(scene);
   AchievementLayout::BuildWindow(scene, hud, gc);
   AchievementLayout::BuildBadges(scene, hud);

@@ -11,11 +11,19 @@ void WindowAnimation::OnEnable() {
   OnOpen();
   if (!openSound.empty()) AudioController::Play(openSound);
   engine::GameObject* content = Content.get();
-  if (!content) return;
+  if (!content) {
+    OnCompleteZoomIn();
+    return;
+  }
   engine::Tweens::Kill(*content);
   openScale_ = content->transform().localScale;
   content->transform().localScale = glm::vec3(0.0f);
-  zoom_ = engine::Tweens::Scale(*content, openScale_, kSeconds).SetEase(engine::Ease::OutBack, kOpenOvershoot);
+  engine::ObjectRef<WindowAnimation> self(this);
+  zoom_ = engine::Tweens::Scale(*content, openScale_, kSeconds)
+              .SetEase(engine::Ease::OutBack, kOpenOvershoot)
+              .OnComplete([self] {
+                if (auto* w = self.get(); w && !w->closing_ && w->isActiveAndEnabled()) w->OnCompleteZoomIn();
+              });
 }
 
 void WindowAnimation::OnDisable() {

@@ -35,6 +35,8 @@ class WindowAnimation : public engine::Component {
  protected:
   // Runs on activation before the zoom starts (texts, positions).
   virtual void OnOpen() {}
+  // Runs once the opening zoom has ended (not when the window was closed or hidden first).
+  virtual void OnCompleteZoomIn() {}
 
  private:
   void FinishClose();
