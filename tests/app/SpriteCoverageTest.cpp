@@ -13,6 +13,7 @@
 #include "game/content/BattleTemplates.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/HudLayout.h"
+#include "game/content/ShopTemplates.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/features/BtnOptions.h"
@@ -82,7 +83,8 @@ TEST(SpriteCoverage, EverySpriteTheGameAsksForHasADrawing) {
   }
   for (auto t : {game::BattleTemplates::AirBlade(), game::HeroTemplates::HitEffect(), game::HeroTemplates::ArrivalEffect(),
                  game::HeroTemplates::ShardEffect(), game::HeroTemplates::NewHeroWindow(),
-                 game::HeroTemplates::UnlockButton(), game::HudLayout::BossBanner(), game::HudLayout::UnlockBanner()})
+                 game::HeroTemplates::UnlockButton(), game::HudLayout::BossBanner(), game::HudLayout::UnlockBanner(),
+                 game::ShopTemplates::PrizeWindow(), game::ShopTemplates::CardsWindow(), game::ShopTemplates::Card()})
     made.push_back(t);
   for (const engine::Template& t : made) scene.Instantiate(t, {0, 0, 0});
   CollectScene(scene, names);
@@ -110,7 +112,8 @@ TEST(SpriteCoverage, EverySpriteTheGameAsksForHasADrawing) {
                 "ui_icon_jinghua", "ui_loading", "ui_skill_load", "ui_skill_lock", "fx_tap", "fx_smoke", "fx_level_up",
                 "fx_star", "fx_aura_blue", "fx_aura_red", "fx_aura_yellow", "banner_boss", "banner_new_scene",
                 "banner_new_scene_left", "banner_new_scene_right", "banner_special_win", "banner_special_lose",
-                "banner_special_intro"});
+                "banner_special_intro", "ui_get_item_diamond", "ui_get_item_jinghua", "ui_icon_frame_purple",
+                "ui_tavern_btn_free_3"});
   for (int k = 1; k <= 6; ++k) names.insert({"ui_skill_" + std::to_string(k), "ui_icon_skill_" + std::to_string(k)});
 
   ASSERT_GT(names.size(), 200u) << "the walk found the game's content";

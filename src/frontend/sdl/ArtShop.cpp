@@ -13,9 +13,9 @@ namespace {
 // A body painted at the shape it is shown in, so its corners and rim stay round.
 void Body(C& c, Rgba hue, Rgba rim) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-  const float corner = std::min(18.0f, h / 4);
+  const float corner = std::min(w, h) * 0.1f, edge = std::max(3.0f, std::min(w, h) * 0.03f);
   c.Fill(C::Box({0, 0}, {w, h}, corner), c.Vertical(hue.Lighter(0.15f).WithAlpha(0.96f), hue.Darker(0.45f).WithAlpha(0.96f)));
-  c.Stroke(C::Box({4, 4}, {w - 4, h - 4}, corner - 4), 4, rim);
+  c.Stroke(C::Box({edge, edge}, {w - edge, h - edge}, corner - edge), edge, rim);
 }
 
 void Gem(C& c, glm::vec2 at, float s, Rgba hue) {
@@ -84,16 +84,6 @@ void Tick(C& c, Rgba ink) {
   c.Fill(C::Capsule({m.x - r / 4, m.y + r * 0.8f}, {m.x + r * 1.2f, m.y - r}, 4), ink);
 }
 
-// Two arrows chasing each other: one good for another.
-void Swap(C& c, Rgba ink) {
-  const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-  const float y1 = h * 0.36f, y2 = h * 0.58f, x0 = w * 0.36f, x1 = w * 0.64f;
-  c.Fill(C::Capsule({x0, y1}, {x1, y1}, 3), ink);
-  c.Fill(C::Polygon({{x1 + 10, y1}, {x1 - 2, y1 - 8}, {x1 - 2, y1 + 8}}), ink);
-  c.Fill(C::Capsule({x0, y2}, {x1, y2}, 3), ink);
-  c.Fill(C::Polygon({{x0 - 10, y2}, {x0 + 2, y2 - 8}, {x0 + 2, y2 + 8}}), ink);
-}
-
 int Digit(std::string_view s) {
   int n = 0;
   std::from_chars(s.data(), s.data() + s.size(), n);
@@ -109,9 +99,9 @@ std::optional<Canvas> ArtBook::PaintShop(std::string_view name) {
     uint32_t hue, rim;
   };
   static constexpr Shape kBodies[] = {
-      {"shop_window_vip", 198, 288, 0x3b2a5c, 0xd4af37}, {"shop_window_box", 186, 138, 0x4a2c1a, 0xd4af37},
-      {"shop_window_prize", 132, 126, 0x2b3553, 0x7fc8ff}, {"shop_window_cards", 204, 150, 0x2b3553, 0x7fc8ff},
-      {"shop_row_vip", 248, 76, 0x4b3a6e, 0x9b7fd1},      {"shop_card", 66, 78, 0x344066, 0x9fb3e0},
+      {"shop_window_vip", 396, 576, 0x3b2a5c, 0xd4af37}, {"shop_window_box", 372, 276, 0x4a2c1a, 0xd4af37},
+      {"shop_window_prize", 264, 252, 0x2b3553, 0x7fc8ff}, {"shop_window_cards", 408, 300, 0x2b3553, 0x7fc8ff},
+      {"shop_row_vip", 372, 114, 0x4b3a6e, 0x9b7fd1},      {"shop_card", 110, 130, 0x344066, 0x9fb3e0},
   };
   for (const Shape& s : kBodies)
     if (name == s.name) {
@@ -139,8 +129,7 @@ std::optional<Canvas> ArtBook::PaintShop(std::string_view name) {
     const bool spent = name == "ui_tavern_btn_free_3";
     art::ButtonFace(c, spent ? Hex(0x7a7a7a) : name == "ui_btn_exchange" ? Hex(0xf39c12) : Hex(0x9b30d9), false);
     if (spent) Tick(c, Hex(0xe0e0e0));
-    else if (name == "ui_btn_exchange") Swap(c, Hex(0xffffff));
-    else Arrow(c, Hex(0xfff3a0));
+    else if (name != "ui_btn_exchange") Arrow(c, Hex(0xfff3a0));  // the exchange's price is written on it
     return c;
   }
   return std::nullopt;
