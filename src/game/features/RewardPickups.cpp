@@ -47,7 +47,7 @@ GameController* RewardPickups::FindController(engine::Scene& scene) {
 
 void RewardPickups::Save(GameController* gc) {
   if (gc && gc->seams.saveGame) gc->seams.saveGame();
-  else SaveProgress();
+  else LifeCycleGame::SaveNow();
 }
 
 void RewardPickups::SaveWhenLanded(engine::Scene& scene, GameController* gc, Spawned spawned) {
