@@ -43,6 +43,7 @@ void Check(const SimOptions& o) {
     throw std::invalid_argument(fmt::format("--taps-per-second must be 0 to {:g}", kMaxTapsPerSecond));
   if (o.strategy != "tap" && o.strategy != "skills" && o.strategy != "greedy")
     throw std::invalid_argument("unknown --strategy \"" + o.strategy + "\" (tap, skills or greedy)");
+  if (o.paying && !o.Spends()) throw std::invalid_argument("--paying is for a bot that spends (greedy or skills)");
 }
 
 int HeroesUnlocked() {
@@ -92,6 +93,8 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   if (o.Spends()) spender.emplace(scene, o.tapsPerSecond);
   std::optional<SimAchievements> achievements;
   if (o.Spends()) achievements.emplace(scene);
+  std::optional<SimShopper> shopper;
+  if (o.Spends()) shopper.emplace(scene, o.tapsPerSecond, o.paying);
   SimSkills skills(scene);
   const bool useSkills = o.strategy == "greedy";
   const auto frames = static_cast<long long>(std::ceil(o.seconds / kFrame));
@@ -100,6 +103,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
     bot.BeforeFrame(kFrame);
     if (spender) spender->BeforeFrame(kFrame);
     if (achievements) achievements->BeforeFrame(kFrame);
+    if (shopper) shopper->BeforeFrame(kFrame);
     if (useSkills) skills.BeforeFrame();
     session.Step(kFrame);
     if (csv.is_open() && scene.time() >= nextRow) {
@@ -128,6 +132,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
     r.achievementJewel = achievements->jewelPaid();
   }
   r.skillPresses = skills.presses();
+  if (shopper) r.shopped = shopper->counts();
   session.Quit();  // saves, as a player closing the game does
   const auto wallEnd = std::chrono::steady_clock::now();
   if (progress) {
@@ -190,6 +195,11 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     j["skill_presses"] = r.skillPresses;
     j["achievements_collected"] = r.achievements;
     j["achievement_diamonds"] = r.achievementJewel;
+    j["gold_exchanges"] = r.shopped.goldExchanges;
+    j["small_boxes"] = r.shopped.smallBoxes;
+    j["big_boxes"] = r.shopped.bigBoxes;
+    j["diamond_packs"] = r.shopped.packs;
+    j["vip_steps"] = r.shopped.vipSteps;
     out << j.dump() << '\n';
     return 0;
   }
@@ -219,6 +229,11 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
                        UltilG::DoubleConvert(r.bought.diamondsSpent, 2))
         << fmt::format("achievements   {} collected, {} Diamond\n", r.achievements,
                        UltilG::DoubleConvert(r.achievementJewel, 2));
+  if (o.Spends())
+    out << fmt::format("diamonds spent {} gold exchanges, {} small boxes, {} big boxes\n", r.shopped.goldExchanges,
+                       r.shopped.smallBoxes, r.shopped.bigBoxes);
+  if (o.Spends() && o.paying)
+    out << fmt::format("paid for       {} diamond packs, {} VIP steps\n", r.shopped.packs, r.shopped.vipSteps);
   return 0;
 }
 
@@ -240,6 +255,9 @@ void AddSimCommand(CLI::App& cli, int& exitCode) {
   sim->add_option("--store", *store, "Play on this save file (SQLite) instead of a fresh game in memory");
   sim->add_option("--csv", *csv, "Write time, stage, gold, tap damage and DPS (then wave, kills and currencies) every minute of game time to this file");
   sim->add_flag("--json", o->json, "Print the report as one JSON object");
+  sim->add_flag("--paying", o->paying,
+                "The greedy bot also takes the VIP tiers and a diamond pack whenever diamonds run short, as a "
+                "player paying money would (off by default: a simulated game measures play)");
   sim->add_flag("!--no-progress", o->progress, "No progress bar on stderr");
   sim->callback([o, store, csv, &exitCode] {
     SimOptions run = *o;

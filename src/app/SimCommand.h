@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/SimShopper.h"
 #include "app/SimSpender.h"
 
 namespace CLI {
@@ -23,6 +24,7 @@ struct SimOptions {
   std::optional<std::string> store;  // a save file; a fresh memory store when empty
   std::optional<std::string> csv;    // a row of progress every minute of game time
   bool json = false;
+  bool paying = false;  // the greedy bot also takes the diamond packs and VIP tiers
   bool progress = true;  // the bar, when stderr is a terminal
 };
 
@@ -45,6 +47,7 @@ struct SimReport {
   long long achievements = 0;     // collections by the greedy strategy
   double achievementJewel = 0;    // the diamonds they paid
   long long skillPresses = 0;     // active skills started
+  ShopCounts shopped;  // diamonds the greedy strategy spent at the bank and the boxes
   double tapShare = 0;   // of the damage dealt, the part of taps
   double heroShare = 0;  // and of heroes and their shots
 };

@@ -1,0 +1,160 @@
+#include "app/SimShopper.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/SimSpender.h"
+#include "game/core/GameVariables.h"
+#include "game/core/HeroProperties.h"
+#include "game/core/PlayerProperties.h"
+#include "game/features/WindowsBank.h"
+#include "game/features/WindowsEggBeater.h"
+#include "game/features/WindowsUI30.h"
+#include "game/features/WindowsUI50.h"
+#include "game/features/WindowsVIP.h"
+#include "game/screens/UIController.h"
+#include "game/screens/UIHero.h"
+#include "game/screens/WindowsHeroSkill.h"
+#include "platform/input/Button.h"
+#include "platform/scene/Scene.h"
+
+namespace app {
+
+using game::GameVariables;
+using HP = game::HeroProperties;
+using PP = game::PlayerProperties;
+
+SimShopper::SimShopper(engine::Scene& scene, double tapsPerSecond, bool paying)
+    : scene_(scene), tapsPerSecond_(tapsPerSecond), paying_(paying) {}
+
+double SimShopper::Reserve() {
+  double rankUp = 0;
+  for (int h = 0; h < HP::kHeroCount; ++h) {
+    const auto i = static_cast<size_t>(h);
+    if (HP::HeroUnlock[i] == 0 || HP::HeroStarArmyRank[i] != -1) continue;
+    const double price = game::WindowsHeroSkill::RankUpPrice(HP::HeroArmyRank[i]);
+    rankUp = rankUp == 0 ? price : std::min(rankUp, price);
+  }
+  return rankUp + kSkillRefresh;
+}
+
+double SimShopper::BestLevelPrice(double tapsPerSecond) {
+  double best = SimSpender::PlayerLevelGain(tapsPerSecond) / PP::PlayerPrice;
+  double price = PP::PlayerPrice;
+  for (int h = 0; h < HP::kHeroCount; ++h) {
+    const auto i = static_cast<size_t>(h);
+    if (HP::HeroUnlock[i] == 0 || HP::HeroLevel[i] >= game::UIHero::kMaxLevel) continue;
+    const double p = HP::PriceAtLevel(h, HP::HeroLevel[i]);
+    if (!(p > 0)) continue;
+    const double value = SimSpender::HeroLevelGain(h) / p;
+    if (value > best) {
+      best = value;
+      price = p;
+    }
+  }
+  return price;
+}
+
+void SimShopper::BeforeFrame(float dt) {
+  clock_ += dt;
+  if (clock_ < kEverySeconds) return;
+  clock_ = 0;
+  Trip();
+}
+
+engine::GameObject* SimShopper::Find(const char* name, bool activeOnly) const {
+  for (engine::GameObject* o : scene_.AllObjects())
+    if (o->name == name && !o->pendingDestroy() && (!activeOnly || o->activeInHierarchy())) return o;
+  return nullptr;
+}
+
+bool SimShopper::Press(engine::GameObject* button) {
+  if (!button || !button->activeInHierarchy()) return false;
+  auto* b = button->GetComponent<engine::Button>();
+  return b && b->Click();
+}
+
+void SimShopper::Trip() {
+  // A prize waiting for its OK comes first; the box window it brings back is closed again, so
+  // the shade does not swallow the taps.
+  if (TakePrize()) return;
+  CloseBoxWindow();
+  if (paying_) Pay();
+  const double spare = GameVariables::Jewel - Reserve();
+  if (spare >= game::WindowsBank::kExchangePrice && Exchange()) return;
+  int hired = 0;
+  for (int u : HP::HeroUnlock) hired += u != 0;
+  if (spare >= game::WindowsEggBeater::kBigPrice && hired >= kHeroesForBigBox && Box(true)) return;
+  bool earlyStars = false;
+  for (int h = 0; h < game::WindowsEggBeater::kSmallSoulHeroes; ++h) {
+    const auto i = static_cast<size_t>(h);
+    earlyStars = earlyStars || (HP::HeroUnlock[i] != 0 && HP::HeroStarArmyRank[i] >= 0 && HP::HeroStarArmyRank[i] < 5);
+  }
+  if (spare >= game::WindowsEggBeater::kSmallPrice && earlyStars) Box(false);
+}
+
+bool SimShopper::TakePrize() {
+  for (engine::GameObject* o : scene_.AllObjects()) {
+    if (o->pendingDestroy() || !o->activeInHierarchy()) continue;
+    if (!o->GetComponent<game::WindowsUI30>() && !o->GetComponent<game::WindowsUI50>()) continue;
+    engine::GameObject* content = o->FindChild("Content");
+    Press(content ? content->FindChild("BtnOK") : nullptr);
+    return true;  // dealing or closing: wait for the next trip
+  }
+  return false;
+}
+
+void SimShopper::CloseBoxWindow() {
+  if (engine::GameObject* box = Find("UI_EggBeater"))
+    if (engine::GameObject* content = box->FindChild("Content")) Press(content->FindChild("BtnClose"));
+}
+
+bool SimShopper::Exchange() {
+  const double gold = game::WindowsBank::GoldOfExchange() * static_cast<double>(GameVariables::IncreaseGoldPercent);
+  const double price = BestLevelPrice(tapsPerSecond_);
+  if (!(GameVariables::Gold < price && GameVariables::Gold + gold >= price)) return false;
+  // The shop shortcut opens the panel on the bank's tab.
+  if (!Press(Find("BtnBar"))) return false;
+  const double before = GameVariables::Jewel;
+  Press(Find("BtnChange1"));
+  if (game::UIController::_bSlider)
+    if (engine::GameObject* handle = Find("BtnSlider")) Press(handle);
+  if (GameVariables::Jewel >= before) return false;
+  ++counts_.goldExchanges;
+  return true;
+}
+
+bool SimShopper::Box(bool big) {
+  engine::GameObject* opener = Find("BtnEggBeater");
+  if (!Press(opener)) return false;
+  engine::GameObject* box = Find("UI_EggBeater");
+  engine::GameObject* content = box ? box->FindChild("Content") : nullptr;
+  const double before = GameVariables::Jewel;
+  Press(content ? content->FindChild(big ? "Btn500" : "Btn30") : nullptr);
+  if (GameVariables::Jewel >= before) {
+    CloseBoxWindow();
+    return false;
+  }
+  ++(big ? counts_.bigBoxes : counts_.smallBoxes);
+  return true;
+}
+
+// A paying player: takes the VIP tiers and buys the smallest pack whenever diamonds run short
+// of the reserve and an exchange.
+void SimShopper::Pay() {
+  if (GameVariables::Vip < game::WindowsVIP::kTiers && Press(Find("BtnVIP"))) {
+    engine::GameObject* vip = Find("UI_VIP");
+    engine::GameObject* content = vip ? vip->FindChild("Content") : nullptr;
+    const int before = GameVariables::Vip;
+    Press(content ? content->FindChild("BtnUpgrade") : nullptr);
+    if (GameVariables::Vip > before) ++counts_.vipSteps;
+    if (content) Press(content->FindChild("BtnClose"));
+  }
+  if (GameVariables::Jewel >= Reserve() + game::WindowsBank::kExchangePrice) return;
+  if (!Press(Find("BtnBar"))) return;
+  if (Press(Find("BtnPack1"))) ++counts_.packs;
+  if (game::UIController::_bSlider)
+    if (engine::GameObject* handle = Find("BtnSlider")) Press(handle);
+}
+
+}  // namespace app
