@@ -1,5 +1,5 @@
 // The shop's art: window bodies, the diamond packs, the two reward boxes, VIP titles and cards.
-#include "frontend/sdl/ArtBook.h"
+#include "frontend/art/ArtBook.h"
 
 #include <algorithm>
 #include <charconv>
