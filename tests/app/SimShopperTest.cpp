@@ -36,7 +36,9 @@ ShopRun Play(bool paying, double jewel, double seconds) {
       const double before = GameVariables::Jewel;
       shopper.BeforeFrame(app::GameSession::kFrame);
       // Never spent below what it keeps for the next rank-up and a skill refresh.
-      if (!paying && GameVariables::Jewel < before) EXPECT_GE(GameVariables::Jewel, app::SimShopper::Reserve());
+      if (!paying && GameVariables::Jewel < before) {
+        EXPECT_GE(GameVariables::Jewel, app::SimShopper::Reserve());
+      }
       session.Step();
     }
     run.shopped = shopper.counts();

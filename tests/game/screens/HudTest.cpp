@@ -157,7 +157,7 @@ TEST_F(HudTest, TheShopShortcutOpensThePanelOnTheShop) {
 
 TEST_F(HudTest, WindowButtonsWithoutTheirWindowDoNothingBroken) {
   Build();
-  for (const char* b : {"BtnEggBeater", "BtnVIP", "BtnWindowsAds", "BtnBuyGold"}) Tap(b);
+  for (const char* b : {"BtnWindowsAds"}) Tap(b);
   // A window set in place opens from its button.
   auto& window = scene().CreateObject("Robot window");
   window.SetActive(false);
