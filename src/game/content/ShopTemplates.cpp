@@ -42,6 +42,16 @@ GameObject& Body(GameObject& root, const char* background, glm::vec2 size, int o
   return content;
 }
 
+// A prize window's root on the UI layer with its body and its window component.
+template <class W>
+W& Prize(GameObject& root, const char* background, glm::vec2 size, GameObject*& content) {
+  root.layer = engine::Layers::UI;
+  content = &Body(root, background, size, ShopTemplates::kPrizeOrder);
+  auto& w = root.AddComponent<W>();
+  w.Content = *content;
+  return w;
+}
+
 // A HUD window, made closed.
 GameObject& Window(engine::Scene& scene, const char* name, const char* background, glm::vec2 size, int order,
                    GameObject*& content) {
@@ -205,10 +215,9 @@ engine::Template ShopTemplates::PrizeWindow() {
   return {"WindowsUI30", [](GameObject& root) {
             engine::Scene& scene = root.scene();
             constexpr int O = kPrizeOrder;
-            root.layer = engine::Layers::UI;
-            GameObject& content = Body(root, "shop_window_prize", {4.4f, 4.2f}, O);
-            auto& w = root.AddComponent<WindowsUI30>();
-            w.Content = content;
+            GameObject* body = nullptr;
+            auto& w = Prize<WindowsUI30>(root, "shop_window_prize", {4.4f, 4.2f}, body);
+            GameObject& content = *body;
             w.item = Sprite(Node(scene, "item", &content, {0.0f, 0.6f, 0.0f}), "", {1.5f, 1.5f}, O + 2);
             w.number_item = Text(Node(scene, "number_item", &content, {0.0f, -0.5f, 0.0f}), 30, O + 2, Align::Center);
             Labelled(scene, "BtnOK", &content, {0.0f, -1.45f, 0.0f}, "ui_btn_green_normal", {1.8f, 0.7f}, O + 2, "OK",
@@ -233,10 +242,9 @@ engine::Template ShopTemplates::CardsWindow() {
   return {"WindowsUI50", [](GameObject& root) {
             engine::Scene& scene = root.scene();
             constexpr int O = kPrizeOrder;
-            root.layer = engine::Layers::UI;
-            GameObject& content = Body(root, "shop_window_cards", {6.8f, 5.0f}, O);
-            auto& w = root.AddComponent<WindowsUI50>();
-            w.Content = content;
+            GameObject* body = nullptr;
+            auto& w = Prize<WindowsUI50>(root, "shop_window_cards", {6.8f, 5.0f}, body);
+            GameObject& content = *body;
             w.UI_Item = Card();
             GameObject& ok = Labelled(scene, "BtnOK", &content, {0.0f, -2.0f, 0.0f}, "ui_btn_green_normal",
                                       {1.8f, 0.65f}, O + 4, "OK", On(w, [](WindowsUI50& u) { u.OnClickOK(); }));

@@ -3,16 +3,14 @@
 // destroys itself and raises UI_OKGift_Listener, on which the box window opens again.
 #include <string>
 
-#include "game/features/WindowAnimation.h"
+#include "game/features/PrizeWindow.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace game {
 
-class GameController;
-
-class WindowsUI30 : public WindowAnimation {
+class WindowsUI30 : public PrizeWindow {
  public:
   static constexpr int kCrystals = 0;
   static constexpr int kDiamonds = 1;
@@ -24,16 +22,9 @@ class WindowsUI30 : public WindowAnimation {
   std::string NameItem;
   int NumberItem = 0;
   int HeroID = 0;
-  engine::ObjectRef<GameController> _gamecontroller;
 
   void Start() override;
   void OnClickOK();
-  void OnCompleteZoomOut() override;
-
-  bool paid() const { return paid_; }
-
- private:
-  bool paid_ = false;
 };
 
 }  // namespace game

@@ -3,10 +3,7 @@
 #include "game/battle/Coin.h"
 #include "game/battle/GameController.h"
 #include "game/battle/PickupEffects.h"
-#include "game/core/EventManager.h"
 #include "game/core/HeroProperties.h"
-#include "game/features/AudioController.h"
-#include "game/features/RewardPickups.h"
 #include "game/screens/UIHero.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
@@ -45,8 +42,8 @@ glm::vec3 WindowsUI50::CardPosition(int i) {
 }
 
 void WindowsUI50::Start() {
+  PrizeWindow::Start();
   ListTemp.clear();
-  _gamecontroller.Reset(RewardPickups::FindController(scene()));
   engine::Random& random = PickupEffects::Random(scene());
   iItem[kSouls] = random.Range(2, 5);
   iItem[kItem] = random.Range(0, 2);
@@ -143,13 +140,9 @@ void WindowsUI50::DealCard(int i) {
 }
 
 void WindowsUI50::OnClickOK() {
-  // Only a fully dealt window pays, and only once.
-  if (paid_ || dealing_ || dealt() < kCards || !Close()) return;
-  paid_ = true;
-  AudioController::Play(AudioController::effect_get_item);
-  if (!_gamecontroller) _gamecontroller.Reset(RewardPickups::FindController(scene()));
-  GameController* gc = _gamecontroller.get();
-  RewardPickups::Spawned spawned;
+  // Only a fully dealt window pays.
+  if (dealing_ || dealt() < kCards || !BeginPayout()) return;
+  GameController* gc = Controller();
   for (const ItemTemp& t : ListTemp) {
     switch (t.Type) {
       case ItemTemp::TypeHeroSoul: RewardPickups::Souls(scene(), gc, t.ID, t.Number, &spawned); break;
@@ -161,13 +154,7 @@ void WindowsUI50::OnClickOK() {
       default: break;
     }
   }
-  RewardPickups::SaveWhenLanded(scene(), gc, std::move(spawned));
-}
-
-void WindowsUI50::OnCompleteZoomOut() {
-  WindowAnimation::OnCompleteZoomOut();
-  scene().Destroy(gameObject());
-  EventManager::Fire_UI_OKGift_Listener();
+  EndPayout();
 }
 
 }  // namespace game

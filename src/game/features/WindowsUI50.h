@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "game/core/ItemTemp.h"
-#include "game/features/WindowAnimation.h"
+#include "game/features/PrizeWindow.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Template.h"
 #include "platform/time/Routine.h"
 
 namespace game {
 
-class GameController;
-
-class WindowsUI50 : public WindowAnimation {
+class WindowsUI50 : public PrizeWindow {
  public:
   static constexpr int kCards = 10;
   static constexpr double kDealSeconds = 0.1;
@@ -32,7 +30,6 @@ class WindowsUI50 : public WindowAnimation {
   engine::ObjectRef<> OK;
   std::array<int, 4> iItem{};  // cards still to deal, per kind
   int i1 = 0, i2 = 0, i3 = 0, i4 = 0;
-  engine::ObjectRef<GameController> _gamecontroller;
   std::vector<ItemTemp> ListTemp;
 
   // The first four digits of a hero item's icon name ("2001" for hero 0).
@@ -43,9 +40,7 @@ class WindowsUI50 : public WindowAnimation {
   void Start() override;
   void OnDisable() override;
   void OnClickOK();
-  void OnCompleteZoomOut() override;
 
-  bool paid() const { return paid_; }
   int dealt() const { return static_cast<int>(ListTemp.size()); }
 
  protected:
@@ -57,7 +52,6 @@ class WindowsUI50 : public WindowAnimation {
   bool started_ = false;
   bool zoomedIn_ = false;  // the zoom ended before the counts were drawn
   bool dealing_ = false;
-  bool paid_ = false;
 };
 
 }  // namespace game
