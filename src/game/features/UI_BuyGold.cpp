@@ -8,7 +8,7 @@
 namespace game {
 
 void UI_BuyGold::OnOpen() {
-  widgets::SetText(txtGold, "100 Diamond buy <#ffff00ff>" + UltilG::DoubleConvert(WindowsBank::GoldOfExchange(), 2) +
+  widgets::SetText(txtGold, "Exchange 100 Diamond for <#ffff00ff>" + UltilG::DoubleConvert(WindowsBank::GoldOfExchange(), 2) +
                                 "</color> Gold in the Shop");
 }
 

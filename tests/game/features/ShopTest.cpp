@@ -172,7 +172,7 @@ TEST_F(ShopTest, GoldWindowOpensClosesAndLeadsToTheBank) {
   Tap("BtnBuyGold");
   Seconds(0.3);
   ASSERT_TRUE(Shown("UI_BuyGold"));
-  EXPECT_EQ(Text("TxtGoldOffer"), "100 Diamond buy <#ffff00ff>2.96K</color> Gold in the Shop");
+  EXPECT_EQ(Text("TxtGoldOffer"), "Exchange 100 Diamond for <#ffff00ff>2.96K</color> Gold in the Shop");
   Tap(Child(Any("UI_BuyGold"), "Content/BtnClose"));
   Seconds(0.3);
   EXPECT_FALSE(Shown("UI_BuyGold"));
