@@ -14,6 +14,7 @@
 
 #include "app/GameSession.h"
 #include "app/SimAchievements.h"
+#include "app/SimPlot.h"
 #include "app/SimBot.h"
 #include "app/SimSpender.h"
 #include "app/SimSkills.h"
@@ -73,6 +74,15 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
     csv << "game_seconds,stage,gold,tap_damage,dps,wave,kills,bosses,diamond,crystal,taps\n";
   }
 
+  // Opened before playing, so a path that cannot be written fails at once.
+  std::ofstream plotFile;
+  std::optional<SimPlot> plot;
+  if (o.plot) {
+    plotFile.open(*o.plot, std::ios::out | std::ios::trunc);
+    if (!plotFile) throw std::invalid_argument("cannot write " + *o.plot);
+    plot.emplace(o.seconds);
+  }
+
   SessionConfig config;
   if (o.store) config.storePath = *o.store;
   config.storeMustOpen = true;
@@ -116,6 +126,9 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
                          game::GameVariables::BossKilled - bossesBefore, game::GameVariables::Jewel,
                          game::GameVariables::Diamond, game::GameVariables::TapCount - tapsBefore);
     }
+    if (plot)
+      plot->Sample(scene.time(), game::GameVariables::Stage, game::GameVariables::Gold, game::UIController::GetDPS(),
+                   spender ? spender->counts() : SpendCounts{});
     if (progress && (f & 63) == 0) {
       const auto now = std::chrono::steady_clock::now();
       if (now - lastBar > std::chrono::milliseconds(100)) {
@@ -125,6 +138,12 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
     }
   }
   r.gameSeconds = scene.time();
+  if (plot) {
+    plotFile << plot->Svg(fmt::format("tenfold sim: {} strategy, seed {}, {:g} taps a second, {:g} s", o.strategy,
+                                      o.seed, o.tapsPerSecond, o.seconds));
+    plotFile.close();
+    if (!plotFile) throw std::invalid_argument("cannot write " + *o.plot);
+  }
   r.fights = bot.fights();
   if (spender) r.bought = spender->counts();
   if (achievements) {
@@ -241,6 +260,7 @@ void AddSimCommand(CLI::App& cli, int& exitCode) {
   auto o = std::make_shared<SimOptions>();
   auto store = std::make_shared<std::string>();
   auto csv = std::make_shared<std::string>();
+  auto plot = std::make_shared<std::string>();
   CLI::App* sim = cli.add_subcommand(
       "sim", "Plays the real game headless with a bot, as fast as the machine allows, and reports");
   sim->add_option("--seconds", o->seconds, "Game time to play (default 600)");
@@ -254,15 +274,19 @@ void AddSimCommand(CLI::App& cli, int& exitCode) {
                   "earn) or \"skills\" (greedy without pressing the active skills, to measure what they add)");
   sim->add_option("--store", *store, "Play on this save file (SQLite) instead of a fresh game in memory");
   sim->add_option("--csv", *csv, "Write time, stage, gold, tap damage and DPS (then wave, kills and currencies) every minute of game time to this file");
+  sim->add_option("--plot", *plot,
+                  "Draw the run into this SVG file (opens in a browser): stage, gold and DPS over game time, gold "
+                  "and DPS on a log scale, with the purchases marked");
   sim->add_flag("--json", o->json, "Print the report as one JSON object");
   sim->add_flag("--paying", o->paying,
                 "The greedy bot also takes the VIP tiers and a diamond pack whenever diamonds run short, as a "
                 "player paying money would (off by default: a simulated game measures play)");
   sim->add_flag("!--no-progress", o->progress, "No progress bar on stderr");
-  sim->callback([o, store, csv, &exitCode] {
+  sim->callback([o, store, csv, plot, &exitCode] {
     SimOptions run = *o;
     if (!store->empty()) run.store = *store;
     if (!csv->empty()) run.csv = *csv;
+    if (!plot->empty()) run.plot = *plot;
     exitCode = RunSim(run, std::cout, std::cerr);
   });
 }

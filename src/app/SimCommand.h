@@ -23,6 +23,7 @@ struct SimOptions {
   bool Spends() const { return strategy == "greedy" || strategy == "skills"; }
   std::optional<std::string> store;  // a save file; a fresh memory store when empty
   std::optional<std::string> csv;    // a row of progress every minute of game time
+  std::optional<std::string> plot;   // an SVG chart of the run
   bool json = false;
   bool paying = false;  // the greedy bot also takes the diamond packs and VIP tiers
   bool progress = true;  // the bar, when stderr is a terminal
