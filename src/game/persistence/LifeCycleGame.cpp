@@ -3,6 +3,7 @@
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
+#include "game/persistence/SaveCodec.h"
 #include "game/persistence/SaveFiles.h"
 #include "game/persistence/SaveLayout.h"
 #include "platform/scene/GameObject.h"
@@ -48,21 +49,19 @@ void LifeCycleGame::Awake() {
   try {
     hasSave = store->HasKey(kFirstSave);
   } catch (const engine::StoreError& e) {
-    KeepBadSaveAside(e.what());
+    HoldWrites("The save could not be read (" + std::string(e.what()) + ").");
     return;
   }
   if (hasSave) {
     LoadGame();
-  } else {
-    SaveGame();
-    if (Writable()) {
-      try {
-        store->SetInt(kFirstSave, 1);
-      } catch (const engine::StoreError& e) {
-        WriteFailed(e.what());
-      }
-    }
+    return;
   }
+  // The defaults and "FirstSave" in one transaction: a save never holds the one without the other.
+  SavePrefs prefs(*store, log);
+  Write([&] {
+    SaveLayout::WriteAll(prefs);
+    store->SetInt(kFirstSave, 1);
+  });
 }
 
 // A scene torn down whole frees its components without OnDestroy.
@@ -91,11 +90,11 @@ void LifeCycleGame::OnApplicationQuit() {
 // Leaving the game is when a phone is switched off: what was saved goes to the disk.
 void LifeCycleGame::Flush() {
   engine::SettingsStore* store = Store();
-  if (!store || !Writable() || !writeError_.empty()) return;
+  if (!store || holdWrites_ || !writeError_.empty()) return;
   try {
     store->Flush();
   } catch (const engine::StoreError& e) {
-    WriteFailed(e.what());
+    WriteFailed(e);
   }
 }
 
@@ -106,73 +105,86 @@ void LifeCycleGame::LoadGame() {
   try {
     SaveLayout::ReadAll(prefs);
   } catch (const engine::StoreError& e) {
-    // Half a load is no game: start fresh, and keep the save untouched until it is set aside.
+    // Half a load is no game: start fresh, and leave the file as it is.
     GameVariables::ResetToDefaults();
     PlayerProperties::ResetToDefaults();
     HeroProperties::ResetToDefaults();
-    KeepBadSaveAside(e.what());
+    HoldWrites("The save could not be read (" + std::string(e.what()) + "). A new game starts.");
     return;
   }
-  if (prefs.corruptReads() > 0) KeepBadSaveAside("some values were unreadable");
+  goodSaveOnDisk_ = true;
+  if (prefs.corruptReads() > 0) KeepBadValuesAside(prefs.corruptKeys());
 }
 
-void LifeCycleGame::KeepBadSaveAside(const std::string& what) {
+void LifeCycleGame::HoldWrites(const std::string& what) {
   holdWrites_ = true;
-  engine::Native* native = scene().hasServices() ? scene().services().native : nullptr;
+  SaveFiles::Tell(Native(), "Save", what + " The save is left as it is on the disk; this game will not be saved.");
+}
+
+// The file itself is whole (it passed its check when opened); only some values are not. The
+// first save mends them, so the file as it was is copied aside before.
+void LifeCycleGame::KeepBadValuesAside(const std::vector<std::string>& keys) {
+  std::string names;
+  for (const auto& k : keys) names += (names.empty() ? "" : ", ") + k;
+  const std::string what = "Some values of the save could not be read (" + names + "); they start from their defaults.";
   auto* sqlite = dynamic_cast<engine::SqliteStore*>(Store());
-  if (!sqlite) {
-    // Nothing on disk to keep.
-    holdWrites_ = false;
-    return;
-  }
+  if (!sqlite) return;  // nothing on disk to keep
   std::string why;
   const auto aside = SaveFiles::CopyAside(sqlite->Path(), &why);
   if (aside.empty()) {
-    SaveFiles::Tell(native, "Save",
-                    "The save could not be read in full (" + what + ") nor copied aside (" + why +
-                        "). The game goes on, but will not write over it.");
+    HoldWrites(what + " The save could not be copied aside (" + why + ").");
     return;
   }
-  SaveFiles::Tell(native, "Save",
-                  "The save could not be read in full (" + what + "). A copy was kept at " + aside.string() +
-                      "; the game goes on with what could be read.");
-  holdWrites_ = false;
+  SaveFiles::Tell(Native(), "Save", what + " The save as it was is kept at " + aside.string() + ".");
 }
 
-bool LifeCycleGame::Writable() {
-  if (!holdWrites_) return true;
-  WriteFailed("the save on disk could not be read and is kept as it is");
-  return false;
+engine::Native* LifeCycleGame::Native() const {
+  return scene().hasServices() ? scene().services().native : nullptr;
 }
 
-void LifeCycleGame::WriteFailed(const std::string& why) {
-  writeError_ = why;
+bool LifeCycleGame::Write(const std::function<void()>& writes) {
+  engine::SettingsStore* store = Store();
+  if (!store || holdWrites_) return false;
+  try {
+    store->Transaction(writes);
+  } catch (const engine::StoreError& e) {
+    WriteFailed(e);
+    return false;
+  }
+  writeError_.clear();
+  failureReported_ = false;  // the next failure after a good save is news again
+  goodSaveOnDisk_ = true;
+  return true;
+}
+
+void LifeCycleGame::WriteFailed(const engine::StoreError& e) {
+  writeError_ = e.what();
   if (failureReported_) return;
   failureReported_ = true;
-  engine::Native* native = scene().hasServices() ? scene().services().native : nullptr;
-  SaveFiles::Tell(native, "Save",
-                  "The game could not be saved (" + why + "). It goes on; the last good save is kept.");
+  std::string reason;
+  switch (e.Kind()) {
+    case engine::StoreErrorKind::Full: reason = "the disk is full"; break;
+    case engine::StoreErrorKind::ReadOnly: reason = "the save file cannot be written (read-only)"; break;
+    default: reason = e.what(); break;
+  }
+  SaveFiles::Tell(Native(), "Save",
+                  "The game could not be saved: " + reason + ". It goes on; " +
+                      (goodSaveOnDisk_ ? "the last good save is kept." : "nothing of it is saved yet."));
 }
 
 void LifeCycleGame::SaveGame() {
   engine::SettingsStore* store = Store();
-  if (!store || !Writable()) return;
+  if (!store) return;
   SavePrefs prefs(*store, log);
-  try {
-    store->Transaction([&] { SaveLayout::WriteAll(prefs); });
-  } catch (const engine::StoreError& e) {
-    WriteFailed(e.what());
-    return;
-  }
-  writeError_.clear();
-  failureReported_ = false;  // the next failure after a good save is news again
+  Write([&] { SaveLayout::WriteAll(prefs); });
 }
 
 void LifeCycleGame::SaveTimeNow() {
   engine::SettingsStore* store = Store();
-  if (!store || !Writable() || !scene().services().clock) return;
+  if (!store || !scene().services().clock) return;
+  const int64_t stamp = scene().services().clock->Now().ToBinary();
   SavePrefs prefs(*store, log);
-  if (!prefs.SetStamp(kOfflineGold, scene().services().clock->Now().ToBinary())) WriteFailed(prefs.lastError());
+  Write([&] { store->SetString(kOfflineGold, SaveCodec::FormatStamp(stamp)); });
 }
 
 }  // namespace game

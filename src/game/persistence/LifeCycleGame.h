@@ -5,10 +5,14 @@
 #include "game/persistence/SavePrefs.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
+class Native;
 class SettingsStore;
+class StoreError;
 }
 
 namespace game {
@@ -38,8 +42,8 @@ class LifeCycleGame : public engine::Component {
   // The time of leaving, for the offline reward.
   void SaveTimeNow();
 
-  // False while the save on disk could not be read and not yet be kept aside: nothing is
-  // written over it then.
+  // False when the save on disk could not be read and is left as it is: nothing is written
+  // into it this run.
   bool canWrite() const { return !holdWrites_; }
   // The last failure to write, "" after a good save.
   const std::string& writeError() const { return writeError_; }
@@ -48,14 +52,19 @@ class LifeCycleGame : public engine::Component {
   static inline LifeCycleGame* instance = nullptr;
 
   engine::SettingsStore* Store() const;
+  engine::Native* Native() const;
+  // Runs the writes in one transaction, unless writes are held; reports a failure once.
+  bool Write(const std::function<void()>& writes);
+  void WriteFailed(const engine::StoreError& e);
   void Flush();
-  bool Writable();
-  void WriteFailed(const std::string& why);
-  // After a load that could not read everything: keeps a copy of the save before it is overwritten.
-  void KeepBadSaveAside(const std::string& what);
+  // The save on disk cannot be trusted: nothing is written into it this run.
+  void HoldWrites(const std::string& what);
+  // Some values could not be read: keeps a copy of the save before the first save mends them.
+  void KeepBadValuesAside(const std::vector<std::string>& keys);
 
   bool holdWrites_ = false;
   bool failureReported_ = false;
+  bool goodSaveOnDisk_ = false;  // loaded or saved this run: what a failed write leaves behind
   std::string writeError_;
 };
 

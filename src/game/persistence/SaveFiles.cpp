@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kJournals[] = {"-wal", "-shm"};
+const char* const kJournals[] = {"-wal", "-shm", "-journal"};
 
 fs::path WithSuffix(const fs::path& p, const std::string& suffix) { return fs::path(p.string() + suffix); }
 
@@ -81,49 +81,68 @@ void SaveFiles::Tell(engine::Native* native, const std::string& title, const std
   if (native) native->Alert(title, message, "OK");
 }
 
+namespace {
+
+// Why a save cannot be trusted with the game, "" when it can: values without a readable
+// "FirstSave" would be taken for a first start and written over.
+std::string Unreadable(const engine::SettingsStore& store) {
+  if (store.Keys().empty()) return "";  // a new save
+  if (store.KindOf("FirstSave") != engine::ValueKind::Int) return "it holds values but no readable \"FirstSave\"";
+  return "";
+}
+
+engine::SqliteStore::Options Checked(bool readOnly) {
+  engine::SqliteStore::Options options;
+  options.readOnly = readOnly;
+  options.check = Unreadable;
+  return options;
+}
+
+OpenedSave InMemory(OpenedSave out, engine::Native* native) {
+  SaveFiles::Tell(native, "Save", out.notice);
+  out.store = std::make_unique<engine::MemoryStore>();
+  out.persistent = false;
+  return out;
+}
+
+}  // namespace
+
 OpenedSave SaveFiles::Open(const fs::path& path, engine::Native* native) {
   OpenedSave out;
+  std::string damage;
   try {
-    out.store = std::make_unique<engine::SqliteStore>(path);
+    out.store = std::make_unique<engine::SqliteStore>(path, Checked(false));
     return out;
   } catch (const engine::StoreError& e) {
-    if (e.Kind() == engine::StoreErrorKind::NotADatabase) {
-      std::string why;
-      const fs::path aside = MoveAside(path, &why);
-      if (!aside.empty()) {
-        out.notice = "The save file could not be read. It was moved to " + aside.string() + " and a new game starts.";
-        Tell(native, "Save", out.notice);
-        try {
-          out.store = std::make_unique<engine::SqliteStore>(path);
-          return out;
-        } catch (const engine::StoreError&) {
-          // Falls through to the store in memory.
-        }
-      } else {
-        out.notice = "The save file " + path.string() + " could not be read, nor moved aside (" + why +
-                     "): this game will not be saved.";
-        Tell(native, "Save", out.notice);
-        out.store = std::make_unique<engine::MemoryStore>();
-        out.persistent = false;
-        return out;
-      }
-    } else {
-      // Read-only or locked: the last good save still loads; writing it is reported when tried.
+    if (e.Kind() != engine::StoreErrorKind::NotADatabase) {
+      // Read-only, full or locked: the last good save still loads; a failed save is told when tried.
       try {
-        engine::SqliteStore::Options readOnly;
-        readOnly.readOnly = true;
-        out.store = std::make_unique<engine::SqliteStore>(path, readOnly);
+        out.store = std::make_unique<engine::SqliteStore>(path, Checked(true));
         return out;
       } catch (const engine::StoreError&) {
       }
-    }
-    if (out.notice.empty()) {
       out.notice = std::string("The save cannot be opened (") + e.what() + "): this game will not be saved.";
-      Tell(native, "Save", out.notice);
+      return InMemory(std::move(out), native);
     }
+    damage = e.what();
   }
-  out.store = std::make_unique<engine::MemoryStore>();
-  out.persistent = false;
+  // Never written into: kept aside whole, and a new game starts in a new file.
+  std::string why;
+  const fs::path aside = MoveAside(path, &why);
+  if (aside.empty()) {
+    out.notice = "The save " + path.string() + " could not be read (" + damage + ") nor moved aside (" + why +
+                 "). It is left as it is; this game will not be saved.";
+    return InMemory(std::move(out), native);
+  }
+  const std::string kept = "The save could not be read (" + damage + "). It was kept whole at " + aside.string();
+  try {
+    out.store = std::make_unique<engine::SqliteStore>(path, Checked(false));
+  } catch (const engine::StoreError& e) {
+    out.notice = kept + "; a new save cannot be made (" + e.what() + "): this game will not be saved.";
+    return InMemory(std::move(out), native);
+  }
+  out.notice = kept + "; a new game starts.";
+  Tell(native, "Save", out.notice);
   return out;
 }
 

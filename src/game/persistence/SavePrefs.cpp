@@ -3,14 +3,16 @@
 #include "game/persistence/SaveCodec.h"
 #include "platform/store/StoreError.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace game {
 
 SavePrefs::SavePrefs(engine::SettingsStore& store, Log log) : store_(store), log_(std::move(log)) {}
 
-void SavePrefs::Report(const std::string& line) {
+void SavePrefs::Report(std::string_view key, const std::string& line) {
   ++corruptReads_;
+  if (std::find(corruptKeys_.begin(), corruptKeys_.end(), key) == corruptKeys_.end()) corruptKeys_.emplace_back(key);
   Write(line);
 }
 
@@ -27,7 +29,7 @@ std::optional<int32_t> SavePrefs::GetInt(std::string_view key) {
     case engine::ValueKind::Int: return store_.GetInt(key);
     case engine::ValueKind::String: break;
   }
-  Report(SaveCodec::CorruptLine(key));
+  Report(key, SaveCodec::CorruptLine(key));
   return std::nullopt;
 }
 
@@ -43,7 +45,7 @@ std::optional<std::string> SavePrefs::Text(std::string_view key) {
     case engine::ValueKind::String: return store_.GetString(key);
     case engine::ValueKind::Int: break;
   }
-  Report(SaveCodec::CorruptLine(key));
+  Report(key, SaveCodec::CorruptLine(key));
   return std::nullopt;
 }
 
@@ -51,7 +53,7 @@ std::optional<double> SavePrefs::GetDouble(std::string_view key) {
   auto text = Text(key);
   if (!text) return std::nullopt;
   auto v = SaveCodec::ParseDouble(*text);
-  if (!v) Report(SaveCodec::CorruptLine(key));
+  if (!v) Report(key, SaveCodec::CorruptLine(key));
   return v;
 }
 
@@ -71,15 +73,15 @@ std::optional<std::vector<T>> Array(std::optional<std::string> text, std::string
 }  // namespace
 
 std::optional<std::vector<int32_t>> SavePrefs::GetIntArray(std::string_view key) {
-  return Array<int32_t>(Text(key), key, SaveCodec::DecodeIntArray, [this](const std::string& l) { Report(l); });
+  return Array<int32_t>(Text(key), key, SaveCodec::DecodeIntArray, [this, key](const std::string& l) { Report(key, l); });
 }
 
 std::optional<std::vector<float>> SavePrefs::GetFloatArray(std::string_view key) {
-  return Array<float>(Text(key), key, SaveCodec::DecodeFloatArray, [this](const std::string& l) { Report(l); });
+  return Array<float>(Text(key), key, SaveCodec::DecodeFloatArray, [this, key](const std::string& l) { Report(key, l); });
 }
 
 std::optional<std::vector<double>> SavePrefs::GetDoubleArray(std::string_view key) {
-  return Array<double>(Text(key), key, SaveCodec::DecodeDoubleArray, [this](const std::string& l) { Report(l); });
+  return Array<double>(Text(key), key, SaveCodec::DecodeDoubleArray, [this, key](const std::string& l) { Report(key, l); });
 }
 
 bool SavePrefs::SetInt(std::string_view key, int32_t value) {
@@ -106,7 +108,7 @@ std::optional<int64_t> SavePrefs::GetStamp(std::string_view key) {
   auto text = Text(key);
   if (!text) return std::nullopt;
   auto v = SaveCodec::ParseStamp(*text);
-  if (!v) Report(SaveCodec::CorruptLine(key));
+  if (!v) Report(key, SaveCodec::CorruptLine(key));
   return v;
 }
 

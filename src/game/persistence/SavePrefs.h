@@ -45,18 +45,21 @@ class SavePrefs {
 
   // Log lines written since made: a key that could not be read counts once.
   int corruptReads() const { return corruptReads_; }
+  // The keys of those reads, in the order met.
+  const std::vector<std::string>& corruptKeys() const { return corruptKeys_; }
   const std::string& lastError() const { return lastError_; }
 
  private:
   // The stored text of a string key; nullopt when missing, logged when of the wrong kind.
   std::optional<std::string> Text(std::string_view key);
   bool SetText(std::string_view key, std::string_view text);
-  void Report(const std::string& line);  // a read that failed
+  void Report(std::string_view key, const std::string& line);  // a read that failed
   void Write(const std::string& line);
 
   engine::SettingsStore& store_;
   Log log_;
   int corruptReads_ = 0;
+  std::vector<std::string> corruptKeys_;
   std::string lastError_;
 };
 

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/statvfs.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -18,21 +21,39 @@ constexpr const char* kCreateTable =
     " ivalue INTEGER,"
     " svalue TEXT)";
 
-StoreErrorKind KindOfCode(int code) {
+// Below this much free space a failed write is taken for a full disk: SQLite itself then often
+// reports an I/O error, or a read-only database when it cannot make its shared-memory file.
+constexpr unsigned long long kNearlyFullBytes = 1ull << 20;
+
+bool NearlyFull(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    struct statvfs fs {};
+    if (statvfs(folder.c_str(), &fs) != 0) return false;
+    return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < kNearlyFullBytes;
+}
+
+StoreErrorKind KindOfCode(int code, const std::filesystem::path& path) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT: return StoreErrorKind::NotADatabase;
-        case SQLITE_CANTOPEN: return StoreErrorKind::CannotOpen;
-        case SQLITE_READONLY: return StoreErrorKind::ReadOnly;
         case SQLITE_FULL: return StoreErrorKind::Full;
+        case SQLITE_CANTOPEN:
+            return NearlyFull(path) ? StoreErrorKind::Full : StoreErrorKind::CannotOpen;
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+            return NearlyFull(path) ? StoreErrorKind::Full
+                   : (code & 0xff) == SQLITE_READONLY ? StoreErrorKind::ReadOnly
+                                                      : StoreErrorKind::Io;
         default: return StoreErrorKind::Io;
     }
 }
 
 StoreError Translate(const SQLite::Exception& e, const std::filesystem::path& path, const char* what) {
-    StoreErrorKind kind = KindOfCode(e.getErrorCode());
+    StoreErrorKind kind = KindOfCode(e.getExtendedErrorCode(), path);
+    std::string reason = e.what();
+    if (kind == StoreErrorKind::Full) reason = "the disk is full";
     return StoreError(kind, std::string("save store ") + path.string() + ": " + what + " failed (" +
-                                ToString(kind) + "): " + e.what());
+                                ToString(kind) + "): " + reason);
 }
 
 }  // namespace
@@ -41,6 +62,13 @@ SqliteStore::SqliteStore(std::filesystem::path path) : SqliteStore(std::move(pat
 
 SqliteStore::SqliteStore(std::filesystem::path path, const Options& options)
     : path_(std::move(path)), options_(options) {
+    {
+        // A pipe or a device would hang the first read or take the writes somewhere else.
+        std::error_code ec;
+        const auto status = std::filesystem::status(path_, ec);
+        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            throw StoreError(StoreErrorKind::CannotOpen, "save store " + path_.string() + ": not a regular file");
+    }
     if (!options_.readOnly && path_.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(path_.parent_path(), ec);
@@ -56,17 +84,36 @@ SqliteStore::SqliteStore(std::filesystem::path path, const Options& options)
         throw Translate(e, path_, "open");
     }
 
+    // Until the file has passed its checks, closing must not fold the log into it either.
+    sqlite3_db_config(db_->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
     // SQLite opens lazily: only a query finds out whether the file is a database at all.
+    // The whole file is checked before anything is written into it: a damaged save is set
+    // aside by the caller, never repaired by writing over it.
     try {
         db_->execAndGet("SELECT count(*) FROM sqlite_master");
+        std::string check = db_->execAndGet("PRAGMA integrity_check(1)").getString();
+        std::replace(check.begin(), check.end(), '\n', ' ');
+        if (check != "ok")
+            throw StoreError(StoreErrorKind::NotADatabase, "save store " + path_.string() + ": damaged (" + check + ")");
+        SQLite::Statement tables(*db_, "SELECT count(*), count(CASE WHEN name = 'settings' THEN 1 END)"
+                                       " FROM sqlite_master WHERE type = 'table'");
+        tables.executeStep();
+        hasTable_ = tables.getColumn(1).getInt() > 0;
+        if (!hasTable_ && tables.getColumn(0).getInt() > 0)
+            throw StoreError(StoreErrorKind::NotADatabase,
+                             "save store " + path_.string() + ": not a save file (a database of something else)");
     } catch (const SQLite::Exception& e) {
         throw Translate(e, path_, "reading the file");
+    }
+    if (hasTable_) Prepare();
+    if (options_.check) {
+        const std::string why = options_.check(*this);
+        if (!why.empty()) throw StoreError(StoreErrorKind::NotADatabase, "save store " + path_.string() + ": " + why);
     }
 
     try {
         if (options_.readOnly) {
-            SQLite::Statement probe(*db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
-            hasTable_ = probe.executeStep();
             journalMode_ = db_->execAndGet("PRAGMA journal_mode").getString();
         } else {
             journalMode_ = db_->execAndGet("PRAGMA journal_mode=WAL").getString();
@@ -76,20 +123,26 @@ SqliteStore::SqliteStore(std::filesystem::path path, const Options& options)
             if (options_.maxPageCount) {
                 db_->exec("PRAGMA max_page_count=" + std::to_string(*options_.maxPageCount));
             }
-            db_->exec(kCreateTable);
+            if (!hasTable_) {
+                db_->exec(kCreateTable);
+                hasTable_ = true;
+                Prepare();
+            }
         }
     } catch (const SQLite::Exception& e) {
         throw Translate(e, path_, "setting up");
     }
+    sqlite3_db_config(db_->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
 
-    if (!hasTable_) return;
+void SqliteStore::Prepare() {
     try {
         select_ = std::make_unique<SQLite::Statement>(*db_, "SELECT kind, ivalue, svalue FROM settings WHERE key = ?");
         upsert_ = std::make_unique<SQLite::Statement>(
             *db_, "INSERT OR REPLACE INTO settings (key, kind, ivalue, svalue) VALUES (?, ?, ?, ?)");
         delete_ = std::make_unique<SQLite::Statement>(*db_, "DELETE FROM settings WHERE key = ?");
     } catch (const SQLite::Exception& e) {
-        // A database, but of something else: to the game it is no save.
+        // A table of that name, but of something else: to the game it is no save.
         throw StoreError(StoreErrorKind::NotADatabase,
                          "save store " + path_.string() + ": not a save file (" + e.what() + ")");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,14 +22,20 @@ namespace engine {
 // is paused or quits: a sync on every save would cost more than the whole frame it lands in.
 // Without WAL (a file system that cannot share memory) every commit is synced.
 //
-// Every failure is a StoreError. Opening a file that is not a usable save throws
-// StoreErrorKind::NotADatabase; Path() tells the caller which file to move aside.
+// Every failure is a StoreError. Opening a file that is not a usable save (not a database, a
+// database of something else, or one that fails its integrity check) throws
+// StoreErrorKind::NotADatabase before anything is written into it; Path() tells the caller
+// which file to move aside. Only regular files are opened.
 class SqliteStore : public SettingsStore {
 public:
     struct Options {
         bool readOnly = false;                // open without write access; writes throw ReadOnly
         int busyTimeoutMs = 2000;             // wait this long for another writer's lock
         std::optional<int> maxPageCount;      // cap the file size in pages (writes past it throw Full)
+        // The caller's test of what the file holds, run after the file's own check and before
+        // anything is written into it: a non-empty answer (why the content cannot be trusted)
+        // refuses the file as NotADatabase, and it is closed as it was found.
+        std::function<std::string(const SettingsStore&)> check;
     };
 
     // Creates the file and its parent folder when missing (unless read-only).
@@ -69,6 +76,7 @@ private:
     };
     std::optional<Row> Read(std::string_view key) const;
     void Exec(const char* sql, const char* what);
+    void Prepare();
 
     std::filesystem::path path_;
     Options options_;

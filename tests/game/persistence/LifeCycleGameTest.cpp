@@ -1,4 +1,5 @@
 #include "PersistFixture.h"
+#include "PlayedGame.h"
 
 #include "game/persistence/SaveCodec.h"
 #include "game/persistence/SaveFiles.h"
@@ -23,6 +24,9 @@ using HP = HeroProperties;
 
 namespace {
 
+using played::Play;
+using played::Snapshot;
+
 const char* const kKeysInOrder[] = {
     "TutorialIndex", "Rate", "Ads", "Stage", "Wave", "Gold", "Jewel", "Diamond", "Vip", "AutoTime",
     "UnlockIndex", "Unlocks", "VipProperty", "BossFight", "NormalTime", "SpecialTime", "Achivement",
@@ -35,83 +39,6 @@ TEST(SaveLayoutTest, TheKeysInTheirOrder) {
   ASSERT_EQ(entries.size(), std::size(kKeysInOrder));
   for (size_t i = 0; i < entries.size(); ++i) EXPECT_STREQ(entries[i].key, kKeysInOrder[i]);
 }
-
-// A played game: every saved field away from its default.
-void Play() {
-  GV::TutorialIndex = 14;
-  GV::m_Rate = 1;
-  GV::m_RemoveAds = 1;
-  GV::Stage = 37;
-  GV::Wave = 9;
-  GV::Gold = 1234567.5;
-  GV::Jewel = 321;
-  GV::Diamond = 4.25e21;
-  GV::Vip = 2;
-  GV::AutoTime = {100, 0, 3600};
-  GV::UnlockIndex = 7;
-  GV::Unlocks[3] = 1;
-  GV::VipProperty = {5.0f, 1.0f, 1.25f, 0.8f, 0.9f};
-  GV::BossFight = 1;
-  GV::NormalTime = 500;
-  GV::SpecialTime = 900;
-  GV::Achivement = {20, 10, 40, 2000, 1000, 4000, 10, 200, 30};
-  GV::MonsterKilled = 456;
-  GV::BossKilled = 36;
-  GV::TapCount = 9999;
-  GV::TapAngel = 4;
-  GV::MaxBossUnlockHero = 11;
-  GV::IntCountBossKilledUnlockHero = 3;
-  PP::isAuto = true;
-  PP::PlayerLevel = 88;
-  PP::PlayerSkinUnlock = {1, 1, 1, 0, 0, 0};
-  PP::PlayerSkinLevel = {3, 2, 1, 0, 0, 0};
-  PP::PlayerSkinTime = {0, 12, 0, 0, 0, 0};
-  PP::PlayerSkinProperty = {12, 6, 7, 22, 5, 5};
-  for (int h = 0; h < 30; ++h) {
-    HP::HeroLevel[h] = h * 10;
-    HP::HeroUnlock[h] = h < 8;
-    HP::HeroArmyRank[h] = 1 + h % 5;
-    HP::HeroStarArmyRank[h] = h % 7 - 1;
-    HP::HeroArmyRankDamage[h] = 0.5f * h;
-    HP::HeroSoul[h] = 3 * h;
-    HP::HeroItem[h] = h % 3;
-  }
-}
-
-struct Snapshot {
-  int tutorial, rate, ads, stage, wave, vip, unlockIndex, bossFight, normal, special, monsters, bosses, taps,
-      angel, maxBoss, countBoss;
-  double gold, jewel, diamond, level;
-  bool isAuto;
-  std::array<int, 3> autoTime;
-  std::array<int, 30> unlocks, heroLevel, heroUnlock, rank, stars, soul, item;
-  std::array<float, 5> vipProperty;
-  std::array<float, 30> rankDamage;
-  std::array<double, 9> achivement;
-  std::array<int, 6> skinUnlock, skinLevel, skinTime, skinProperty;
-  bool operator==(const Snapshot&) const = default;
-
-  static Snapshot Take() {
-    return {GV::TutorialIndex, GV::m_Rate, GV::m_RemoveAds, GV::Stage, GV::Wave, GV::Vip, GV::UnlockIndex,
-            GV::BossFight, GV::NormalTime, GV::SpecialTime, GV::MonsterKilled, GV::BossKilled, GV::TapCount,
-            GV::TapAngel, GV::MaxBossUnlockHero, GV::IntCountBossKilledUnlockHero, GV::Gold, GV::Jewel,
-            GV::Diamond, PP::PlayerLevel, PP::isAuto, GV::AutoTime, GV::Unlocks, HP::HeroLevel, HP::HeroUnlock,
-            HP::HeroArmyRank, HP::HeroStarArmyRank, HP::HeroSoul, HP::HeroItem, GV::VipProperty,
-            HP::HeroArmyRankDamage, GV::Achivement, PP::PlayerSkinUnlock, PP::PlayerSkinLevel,
-            PP::PlayerSkinTime, PP::PlayerSkinProperty};
-  }
-};
-
-struct LifeCycleGameTest : PersistTest {
-  // A game played and saved into the file at `path`, its scene gone as at quit.
-  void PlayIntoFile(const std::filesystem::path& path) {
-    engine::SqliteStore store(path);
-    StartGame(store);
-    Play();
-    LifeCycleGame::SaveNow();
-    scene.reset();
-  }
-};
 
 TEST_F(LifeCycleGameTest, FirstStartWritesTheDefaultsThenTheSecondLoadsThem) {
   engine::MemoryStore store;
@@ -289,103 +216,6 @@ TEST_F(LifeCycleGameTest, IsAutoIsTrueOnlyForOne) {
     LifeCycleGame::Instance()->LoadGame();
     EXPECT_EQ(PP::isAuto, expected) << stored;
   }
-}
-
-TEST_F(LifeCycleGameTest, FileThatIsNoSaveIsMovedAsideAndTheGameStarts) {
-  TempDir dir;
-  const auto path = dir / "save.sqlite3";
-  { std::ofstream(path) << "this is not a database, just some text that is long enough to look like a header"; }
-  auto opened = SaveFiles::Open(path, &native);
-  ASSERT_TRUE(opened.persistent);
-  ASSERT_EQ(native.alerts.size(), 1u);
-  // The player is told where the old file went, and it is still there, unchanged.
-  std::filesystem::path aside;
-  for (auto& e : std::filesystem::directory_iterator(dir.Path()))
-    if (e.path().filename().string().find(".bad-") != std::string::npos) aside = e.path();
-  ASSERT_FALSE(aside.empty());
-  EXPECT_NE(native.alerts[0].message.find(aside.string()), std::string::npos);
-  std::ifstream in(aside);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(text.substr(0, 12), "this is not ");
-
-  StartGame(*opened.store);
-  EXPECT_EQ(opened.store->GetInt("FirstSave"), 1);
-}
-
-TEST_F(LifeCycleGameTest, StoreThatRefusesWritesIsReportedOnceAndKeepsTheLastSave) {
-  engine::MemoryStore store;
-  StartGame(store);
-  Play();
-  store.FailWritesAfter(0);
-  auto& life = *LifeCycleGame::Instance();
-  life.SaveGame();
-  scene->ApplicationPause(true);
-  LifeCycleGame::SaveNow();
-  EXPECT_EQ(native.alerts.size(), 1u);
-  EXPECT_FALSE(life.writeError().empty());
-  EXPECT_EQ(store.GetString("Gold"), "0");
-  EXPECT_EQ(store.GetInt("Stage"), 1);
-  // Space again: the game saves as before.
-  store.FailWritesAfter(std::nullopt);
-  life.SaveGame();
-  EXPECT_TRUE(life.writeError().empty());
-  EXPECT_EQ(store.GetInt("Stage"), 37);
-}
-
-TEST_F(LifeCycleGameTest, ReadOnlySaveLoadsAndStaysAsItWas) {
-  TempDir dir;
-  const auto path = dir / "save.sqlite3";
-  PlayIntoFile(path);
-  ResetRecords();
-  engine::SqliteStore::Options readOnly;
-  readOnly.readOnly = true;
-  engine::SqliteStore store(path, readOnly);
-  StartGame(store);
-  EXPECT_EQ(GV::Stage, 37);
-  GV::Stage = 38;
-  scene->ApplicationPause(true);
-  scene->ApplicationQuit();
-  EXPECT_EQ(native.alerts.size(), 1u);
-  EXPECT_EQ(store.GetInt("Stage"), 37);
-}
-
-// A save whose reads fail part way, as a damaged file does.
-class FailingReads : public engine::SqliteStore {
- public:
-  using SqliteStore::SqliteStore;
-  std::string GetString(std::string_view key) const override {
-    if (key == "HeroSoul") throw engine::StoreError(engine::StoreErrorKind::Io, "disk I/O error");
-    return SqliteStore::GetString(key);
-  }
-};
-
-TEST_F(LifeCycleGameTest, SaveThatFailsToLoadIsCopiedAsideBeforeAnythingIsWritten) {
-  TempDir dir;
-  const auto path = dir / "save.sqlite3";
-  PlayIntoFile(path);
-  const Snapshot played = Snapshot::Take();
-  ResetRecords();
-  {
-    FailingReads store(path);
-    auto& life = StartGame(store);
-    // The game starts fresh rather than on half a load, and the player is told where the old save is.
-    EXPECT_EQ(GV::Stage, 1);
-    ASSERT_EQ(native.alerts.size(), 1u);
-    EXPECT_TRUE(life.canWrite());
-    life.SaveGame();
-    scene.reset();
-  }
-  std::filesystem::path aside;
-  for (auto& e : std::filesystem::directory_iterator(dir.Path())) {
-    const auto name = e.path().filename().string();
-    if (name.find(".bad-") != std::string::npos && name.find("-wal") == std::string::npos) aside = e.path();
-  }
-  ASSERT_FALSE(aside.empty());
-  EXPECT_NE(native.alerts[0].message.find(aside.string()), std::string::npos);
-  ResetRecords();
-  engine::SqliteStore kept(aside);
-  StartGame(kept);
-  EXPECT_EQ(Snapshot::Take(), played);
 }
 
 // A child saves over and over; the parent kills it at some save. The file must hold one whole save.

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,10 +108,84 @@ TEST(SqliteStore, AFileThatIsNoSaveIsReportedAtOpen) {
     }
     EXPECT_EQ(KindOfFailure([&] { SqliteStore store(other); }), StoreErrorKind::NotADatabase);
 
+    // Nor one that holds other tables: it is refused before a table of ours is written into it.
+    auto foreign = dir / "foreign.sqlite3";
+    {
+        SQLite::Database db(foreign.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE photos (id INTEGER)");
+    }
+    EXPECT_EQ(KindOfFailure([&] { SqliteStore store(foreign); }), StoreErrorKind::NotADatabase);
+    {
+        SQLite::Database db(foreign.string(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(db.execAndGet("SELECT count(*) FROM sqlite_master").getInt(), 1);
+    }
+
     // Once the bad file is moved aside a fresh save opens at the same path.
     std::filesystem::rename(path, dir / "save.sqlite3.bad");
     SqliteStore store(path);
     EXPECT_FALSE(store.HasKey("FirstSave"));
+}
+
+std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A few bytes of the key index overwritten, as a bad sector or a torn copy leaves them: every
+// value still reads, but the file is no longer whole.
+TEST(SqliteStore, ADamagedFileIsRefusedBeforeAnythingIsWrittenIntoIt) {
+    TempDir dir;
+    auto path = dir / "save.sqlite3";
+    {
+        SqliteStore store(path);
+        store.Transaction([&] {
+            for (int i = 0; i < 37; ++i) store.SetInt("Key" + std::to_string(i), i);
+        });
+    }
+    int indexPage = 0;
+    {
+        SQLite::Database db(path.string(), SQLite::OPEN_READWRITE);
+        indexPage = db.execAndGet("SELECT rootpage FROM sqlite_master WHERE type = 'index'").getInt();
+        ASSERT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "wal");
+    }
+    ASSERT_FALSE(std::filesystem::exists(dir / "save.sqlite3-wal")) << "a clean close folds the log in";
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(indexPage) * 4096 - 38);
+        f.write("Kez", 3);
+    }
+    {
+        SQLite::Database db(path.string(), SQLite::OPEN_READWRITE);
+        ASSERT_EQ(db.execAndGet("PRAGMA quick_check").getString(), "ok") << "a damage that only the full check sees";
+        ASSERT_NE(db.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    }
+    const std::string before = Bytes(path);
+    for (bool readOnly : {false, true}) {
+        SqliteStore::Options options;
+        options.readOnly = readOnly;
+        try {
+            SqliteStore store(path, options);
+            ADD_FAILURE() << "opened a damaged file";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.Kind(), StoreErrorKind::NotADatabase);
+            EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(Bytes(path), before);
+}
+
+TEST(SqliteStore, OnlyARegularFileIsOpened) {
+    TempDir dir;
+    auto fifo = dir / "save.sqlite3";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A pipe would block the first read for ever; a folder or a device is no file to save in.
+    for (const auto& path : {fifo, dir.Path(), std::filesystem::path("/dev/null")}) {
+        for (bool readOnly : {false, true}) {
+            SqliteStore::Options options;
+            options.readOnly = readOnly;
+            EXPECT_EQ(KindOfFailure([&] { SqliteStore store(path, options); }), StoreErrorKind::CannotOpen) << path;
+        }
+    }
 }
 
 TEST(SqliteStore, AFolderThatCannotBeMadeIsReported) {
@@ -136,9 +211,9 @@ TEST(SqliteStore, WritesToAReadOnlyStoreAreRefusedAndChangeNothing) {
     EXPECT_FALSE(store.InTransaction());
     EXPECT_EQ(SqliteStore(path).GetInt("Stage"), 4);
 
-    // A read-only look at a fresh database shows no keys and refuses writes.
+    // A read-only look at an empty database shows no keys and refuses writes.
     auto empty = dir / "empty.sqlite3";
-    { SQLite::Database db(empty.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE); db.exec("CREATE TABLE t (x)"); }
+    { SQLite::Database db(empty.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE); db.exec("PRAGMA user_version=1"); }
     SqliteStore view(empty, ReadOnly());
     EXPECT_TRUE(view.Keys().empty());
     EXPECT_EQ(KindOfFailure([&] { view.SetInt("a", 1); }), StoreErrorKind::ReadOnly);
