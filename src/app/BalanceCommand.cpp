@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/BalanceHeroesCommand.h"
+#include "app/CliNumbers.h"
 #include "game/battle/StageBalance.h"
 #include "game/core/UltilG.h"
 
@@ -35,15 +36,15 @@ int RunBalanceStages(const BalanceStagesOptions& o, std::ostream& out, std::ostr
   if (o.from < 1 || o.to < 1) {
     err << "tenfold balance stages: stages start at 1 (got --from " << o.from << " --to " << o.to
         << ")\n";
-    return 2;
+    return 1;
   }
   if (o.from > o.to) {
     err << "tenfold balance stages: --from " << o.from << " is after --to " << o.to << "\n";
-    return 2;
+    return 1;
   }
   if (o.format != "csv" && o.format != "json") {
     err << "tenfold balance stages: unknown format \"" << o.format << "\" (csv or json)\n";
-    return 2;
+    return 1;
   }
 
   // long long: --to 2147483647 must not wrap the loop.
@@ -79,8 +80,8 @@ void AddBalanceCommand(CLI::App& cli, int& exitCode) {
   auto options = std::make_shared<BalanceStagesOptions>();
   CLI::App* stages = balance->add_subcommand(
       "stages", "Per stage: enemy health, gold of a kill (before multipliers) and boss health (no VIP)");
-  stages->add_option("--from", options->from, "First stage (default 1)");
-  stages->add_option("--to", options->to, "Last stage (default 100)");
+  stages->add_option("--from", options->from, "First stage (default 1)")->check(WholeIn(1, INT32_MAX));
+  stages->add_option("--to", options->to, "Last stage (default 100)")->check(WholeIn(1, INT32_MAX));
   stages->add_option("--format", options->format, "csv or json (default csv)");
   stages->callback([options, &exitCode] { exitCode = RunBalanceStages(*options, std::cout, std::cerr); });
 }

@@ -4,11 +4,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <iostream>
 #include <memory>
 #include <string_view>
 
+#include "app/CliNumbers.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
@@ -47,9 +47,10 @@ std::string Raw(double v) { return fmt::format("{:.17g}", v); }
 std::string Shown(double v) { return game::UltilG::DoubleConvert(v, 2); }
 
 bool ParseInt(std::string_view text, int& out) {
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && p == end && !text.empty();
+  const auto v = ParseSigned(text);
+  if (!v || *v < INT32_MIN || *v > INT32_MAX) return false;
+  out = static_cast<int>(*v);
+  return true;
 }
 
 // "A..B" or "N".
@@ -69,21 +70,21 @@ bool ParseLevels(const std::string& text, int& from, int& to) {
 int RunBalanceHeroes(const BalanceHeroesOptions& o, std::ostream& out, std::ostream& err) {
   if (o.hero && !HeroProperties::IsHero(*o.hero)) {
     err << "tenfold balance heroes: --hero must be 0 to 29 (got " << *o.hero << ")\n";
-    return 2;
+    return 1;
   }
   int from = 0, to = 0;
   if (!ParseLevels(o.levels, from, to)) {
     err << "tenfold balance heroes: --levels wants A..B or one level (got \"" << o.levels << "\")\n";
-    return 2;
+    return 1;
   }
   if (from < 0 || to > kMaxLevel || from > to) {
     err << "tenfold balance heroes: --levels must run upwards within 0.." << kMaxLevel << " (got " << from << ".."
         << to << ")\n";
-    return 2;
+    return 1;
   }
   if (o.format != "csv" && o.format != "json") {
     err << "tenfold balance heroes: unknown format \"" << o.format << "\" (csv or json)\n";
-    return 2;
+    return 1;
   }
 
   const int first = o.hero.value_or(0);
@@ -121,7 +122,7 @@ void AddBalanceHeroesCommand(CLI::App& balance, int& exitCode) {
   CLI::App* heroes = balance.add_subcommand(
       "heroes", "Per hero and level: damage of a hit before factors, price of the next level, and the hit dealt "
                 "in a fresh game at that level");
-  heroes->add_option("--hero", options->hero, "One hero, 0 to 29 (default all)");
+  heroes->add_option("--hero", options->hero, "One hero, 0 to 29 (default all)")->check(WholeIn(0, 29));
   heroes->add_option("--levels", options->levels, "Levels A..B, or one level, within 0..999 (default 1..100)");
   heroes->add_option("--format", options->format, "csv or json (default csv)");
   heroes->callback([options, &exitCode] { exitCode = RunBalanceHeroes(*options, std::cout, std::cerr); });

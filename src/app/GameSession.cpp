@@ -92,6 +92,9 @@ void GameSession::Step(float dt) {
 void GameSession::Quit() {
   if (quit_) return;
   quit_ = true;
+  // A simulated game on a real save runs its clock far ahead of the wall; it leaves at the
+  // real time, which the player's next real start measures the absence from.
+  if (fakeClock_ && save_.persistent) fakeClock_->Set(engine::SystemClock().Now());
   scene_->ApplicationQuit();
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/CliNumbers.h"
 #include "app/GameSession.h"
 #include "app/SimBot.h"
 #include "frontend/sdl/FrontEnd.h"
@@ -14,13 +15,24 @@
 
 namespace app {
 
-void AddPlayOptions(CLI::App& cli, PlayOptions& o) {
-  cli.add_option("--store", o.store, "Play another save file (default: $XDG_DATA_HOME/tenfold/save.sqlite3, or ~/.local/share/tenfold/)");
-  cli.add_option("--screenshot", o.screenshot, "Render offscreen, write this PNG after --frames frames, then exit");
-  cli.add_option("--frames", o.frames, "Frames to play before the screenshot (60 a second)")->check(CLI::Range(1, 360000));
-  cli.add_option("--taps-per-second", o.tapsPerSecond, "Taps a bot makes while the screenshot's frames run")
-      ->check(CLI::Range(0.0, 30.0));
-  cli.add_option("--seed", o.seed, "Seed of the game's random numbers (0: a new one each game)");
+std::vector<CLI::Option*> AddPlayOptions(CLI::App& cli, PlayOptions& o) {
+  const char* group = "The game (without a command)";
+  return {
+      cli.add_option("--store", o.store,
+                     "Play another save file (default: $XDG_DATA_HOME/tenfold/save.sqlite3, or ~/.local/share/tenfold/)")
+          ->group(group),
+      cli.add_option("--screenshot", o.screenshot, "Render offscreen, write this PNG after --frames frames, then exit")
+          ->group(group),
+      cli.add_option("--frames", o.frames, "Frames to play before the screenshot (60 a second)")
+          ->check(WholeIn(1, 360000))
+          ->group(group),
+      cli.add_option("--taps-per-second", o.tapsPerSecond, "Taps a bot makes while the screenshot's frames run")
+          ->check(RealIn(0.0, 30.0))
+          ->group(group),
+      cli.add_option("--seed", o.seed, "Seed of the game's random numbers (0: a new one each game)")
+          ->check(WholeIn(0, UINT64_MAX))
+          ->group(group),
+  };
 }
 
 int Play(const PlayOptions& o) {

@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
+class Option;
 }
 
 namespace app {
@@ -20,7 +22,7 @@ struct PlayOptions {
 // The game in a window, or one frame of it as a PNG. Returns the exit code.
 int Play(const PlayOptions& options);
 
-// Adds the window's options to the top level of the command line.
-void AddPlayOptions(CLI::App& cli, PlayOptions& options);
+// Adds the window's options to the top level of the command line and gives them back.
+std::vector<CLI::Option*> AddPlayOptions(CLI::App& cli, PlayOptions& options);
 
 }  // namespace app

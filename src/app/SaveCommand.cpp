@@ -10,6 +10,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -100,12 +103,15 @@ std::vector<const SaveEntry*> AllEntries() {
   return all;
 }
 
-// Refuses a stored text or integer the game would not read back whole.
+// Refuses a stored text or integer the game would not read back whole, as it was written.
 void CheckRaw(const SaveEntry& e, const json& raw) {
   const std::string key = e.key;
   if (e.storedAsInt()) {
-    if (!raw.is_number_integer() || raw.get<int64_t>() < INT32_MIN || raw.get<int64_t>() > INT32_MAX)
-      throw Failure{key + " holds a 32-bit integer"};
+    // An unsigned JSON number would wrap on its way to a signed one.
+    const bool fits = raw.is_number_unsigned()  ? raw.get<uint64_t>() <= INT32_MAX
+                      : raw.is_number_integer() ? raw.get<int64_t>() >= INT32_MIN && raw.get<int64_t>() <= INT32_MAX
+                                                : false;
+    if (!fits) throw Failure{key + " holds a 32-bit integer (got " + (raw.is_number() ? raw.dump() : "no integer") + ")"};
     return;
   }
   if (!raw.is_string()) throw Failure{key + " holds a text"};
@@ -118,8 +124,15 @@ void CheckRaw(const SaveEntry& e, const json& raw) {
     case SaveEncoding::Stamp:
       if (!SaveCodec::ParseStamp(text)) error = "not a time stamp";
       break;
+    // Any length reads back (the game fills or drops entries); every entry must be a finite number.
     case SaveEncoding::IntArray: error = SaveCodec::DecodeIntArray(text, key).error; break;
-    case SaveEncoding::FloatArray: error = SaveCodec::DecodeFloatArray(text, key).error; break;
+    case SaveEncoding::FloatArray: {
+      auto d = SaveCodec::DecodeFloatArray(text, key);
+      error = d.error;
+      if (d.ok() && !std::all_of(d.values.begin(), d.values.end(), [](float f) { return std::isfinite(f); }))
+        error = "an entry is no finite number";
+      break;
+    }
     case SaveEncoding::DoubleArray: {
       auto d = SaveCodec::DecodeDoubleArray(text, key);
       error = d.ok() ? d.warning : d.error;
@@ -220,6 +233,55 @@ json RawOf(engine::SettingsStore& store, const std::string& key) {
   return nullptr;
 }
 
+// The save's own file, or one of its journals: writing there would destroy the save.
+bool IsPartOfSave(const fs::path& file, const fs::path& save) {
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(file, ec);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const fs::path part = fs::path(save.string() + suffix);
+    std::error_code pec;
+    if (fs::exists(part, pec) && fs::exists(file, pec) && fs::equivalent(file, part, pec)) return true;
+    if (!ec && fs::weakly_canonical(part, pec) == target) return true;
+  }
+  return false;
+}
+
+// A regular file read whole, or a one-line failure.
+json ReadExport(const std::string& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) throw Failure{"cannot read " + file + ": " + (fs::exists(file, ec) ? "not a file" : "no such file")};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw Failure{"cannot read " + file};
+  json j = json::parse(in, nullptr, false);
+  if (in.bad()) throw Failure{"cannot read " + file};
+  if (j.is_discarded() || !j.is_object()) throw Failure{file + " is not an exported save (a JSON object)"};
+  return j;
+}
+
+// Written beside the target and moved over it, so a failed write leaves the old file as it was.
+void WriteFile(const std::string& file, const std::string& text) {
+  std::error_code ec;
+  const bool special = fs::exists(file, ec) && !fs::is_regular_file(file, ec);  // /dev/stdout, a pipe
+  const std::string tmp = special ? file : file + ".tmp-" + std::to_string(::getpid());
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) throw Failure{"cannot write " + file};
+    out << text;
+    out.close();
+    if (!out) {
+      if (!special) fs::remove(tmp, ec);
+      throw Failure{"cannot write " + file + " (the disk may be full)"};
+    }
+  }
+  if (special) return;
+  fs::rename(tmp, file, ec);
+  if (ec) {
+    std::error_code rec;
+    fs::remove(tmp, rec);
+    throw Failure{"cannot write " + file + ": " + ec.message()};
+  }
+}
+
 void LoadAll(engine::SettingsStore& store, std::ostream& err) {
   game::SavePrefs prefs(store, [&err](const std::string& line) { err << line << '\n'; });
   SaveLayout::ReadAll(prefs);
@@ -267,22 +329,19 @@ int Run(const SaveCommandArgs& args, std::ostream& out, std::ostream& err) {
     return 0;
   }
   if (a == "export") {
+    if (IsPartOfSave(args.file, path)) throw Failure{"will not export onto the save itself (" + args.file + ")"};
     auto store = OpenStore(path, false);
     json j = json::object();
     for (const auto& key : store->Keys()) j[key] = RawOf(*store, key);
-    std::ofstream file(args.file, std::ios::binary | std::ios::trunc);
-    if (!file) throw Failure{"cannot write " + args.file};
-    file << j.dump(2) << '\n';
-    file.close();
-    if (!file) throw Failure{"cannot write " + args.file};
+    WriteFile(args.file, j.dump(2) + "\n");
     return 0;
   }
   if (a == "import") {
-    std::ifstream file(args.file, std::ios::binary);
-    if (!file) throw Failure{"cannot read " + args.file};
-    json j = json::parse(file, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) throw Failure{args.file + " is not an exported save (a JSON object)"};
+    const json j = ReadExport(args.file);
+    // The whole file is checked before the save is touched.
     for (const auto& [key, raw] : j.items()) CheckRaw(Entry(key), raw);
+    if (!j.contains("FirstSave"))
+      throw Failure{args.file + " holds no \"FirstSave\": the game would take it for a first start and write over it"};
     auto store = OpenStore(path, true);
     // The save becomes the file's, key for key.
     store->Transaction([&] {
@@ -304,6 +363,8 @@ int RunSave(const SaveCommandArgs& args, std::ostream& out, std::ostream& err) {
     err << "tenfold save: " << f.message << '\n';
   } catch (const engine::StoreError& e) {
     err << "tenfold save: " << e.what() << '\n';
+  } catch (const std::exception& e) {
+    err << "tenfold save: " << e.what() << '\n';
   }
   return 1;
 }
@@ -311,32 +372,39 @@ int RunSave(const SaveCommandArgs& args, std::ostream& out, std::ostream& err) {
 void AddSaveCommand(CLI::App& cli, int& exitCode) {
   auto args = std::make_shared<SaveCommandArgs>();
   CLI::App* save = cli.add_subcommand("save", "The save: read it, change one value, move it to another machine");
-  save->add_option("--store", args->store, "The save file (default: the game's own)");
+  // Taken before the action or after it, and shown in the help of each.
+  auto storeAfter = std::make_shared<std::string>();
+  const char* storeHelp = "The save file (default: the game's own)";
+  save->add_option("--store", args->store, storeHelp);
   save->require_subcommand(1);
-  auto run = [args, &exitCode](const char* action) {
-    return [args, &exitCode, action] {
+  auto run = [args, storeAfter, &exitCode](const char* action) {
+    return [args, storeAfter, &exitCode, action] {
       args->action = action;
+      if (!storeAfter->empty() && !args->store.empty() && *storeAfter != args->store) {
+        std::cerr << "tenfold save: --store is given twice, with two files\n";
+        exitCode = 1;
+        return;
+      }
+      if (!storeAfter->empty()) args->store = *storeAfter;
       exitCode = RunSave(*args, std::cout, std::cerr);
     };
   };
-  CLI::App* dump = save->add_subcommand("dump", "Every key, decoded");
-  dump->add_flag("--json", args->json, "As JSON");
-  dump->callback(run("dump"));
-  CLI::App* get = save->add_subcommand("get", "One key, decoded");
+  const auto action = [&](const char* name, const char* help) {
+    CLI::App* sub = save->add_subcommand(name, help);
+    sub->add_option("--store", *storeAfter, storeHelp);
+    sub->callback(run(name));
+    return sub;
+  };
+  action("dump", "Every key, decoded")->add_flag("--json", args->json, "As JSON");
+  CLI::App* get = action("get", "One key, decoded");
   get->add_option("KEY", args->key, "The key")->required();
   get->add_flag("--raw", args->raw, "The stored integer or text as it is");
-  get->callback(run("get"));
-  CLI::App* set = save->add_subcommand("set", "Change one key (arrays: comma-separated values)");
+  CLI::App* set = action("set", "Change one key (arrays: comma-separated values)");
   set->add_option("KEY", args->key, "The key")->required();
   set->add_option("VALUE", args->value, "The new value")->required();
   set->add_flag("--raw", args->raw, "VALUE is the stored integer or text");
-  set->callback(run("set"));
-  CLI::App* exp = save->add_subcommand("export", "Write the stored values to a JSON file");
-  exp->add_option("FILE", args->file, "The file")->required();
-  exp->callback(run("export"));
-  CLI::App* imp = save->add_subcommand("import", "Replace the save with an exported one");
-  imp->add_option("FILE", args->file, "The file")->required();
-  imp->callback(run("import"));
+  action("export", "Write the stored values to a JSON file")->add_option("FILE", args->file, "The file")->required();
+  action("import", "Replace the save with an exported one")->add_option("FILE", args->file, "The file")->required();
 }
 
 }  // namespace app

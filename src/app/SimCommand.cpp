@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/CliNumbers.h"
 #include "app/GameSession.h"
 #include "app/SimAchievements.h"
 #include "app/SimPlot.h"
@@ -24,6 +25,7 @@
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
 #include "game/core/UltilG.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "game/screens/UIController.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/StoreError.h"
@@ -153,6 +155,11 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   r.skillPresses = skills.presses();
   if (shopper) r.shopped = shopper->counts();
   session.Quit();  // saves, as a player closing the game does
+  if (auto* life = game::LifeCycleGame::Instance()) r.saveError = life->writeError();
+  if (csv.is_open()) {
+    csv.close();
+    if (csv.fail()) throw OutputError("cannot write " + *o.csv + " (the disk may be full)");
+  }
   const auto wallEnd = std::chrono::steady_clock::now();
   if (progress) {
     ProgressBar(*progress, o.seconds, o.seconds);
@@ -187,7 +194,10 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     r = PlaySim(run, bar ? &err : nullptr);
   } catch (const std::invalid_argument& e) {
     err << "tenfold sim: " << e.what() << "\n";
-    return 2;
+    return 1;
+  } catch (const OutputError& e) {
+    err << "tenfold sim: " << e.what() << "\n";
+    return 1;
   } catch (const engine::StoreError& e) {
     err << "tenfold sim: the save cannot be used: " << e.what() << "\n";
     return 1;
@@ -220,7 +230,7 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     j["diamond_packs"] = r.shopped.packs;
     j["vip_steps"] = r.shopped.vipSteps;
     out << j.dump() << '\n';
-    return 0;
+    return r.saveError.empty() ? 0 : 1;
   }
   using game::UltilG;
   out << fmt::format("game time      {:.1f} s\n", r.gameSeconds)
@@ -253,7 +263,7 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
                        r.shopped.smallBoxes, r.shopped.bigBoxes);
   if (o.Spends() && o.paying)
     out << fmt::format("paid for       {} diamond packs, {} VIP steps\n", r.shopped.packs, r.shopped.vipSteps);
-  return 0;
+  return r.saveError.empty() ? 0 : 1;  // the game has said why, once
 }
 
 void AddSimCommand(CLI::App& cli, int& exitCode) {
@@ -263,9 +273,10 @@ void AddSimCommand(CLI::App& cli, int& exitCode) {
   auto plot = std::make_shared<std::string>();
   CLI::App* sim = cli.add_subcommand(
       "sim", "Plays the real game headless with a bot, as fast as the machine allows, and reports");
-  sim->add_option("--seconds", o->seconds, "Game time to play (default 600)");
-  sim->add_option("--taps-per-second", o->tapsPerSecond, "How fast the bot taps, 0 to 30 (default 8)");
-  sim->add_option("--seed", o->seed, "Seed of the game's random numbers (default 1)");
+  sim->add_option("--seconds", o->seconds, "Game time to play (default 600)")->check(RealIn(0, kMaxSeconds, true));
+  sim->add_option("--taps-per-second", o->tapsPerSecond, "How fast the bot taps, 0 to 30 (default 8)")
+      ->check(RealIn(0, kMaxTapsPerSecond));
+  sim->add_option("--seed", o->seed, "Seed of the game's random numbers (default 1)")->check(WholeIn(0, UINT64_MAX));
   sim->add_option("--strategy", o->strategy,
                   "How the bot plays: \"tap\" (tap the battlefield, fight a left boss again when strong "
                   "enough), \"greedy\" (tap, and with the game's buttons buy whatever adds the most damage per "

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/SimShopper.h"
@@ -51,10 +52,16 @@ struct SimReport {
   ShopCounts shopped;  // diamonds the greedy strategy spent at the bank and the boxes
   double tapShare = 0;   // of the damage dealt, the part of taps
   double heroShare = 0;  // and of heroes and their shots
+  std::string saveError;  // why the last save on --store failed, "" when it held
 };
 
-// Plays the game by the options. Throws std::invalid_argument on bad options and the store's
-// error when a save cannot be opened.
+// A file the command was asked to write could not be written whole.
+struct OutputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Plays the game by the options. Throws std::invalid_argument on bad options, the store's
+// error when a save cannot be opened, and OutputError when the CSV could not be written.
 SimReport PlaySim(const SimOptions& options, std::ostream* progress = nullptr);
 
 // The command: checks the options, plays and prints the report; returns the exit code.

@@ -9,6 +9,7 @@
 #include "game/screens/UIPlayer.h"
 #include "game/persistence/SavePrefs.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/store/SqliteStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Clock.h"
 #include "platform/services/FakeClock.h"
@@ -117,6 +118,28 @@ TEST(GameSession, EveryPurchaseIsSavedAtOnce) {
   hero->OnClickHeroUpgrade();  // a level for gold and a crystal
   EXPECT_EQ(saved.GetIntArray("HeroLevel").value_or(std::vector<int>(30)).at(3), 2);
   EXPECT_EQ(saved.GetDouble("Diamond"), GameVariables::Diamond);
+}
+
+// Two hours of game time played in seconds: the time of leaving is still the real one, or the
+// player's next real start would find a negative absence and be offered nothing.
+TEST(GameSession, ASimulatedGameOnARealSaveLeavesAtTheRealTime) {
+  TempDir dir;
+  SessionConfig config;
+  config.storePath = dir / "save.sqlite3";
+  {
+    GameSession session(config);
+    session.Step();
+    dynamic_cast<engine::FakeClock&>(*session.services().clock).AdvanceSeconds(7200);
+    session.Quit();
+  }
+  engine::SqliteStore store(dir / "save.sqlite3");
+  game::SavePrefs prefs(store, [](const std::string&) {});
+  const auto stamp = prefs.GetStamp("OfflineGold");
+  ASSERT_TRUE(stamp);
+  const engine::SystemClock real;
+  const auto left = real.FromBinary(*stamp);
+  ASSERT_TRUE(left);
+  EXPECT_LT(std::abs((real.Now() - *left).TotalSeconds()), 60.0);
 }
 
 TEST(GameSession, AToolRefusesASaveThatCannotBeOpened) {

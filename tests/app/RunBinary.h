@@ -24,13 +24,15 @@ inline std::string ReadAll(const std::filesystem::path& p) {
   return s.str();
 }
 
-// `args` is written by the test itself, never taken from outside.
-inline RunResult RunTenfold(const std::string& args) {
+// `args` is written by the test itself, never taken from outside. `stdoutTo` sends the output
+// elsewhere (a full device, say) instead of collecting it.
+inline RunResult RunTenfold(const std::string& args, const std::string& stdoutTo = "") {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("tenfold-run-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
   std::filesystem::create_directories(dir);
-  const std::string cmd = std::string("'") + TENFOLD_BINARY + "' " + args + " >'" +
-                          (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+  const std::string out = stdoutTo.empty() ? (dir / "out").string() : stdoutTo;
+  const std::string cmd = std::string("'") + TENFOLD_BINARY + "' " + args + " >'" + out + "' 2>'" +
+                          (dir / "err").string() + "'";
   const int status = std::system(cmd.c_str());
   RunResult r;
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -113,6 +113,12 @@ TEST_F(SaveCommandTest, FailuresChangeNothing) {
   std::ofstream(dir / "unknown.json") << R"({"Stage": 3, "Cheat": 1})";
   std::ofstream(dir / "badvalue.json") << R"({"Stage": 3, "HeroLevel": "AQAAgD8="})";
   std::ofstream(dir / "wrongkind.json") << R"({"Gold": 5})";
+  std::ofstream(dir / "empty.json") << "{}";
+  std::ofstream(dir / "nofirst.json") << R"({"Stage": 3, "Gold": "5"})";
+  std::ofstream(dir / "unsigned.json") << R"({"FirstSave": 1, "Stage": 18446744073709551615})";
+  std::ofstream(dir / "under.json") << R"({"FirstSave": 1, "Stage": -2147483649})";
+  std::ofstream(dir / "infinite.json") << R"({"FirstSave": 1, "VipProperty": "AQAAgH8="})";
+  std::filesystem::create_directory(dir / "folder.json");
   const app::SaveCommandArgs cases[] = {
       {.action = "get", .key = "Cheat"},
       {.action = "set", .key = "Cheat", .value = "1"},
@@ -132,7 +138,17 @@ TEST_F(SaveCommandTest, FailuresChangeNothing) {
       {.action = "import", .file = (dir / "unknown.json").string()},
       {.action = "import", .file = (dir / "badvalue.json").string()},
       {.action = "import", .file = (dir / "wrongkind.json").string()},
+      {.action = "import", .file = (dir / "empty.json").string()},
+      {.action = "import", .file = (dir / "nofirst.json").string()},
+      {.action = "import", .file = (dir / "unsigned.json").string()},
+      {.action = "import", .file = (dir / "under.json").string()},
+      {.action = "import", .file = (dir / "infinite.json").string()},
+      {.action = "import", .file = (dir / "folder.json").string()},
+      {.action = "set", .key = "Stage", .value = "18446744073709551615"},
       {.action = "export", .file = (dir / "no-such-folder" / "out.json").string()},
+      {.action = "export", .file = path.string()},
+      {.action = "export", .file = (dir / "." / "save.sqlite3").string()},
+      {.action = "export", .file = path.string() + "-wal"},
   };
   for (const auto& c : cases) {
     EXPECT_NE(Run(c), 0) << c.action << " " << c.key << " " << c.value << c.file;
@@ -165,6 +181,22 @@ TEST(SaveCommandBinaryTest, RunsFromTheCommandLine) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "tenfold save: no save at " + path + "\n");
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(SaveCommandTest, TheStoreIsTakenBeforeOrAfterTheAction) {
+  const std::string store = "'" + path.string() + "'";
+  for (const std::string& args : {"save --store " + store + " get Stage", "save get Stage --store " + store,
+                                  "save get --store " + store + " Stage"}) {
+    SCOPED_TRACE(args);
+    const auto r = testing_app::RunTenfold(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "37\n");
+  }
+  const auto help = testing_app::RunTenfold("save get --help");
+  EXPECT_NE(help.out.find("--store"), std::string::npos) << help.out;
+  const auto twice = testing_app::RunTenfold("save --store " + store + " get Stage --store /tmp/other.sqlite3");
+  EXPECT_EQ(twice.exitCode, 1);
+  EXPECT_EQ(testing_app::CountLines(twice.err), 1) << twice.err;
 }
 
 }  // namespace

@@ -91,9 +91,10 @@ std::string Unreadable(const engine::SettingsStore& store) {
   return "";
 }
 
-engine::SqliteStore::Options Checked(bool readOnly) {
+engine::SqliteStore::Options Checked(const engine::StoreError* readOnlyBecause = nullptr) {
   engine::SqliteStore::Options options;
-  options.readOnly = readOnly;
+  options.readOnly = readOnlyBecause != nullptr;
+  if (readOnlyBecause) options.readOnlyBecause = *readOnlyBecause;
   options.check = Unreadable;
   return options;
 }
@@ -111,13 +112,13 @@ OpenedSave SaveFiles::Open(const fs::path& path, engine::Native* native) {
   OpenedSave out;
   std::string damage;
   try {
-    out.store = std::make_unique<engine::SqliteStore>(path, Checked(false));
+    out.store = std::make_unique<engine::SqliteStore>(path, Checked());
     return out;
   } catch (const engine::StoreError& e) {
     if (e.Kind() != engine::StoreErrorKind::NotADatabase) {
       // Read-only, full or locked: the last good save still loads; a failed save is told when tried.
       try {
-        out.store = std::make_unique<engine::SqliteStore>(path, Checked(true));
+        out.store = std::make_unique<engine::SqliteStore>(path, Checked(&e));
         return out;
       } catch (const engine::StoreError&) {
       }
@@ -136,7 +137,7 @@ OpenedSave SaveFiles::Open(const fs::path& path, engine::Native* native) {
   }
   const std::string kept = "The save could not be read (" + damage + "). It was kept whole at " + aside.string();
   try {
-    out.store = std::make_unique<engine::SqliteStore>(path, Checked(false));
+    out.store = std::make_unique<engine::SqliteStore>(path, Checked());
   } catch (const engine::StoreError& e) {
     out.notice = kept + "; a new save cannot be made (" + e.what() + "): this game will not be saved.";
     return InMemory(std::move(out), native);

@@ -77,9 +77,28 @@ SqliteStore::SqliteStore(std::filesystem::path path, const Options& options)
                                                              ": cannot create its folder: " + ec.message());
         }
     }
-    int flags = options_.readOnly ? SQLite::OPEN_READONLY : (SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    try {
+        Open(false);
+    } catch (const StoreError& e) {
+        if (e.Kind() != StoreErrorKind::Full) throw;
+        // No room for the shared-memory index of the log: one connection that keeps it in its
+        // own memory still reads the save, and writes once there is room again.
+        delete_.reset();
+        upsert_.reset();
+        select_.reset();
+        db_.reset();
+        Open(true);
+    }
+}
+
+void SqliteStore::Open(bool exclusive) {
+    // Read-only through the exclusive way is a read-write connection that we refuse writes on.
+    const int flags = exclusive          ? SQLite::OPEN_READWRITE | (options_.readOnly ? 0 : SQLite::OPEN_CREATE)
+                      : options_.readOnly ? SQLite::OPEN_READONLY
+                                          : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
     try {
         db_ = std::make_unique<SQLite::Database>(path_.string(), flags, options_.busyTimeoutMs);
+        if (exclusive) db_->exec("PRAGMA locking_mode=EXCLUSIVE");
     } catch (const SQLite::Exception& e) {
         throw Translate(e, path_, "open");
     }
@@ -133,6 +152,12 @@ SqliteStore::SqliteStore(std::filesystem::path path, const Options& options)
         throw Translate(e, path_, "setting up");
     }
     sqlite3_db_config(db_->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void SqliteStore::RefuseIfReadOnly() const {
+    if (hasTable_ && !options_.readOnly) return;
+    if (options_.readOnlyBecause) throw *options_.readOnlyBecause;
+    throw StoreError(StoreErrorKind::ReadOnly, "save store " + path_.string() + ": opened read-only");
 }
 
 void SqliteStore::Prepare() {
@@ -215,7 +240,7 @@ std::vector<std::string> SqliteStore::Keys() const {
 }
 
 void SqliteStore::DoSetInt(std::string_view key, int32_t value) {
-    if (!hasTable_) throw StoreError(StoreErrorKind::ReadOnly, "save store " + path_.string() + ": opened read-only");
+    RefuseIfReadOnly();
     try {
         upsert_->tryReset();
         upsert_->clearBindings();
@@ -232,7 +257,7 @@ void SqliteStore::DoSetInt(std::string_view key, int32_t value) {
 }
 
 void SqliteStore::DoSetString(std::string_view key, std::string_view value) {
-    if (!hasTable_) throw StoreError(StoreErrorKind::ReadOnly, "save store " + path_.string() + ": opened read-only");
+    RefuseIfReadOnly();
     try {
         upsert_->tryReset();
         upsert_->clearBindings();
@@ -249,7 +274,7 @@ void SqliteStore::DoSetString(std::string_view key, std::string_view value) {
 }
 
 void SqliteStore::DoDeleteKey(std::string_view key) {
-    if (!hasTable_) throw StoreError(StoreErrorKind::ReadOnly, "save store " + path_.string() + ": opened read-only");
+    RefuseIfReadOnly();
     try {
         delete_->tryReset();
         delete_->bind(1, std::string(key));

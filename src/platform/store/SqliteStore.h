@@ -30,6 +30,9 @@ class SqliteStore : public SettingsStore {
 public:
     struct Options {
         bool readOnly = false;                // open without write access; writes throw ReadOnly
+        // With readOnly: what writes throw instead, when read-only is the way round another
+        // failure (the disk is full, the file cannot be written).
+        std::optional<StoreError> readOnlyBecause;
         int busyTimeoutMs = 2000;             // wait this long for another writer's lock
         std::optional<int> maxPageCount;      // cap the file size in pages (writes past it throw Full)
         // The caller's test of what the file holds, run after the file's own check and before
@@ -77,6 +80,8 @@ private:
     std::optional<Row> Read(std::string_view key) const;
     void Exec(const char* sql, const char* what);
     void Prepare();
+    void Open(bool exclusive);
+    void RefuseIfReadOnly() const;
 
     std::filesystem::path path_;
     Options options_;
