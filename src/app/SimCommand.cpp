@@ -107,6 +107,8 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   if (o.Spends()) achievements.emplace(scene);
   std::optional<SimShopper> shopper;
   if (o.Spends()) shopper.emplace(scene, o.tapsPerSecond, o.paying);
+  std::optional<SimRewards> rewards;
+  if (o.Spends()) rewards.emplace(scene);
   SimSkills skills(scene);
   const bool useSkills = o.strategy == "greedy";
   const auto frames = static_cast<long long>(std::ceil(o.seconds / kFrame));
@@ -116,6 +118,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
     if (spender) spender->BeforeFrame(kFrame);
     if (achievements) achievements->BeforeFrame(kFrame);
     if (shopper) shopper->BeforeFrame(kFrame);
+    if (rewards) rewards->BeforeFrame(kFrame);
     if (useSkills) skills.BeforeFrame();
     session.Step(kFrame);
     if (csv.is_open() && scene.time() >= nextRow) {
@@ -154,6 +157,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   }
   r.skillPresses = skills.presses();
   if (shopper) r.shopped = shopper->counts();
+  if (rewards) r.rewards = rewards->counts();
   session.Quit();  // saves, as a player closing the game does
   if (auto* life = game::LifeCycleGame::Instance()) r.saveError = life->writeError();
   if (csv.is_open()) {
@@ -229,6 +233,7 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     j["big_boxes"] = r.shopped.bigBoxes;
     j["diamond_packs"] = r.shopped.packs;
     j["vip_steps"] = r.shopped.vipSteps;
+    if (o.Spends()) j["rewards"] = r.rewards.ToJson();
     out << j.dump() << '\n';
     return r.saveError.empty() ? 0 : 1;
   }
@@ -263,6 +268,7 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
                        r.shopped.smallBoxes, r.shopped.bigBoxes);
   if (o.Spends() && o.paying)
     out << fmt::format("paid for       {} diamond packs, {} VIP steps\n", r.shopped.packs, r.shopped.vipSteps);
+  if (o.Spends()) out << r.rewards.ToText();
   return r.saveError.empty() ? 0 : 1;  // the game has said why, once
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/SimShopper.h"
+#include "app/SimRewards.h"
 #include "app/SimSpender.h"
 
 namespace CLI {
@@ -50,6 +51,7 @@ struct SimReport {
   double achievementJewel = 0;    // the diamonds they paid
   long long skillPresses = 0;     // active skills started
   ShopCounts shopped;  // diamonds the greedy strategy spent at the bank and the boxes
+  RewardCounts rewards;  // gifts, calendar, robots and offline gold, by a bot that spends
   double tapShare = 0;   // of the damage dealt, the part of taps
   double heroShare = 0;  // and of heroes and their shots
   std::string saveError;  // why the last save on --store failed, "" when it held
