@@ -39,6 +39,20 @@ struct RobotFace {
 constexpr RobotFace kRobotFaces[WindowsAutotap::kRobots] = {
     {"10 minutes", "Gold +5%"}, {"1 hour", "Gold +10%"}, {"10 hours", "Gold +20%"}};
 
+// One of a row of like buttons: its Index tells the window's shared handler which it is.
+template <class W>
+GameObject& IndexedButton(engine::Scene& scene, const std::string& name, GameObject* parent, glm::vec3 at,
+                          const char* sprite, glm::vec2 size, int order, int index, W& window,
+                          void (W::*handler)(GameObject&)) {
+  GameObject& button = UpDownControl(scene, name, parent, at, sprite, size, order, nullptr);
+  button.AddComponent<Index>().index = index;
+  engine::ObjectRef<> item(button);
+  button.GetComponent<engine::Button>()->onClick = On(window, [item, handler](W& w) {
+    if (GameObject* b = item.get()) (w.*handler)(*b);
+  });
+  return button;
+}
+
 }  // namespace
 
 void RewardTemplates::BuildRobot(engine::Scene& scene, UIController& hud) {
@@ -73,13 +87,8 @@ void RewardTemplates::BuildRobot(engine::Scene& scene, UIController& hud) {
     time.gameObject().SetActive(false);
     w.TextTime[n] = time;
 
-    GameObject& button = UpDownControl(scene, "BtnOpen", &slot, {1.95f, -0.25f, 0.0f}, WindowsAutotap::kIdleSprite,
-                                       {2.0f, 0.75f}, W + 4, nullptr);
-    button.AddComponent<Index>().index = i + 1;
-    engine::ObjectRef<> item(button);
-    button.GetComponent<engine::Button>()->onClick = On(w, [item](WindowsAutotap& a) {
-      if (GameObject* b = item.get()) a.OnClickOpen(*b);
-    });
+    GameObject& button = IndexedButton(scene, "BtnOpen", &slot, {1.95f, -0.25f, 0.0f}, WindowsAutotap::kIdleSprite,
+                                       {2.0f, 0.75f}, W + 4, i + 1, w, &WindowsAutotap::OnClickOpen);
     w.TextCaption[n] = Text(Node(scene, "Caption", &button, {}), 22, W + 5, Align::Center, "OPEN");
     w.SpriteUp[n] = Look(button);
     w.SpriteDown[n] = PressedLook(button);
@@ -113,13 +122,9 @@ void RewardTemplates::BuildOffline(engine::Scene& scene, GameController& gc) {
                             {"BtnDouble", "ui_btn_buy_normal", "x2  50 " + DiamondIcon()},
                             {"BtnTen", "ui_btn_buy_normal", "x10  150 " + DiamondIcon()}};
   for (int i = 0; i < 3; ++i) {
-    GameObject& button = UpDownControl(scene, choices[i].name, content, {-1.85f + 1.85f * static_cast<float>(i), -1.2f, 0.0f},
-                                       choices[i].sprite, {1.75f, 0.8f}, W + 2, nullptr);
-    button.AddComponent<Index>().index = i + 1;
-    engine::ObjectRef<> item(button);
-    button.GetComponent<engine::Button>()->onClick = On(w, [item](WindowsOffline& o) {
-      if (GameObject* b = item.get()) o.OnClickRevice(*b);
-    });
+    GameObject& button =
+        IndexedButton(scene, choices[i].name, content, {-1.85f + 1.85f * static_cast<float>(i), -1.2f, 0.0f},
+                      choices[i].sprite, {1.75f, 0.8f}, W + 2, i + 1, w, &WindowsOffline::OnClickRevice);
     Text(Node(scene, "Caption", &button, {}), 20, W + 3, Align::Center, choices[i].caption);
     if (i == 1) {
       w.Up_2 = Look(button);
