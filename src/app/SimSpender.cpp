@@ -152,6 +152,7 @@ void SimSpender::BuySoulsAndRanks() {
 }
 
 void SimSpender::BuyLevels() {
+  if (SavingForSkill()) return;
   for (int presses = 0; presses < kMaxPressesPerTrip; ++presses) {
     // The best damage per gold among the levels on sale.
     double best = PlayerLevelGain(tapsPerSecond_) / PP::PlayerPrice;

@@ -61,6 +61,8 @@ class SimSpender {
   // what a waiting rank-up needs.
   void BuySkillsAndSouls();
   bool BuySoulsForStar(game::UIHero& row);
+  // The next skill is near enough in price to save for: levels wait until it is bought.
+  bool SavingForSkill() const;
   void FindSkillRows();
 
   engine::Scene& scene_;

@@ -20,8 +20,9 @@ using PP = game::PlayerProperties;
 
 namespace {
 
-// Gold kept back when unlocking a skill: levels still want most of it.
-constexpr double kUnlockSpare = 2.0;
+// A skill is saved for once it costs no more than this many of the dearest level on sale (the
+// levels the bot is buying anyway).
+constexpr double kSaveForSkill = 3.0;
 constexpr int kMaxDiamondBuys = 20;
 
 float StarPrice(std::size_t h) {
@@ -36,13 +37,30 @@ void SimSpender::FindSkillRows() {
     if (auto* row = o->GetComponent<game::UISkin>()) skills_.emplace_back(row);
 }
 
+bool SimSpender::SavingForSkill() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& ref : skills_) {
+    const game::UISkin* row = ref.get();
+    if (row && row->index >= 0 && row->index < 6 && PP::PlayerSkinUnlock[static_cast<std::size_t>(row->index)] == 0)
+      next = std::min(next, game::UISkin::PriceSkill[static_cast<std::size_t>(row->index)]);
+  }
+  if (!std::isfinite(next) || GameVariables::Gold >= next) return false;
+  double dearest = PP::PlayerPrice;
+  for (const auto& ref : heroes_) {
+    const game::UIHero* row = ref.get();
+    if (!row || !HP::IsHero(row->heroID) || HP::HeroUnlock[static_cast<std::size_t>(row->heroID)] == 0) continue;
+    dearest = std::max(dearest, HP::PriceAtLevel(row->heroID, HP::HeroLevel[static_cast<std::size_t>(row->heroID)]));
+  }
+  return next <= kSaveForSkill * dearest;
+}
+
 void SimSpender::BuySkillsAndSouls() {
   if (!skillsSearched_) FindSkillRows();
   for (auto& ref : skills_) {
     game::UISkin* row = ref.get();
     if (!row || row->index < 0 || row->index >= 6) continue;
     const auto k = static_cast<std::size_t>(row->index);
-    if (PP::PlayerSkinUnlock[k] != 0 || GameVariables::Gold < kUnlockSpare * game::UISkin::PriceSkill[k]) continue;
+    if (PP::PlayerSkinUnlock[k] != 0 || GameVariables::Gold < game::UISkin::PriceSkill[k]) continue;
     if (Reveal(row->gameObject()) && Press(row->gameObject().FindChild("BtnUpgrade")) && PP::PlayerSkinUnlock[k] != 0)
       ++counts_.skillUnlocks;
   }
