@@ -112,16 +112,15 @@ void SimBot::TakeHeroes(float dt) {
   heroLook_ -= dt;
   if (heroLook_ > 0) return;
   heroLook_ = kHeroLookEvery;
-  for (engine::GameObject* obj : scene_.AllObjects()) {
-    auto* unlock = obj->GetComponent<game::UI_BtnHero>();
-    if (!unlock || !obj->activeInHierarchy()) continue;
-    if (engine::GameObject* window = unlock->openWindow()) {
-      // The window pops open with its animation; its confirm takes the hero.
-      if (Press(game::WindowsNewHero::FindConfirmButton(*window))) ++heroesTaken_;
-    } else {
-      Press(obj);
-    }
-    return;  // one button at a time, as a thumb would
+  // The first one showing (by the name its template gives it): one button at a time, as a thumb would.
+  engine::GameObject* obj = scene_.Find("UI_BtnHero");
+  auto* unlock = obj ? obj->GetComponent<game::UI_BtnHero>() : nullptr;
+  if (!unlock) return;
+  if (engine::GameObject* window = unlock->openWindow()) {
+    // The window pops open with its animation; its confirm takes the hero.
+    if (Press(game::WindowsNewHero::FindConfirmButton(*window))) ++heroesTaken_;
+  } else {
+    Press(obj);
   }
 }
 

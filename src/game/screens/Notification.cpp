@@ -22,14 +22,14 @@ void Notification::Notifi_Achieve() {
 }
 
 void Notification::Walk(const engine::ObjectRef<>& badge, std::size_t first, std::size_t last) {
-  for (std::size_t i = first; i <= last && i < AllNotifi.size(); ++i) {
-    engine::GameObject* entry = AllNotifi[i].get();
-    if (entry && entry->activeSelf()) {
-      widgets::Show(badge, true);
-      return;
-    }
-    widgets::Show(badge, false);
+  bool looked = false;
+  bool any = false;
+  for (std::size_t i = first; i <= last && i < AllNotifi.size() && !any; ++i) {
+    looked = true;
+    const engine::GameObject* entry = AllNotifi[i].get();
+    any = entry && entry->activeSelf();
   }
+  if (looked) widgets::Show(badge, any);  // once: this runs every frame
 }
 
 void Notification::CheckNotifiSlider() {

@@ -71,6 +71,8 @@ Collider2D& Collider2D::AddCircle(GameObject& obj, float radius, bool trigger, g
 
 void Collider2D::Awake() { scene().System<PhysicsSystem>(FramePhase::Physics).Register(*this); }
 
+void Collider2D::OnDestroy() { scene().System<PhysicsSystem>(FramePhase::Physics).Unregister(*this); }
+
 bool Collider2D::participates() const { return isActiveAndEnabled() && !gameObject().pendingDestroy(); }
 
 Collider2D::World Collider2D::world() const {
@@ -88,8 +90,9 @@ Collider2D::World Collider2D::world() const {
   return w;
 }
 
-void Collider2D::Bounds(glm::vec2& min, glm::vec2& max) const {
-  const World w = world();
+void Collider2D::Bounds(glm::vec2& min, glm::vec2& max) const { Extent(world(), min, max); }
+
+void Collider2D::Extent(const World& w, glm::vec2& min, glm::vec2& max) {
   const glm::vec2 ext = w.shape == Shape::Box ? glm::abs(w.halfU) + glm::abs(w.halfV) : glm::vec2(w.radius);
   min = w.center - ext;
   max = w.center + ext;
@@ -103,8 +106,9 @@ bool Collider2D::OverlapPoint(glm::vec2 p) const {
   return glm::dot(d, d) <= w.radius * w.radius;
 }
 
-bool Collider2D::Overlaps(const Collider2D& other) const {
-  const World a = world(), b = other.world();
+bool Collider2D::Overlaps(const Collider2D& other) const { return Overlap(world(), other.world()); }
+
+bool Collider2D::Overlap(const World& a, const World& b) {
   if (a.shape == Shape::Circle && b.shape == Shape::Circle) {
     const glm::vec2 d = a.center - b.center;
     const float r = a.radius + b.radius;

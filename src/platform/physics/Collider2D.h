@@ -40,10 +40,14 @@ class Collider2D : public Component {
   void Bounds(glm::vec2& min, glm::vec2& max) const;
   bool OverlapPoint(glm::vec2 worldPoint) const;
   bool Overlaps(const Collider2D& other) const;
+  // The same on shapes already in world space.
+  static void Extent(const World& w, glm::vec2& min, glm::vec2& max);
+  static bool Overlap(const World& a, const World& b);
   // Enabled, its object active and not being destroyed.
   bool participates() const;
 
   void Awake() override;
+  void OnDestroy() override;
   void ClipTo(const Rect& worldWindow) override { clip = worldWindow; }
 };
 

@@ -12,31 +12,55 @@ void PhysicsSystem::Register(Collider2D& c) { colliders_.push_back(&c); }
 
 void PhysicsSystem::Register(Rigidbody2D& b) { bodies_.push_back(&b); }
 
-void PhysicsSystem::OnObjectDestroyed(GameObject& obj) {
-  std::erase_if(colliders_, [&](Collider2D* c) { return &c->gameObject() == &obj; });
-  std::erase_if(bodies_, [&](Rigidbody2D* b) { return &b->gameObject() == &obj; });
+void PhysicsSystem::Unregister(Collider2D& c) { std::erase(colliders_, &c); }
+
+void PhysicsSystem::Unregister(Rigidbody2D& b) { std::erase(bodies_, &b); }
+
+void PhysicsSystem::FindContacts() {
+  const Transform::ReadOnlyPass pass;
+  shapes_.clear();
+  triggers_.clear();
+  for (Collider2D* c : colliders_) {
+    if (!c->participates()) continue;
+    Shape s{c, c->world(), {}, {}};
+    Collider2D::Extent(s.world, s.min, s.max);
+    if (c->isTrigger) triggers_.push_back(static_cast<uint32_t>(shapes_.size()));
+    shapes_.push_back(s);
+  }
+  // Every pair with a trigger whose bounds meet, in the order of a walk over all pairs.
+  candidates_.clear();
+  const auto n = static_cast<uint32_t>(shapes_.size());
+  for (uint32_t t : triggers_) {
+    const Shape& a = shapes_[t];
+    for (uint32_t j = 0; j < n; ++j) {
+      const Shape& b = shapes_[j];
+      if (j == t || (b.collider->isTrigger && j < t)) continue;  // a trigger pair once
+      if (a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y) continue;
+      if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
+      candidates_.emplace_back(std::min(t, j), std::max(t, j));
+    }
+  }
+  std::sort(candidates_.begin(), candidates_.end());
+  for (auto [i, j] : candidates_) {
+    const Shape& a = shapes_[i];
+    const Shape& b = shapes_[j];
+    if (!Collider2D::Overlap(a.world, b.world)) continue;
+    const Pair key = std::minmax(a.collider->serial(), b.collider->serial());
+    touchingNext_.push_back(key);
+    if (!std::binary_search(touching_.begin(), touching_.end(), key))
+      begins_.push_back({a.collider->gameObject().id(), b.collider->gameObject().id()});
+  }
 }
 
 void PhysicsSystem::Step(Scene& scene, float dt) {
-  for (Rigidbody2D* b : bodies_)
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody2D* b = bodies_[i];
     if (b->isActiveAndEnabled() && !b->gameObject().pendingDestroy()) b->Integrate(dt);
+  }
 
   touchingNext_.clear();
   begins_.clear();
-  const size_t n = colliders_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Collider2D* a = colliders_[i];
-    if (!a->participates()) continue;
-    for (size_t j = i + 1; j < n; ++j) {
-      Collider2D* b = colliders_[j];
-      if (!(a->isTrigger || b->isTrigger) || &a->gameObject() == &b->gameObject()) continue;
-      if (!b->participates() || !a->Overlaps(*b)) continue;
-      const Pair key = std::minmax(a->serial(), b->serial());
-      touchingNext_.push_back(key);
-      if (!std::binary_search(touching_.begin(), touching_.end(), key))
-        begins_.push_back({a->gameObject().id(), b->gameObject().id()});
-    }
-  }
+  FindContacts();
   std::sort(touchingNext_.begin(), touchingNext_.end());
   touching_.swap(touchingNext_);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/physics/Collider2D.h"
 #include "platform/scene/ObjectId.h"
 #include "platform/scene/SceneSystem.h"
 
@@ -8,11 +9,12 @@
 
 namespace engine {
 
-class Collider2D;
 class Rigidbody2D;
 
 // Steps the bodies and finds trigger contacts, once per frame in FramePhase::Physics.
-// Colliders and bodies sign in when they wake and leave with their object.
+// Colliders and bodies sign in when they wake and leave when destroyed.
+// Cost: each taking-part collider's world shape is worked out once a step, and only pairs with a
+// trigger whose bounds meet are tested exactly.
 //
 // A step: move every non-kinematic body; find every pair of colliders on two different active
 // objects that overlap with at least one of them a trigger; then, for each pair that was not
@@ -24,9 +26,10 @@ class PhysicsSystem : public SceneSystem {
  public:
   void Register(Collider2D& c);
   void Register(Rigidbody2D& b);
+  void Unregister(Collider2D& c);
+  void Unregister(Rigidbody2D& b);
 
   void Step(Scene& scene, float dt) override;
-  void OnObjectDestroyed(GameObject& obj) override;
 
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
 
@@ -36,11 +39,20 @@ class PhysicsSystem : public SceneSystem {
     ObjectId a, b;
   };
   void Deliver(Scene& scene, ObjectId to, ObjectId other);
+  struct Shape {
+    Collider2D* collider;
+    Collider2D::World world;
+    glm::vec2 min, max;
+  };
+  void FindContacts();
 
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Pair> touching_, touchingNext_;  // sorted
   std::vector<Begin> begins_;
+  std::vector<Shape> shapes_;        // this step's taking-part colliders, in sign-in order
+  std::vector<uint32_t> triggers_;   // indices into shapes_
+  std::vector<std::pair<uint32_t, uint32_t>> candidates_;
 };
 
 }  // namespace engine

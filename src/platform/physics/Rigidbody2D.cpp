@@ -17,6 +17,8 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode mode) {
 
 void Rigidbody2D::Awake() { scene().System<PhysicsSystem>(FramePhase::Physics).Register(*this); }
 
+void Rigidbody2D::OnDestroy() { scene().System<PhysicsSystem>(FramePhase::Physics).Unregister(*this); }
+
 void Rigidbody2D::Integrate(float dt) {
   if (isKinematic) {
     pendingForce_ = {};

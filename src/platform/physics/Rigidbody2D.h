@@ -26,6 +26,7 @@ class Rigidbody2D : public Component {
   void AddForce(glm::vec2 force, ForceMode mode = ForceMode::Force);
 
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   friend class PhysicsSystem;

@@ -20,6 +20,7 @@ Scene::~Scene() {
   startQueue_.clear();
   updateList_.clear();
   joiningUpdate_.clear();
+  systemBySlot_.clear();
   systems_.clear();
   for (auto& s : slots_) s.object.reset();
 }

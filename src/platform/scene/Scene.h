@@ -17,6 +17,19 @@ namespace engine {
 
 struct Services;
 
+namespace detail {
+// A small number per system type, so finding a scene's system is one index, not a type probe.
+inline size_t NextSystemSlot() {
+  static size_t next = 0;
+  return next++;
+}
+template <class T>
+size_t SystemSlot() {
+  static const size_t slot = NextSystemSlot();
+  return slot;
+}
+}  // namespace detail
+
 // The object world and its frame loop. One frame, Step(dt), runs in this order:
 //   1. input systems              5. named timers, then delayed destroys that fell due
 //   2. Start of new components    6. tweens
@@ -81,7 +94,8 @@ class Scene {
   TimerQueue& timers() { return timers_; }
   RoutineRunner& routines() { return routines_; }
 
-  // Engine systems, stepped in their phase. System<T>(phase) makes it on first use.
+  // Engine systems, stepped in their phase. System<T>(phase) makes it on first use. T is the
+  // system's own class (not a base of it).
   template <class T>
   T* GetSystem() const;
   template <class T>
@@ -140,6 +154,7 @@ class Scene {
   };
   std::vector<Delayed> delayedDestroys_;
   std::vector<std::pair<FramePhase, std::unique_ptr<SceneSystem>>> systems_;
+  std::vector<SceneSystem*> systemBySlot_;  // by detail::SystemSlot
   TimerQueue timers_;
   RoutineRunner routines_;
   TemplateLibrary templates_;
@@ -164,9 +179,8 @@ T* Scene::FindObjectOfType() const {
 
 template <class T>
 T* Scene::GetSystem() const {
-  for (auto& [phase, s] : systems_)
-    if (auto* t = dynamic_cast<T*>(s.get())) return t;
-  return nullptr;
+  const size_t slot = detail::SystemSlot<T>();
+  return slot < systemBySlot_.size() ? static_cast<T*>(systemBySlot_[slot]) : nullptr;
 }
 
 template <class T>
@@ -175,6 +189,9 @@ T& Scene::System(FramePhase phase) {
   auto owned = std::make_unique<T>();
   T& ref = *owned;
   systems_.emplace_back(phase, std::move(owned));
+  const size_t slot = detail::SystemSlot<T>();
+  if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
+  systemBySlot_[slot] = &ref;
   return ref;
 }
 

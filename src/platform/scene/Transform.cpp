@@ -17,8 +17,30 @@ glm::mat4 Transform::LocalMatrix() const {
   return glm::scale(m, localScale);
 }
 
-glm::mat4 Transform::LocalToWorld() const {
-  return parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+Transform::ReadOnlyPass::ReadOnlyPass() : outer_(readPass_ == 0) {
+  if (outer_) readPass_ = ++lastReadPass_;
+}
+
+Transform::ReadOnlyPass::~ReadOnlyPass() {
+  if (outer_) readPass_ = 0;
+}
+
+const glm::mat4& Transform::LocalToWorld() const {
+  WorldCache& c = cache_;
+  if (readPass_ != 0 && c.checkedIn == readPass_) return c.world;
+  c.checkedIn = readPass_;
+  const glm::mat4* up = parent_ ? &parent_->LocalToWorld() : nullptr;
+  const uint64_t upStamp = parent_ ? parent_->cache_.stamp : 0;
+  if (c.stamp != 0 && c.parentStamp == upStamp && c.position == localPosition && c.euler == localEulerAngles &&
+      c.scale == localScale)
+    return c.world;
+  c.world = up ? *up * LocalMatrix() : LocalMatrix();
+  c.position = localPosition;
+  c.euler = localEulerAngles;
+  c.scale = localScale;
+  c.parentStamp = upStamp;
+  ++c.stamp;
+  return c.world;
 }
 
 glm::vec3 Transform::position() const {
@@ -45,6 +67,7 @@ void Transform::SetParent(Transform* parent) {
     parent_->MarkTreeChanged();
   }
   parent_ = parent;
+  cache_.parentStamp = ~uint64_t{0};  // another parent: work the matrix out again
   if (parent_) {
     parent_->children_.push_back(this);
     parent_->MarkTreeChanged();

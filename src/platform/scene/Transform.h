@@ -22,8 +22,21 @@ class Transform {
   glm::vec3 localEulerAngles{0.0f};
   glm::vec3 localScale{1.0f};
 
-  // World space, through the parent chain.
-  glm::mat4 LocalToWorld() const;
+  // World space, through the parent chain. Cached: each level keeps its matrix with the local
+  // values and the parent matrix it came from, and works it out again only when one changed.
+  const glm::mat4& LocalToWorld() const;
+  // While one lives, nothing may move: each level's matrix is checked once, not once for every
+  // object below it. For readers that walk many objects and run no game code (contacts, drawing).
+  class ReadOnlyPass {
+   public:
+    ReadOnlyPass();
+    ~ReadOnlyPass();
+    ReadOnlyPass(const ReadOnlyPass&) = delete;
+    ReadOnlyPass& operator=(const ReadOnlyPass&) = delete;
+
+   private:
+    bool outer_;
+  };
   glm::vec3 position() const;
   void SetPosition(glm::vec3 world);
   glm::vec3 lossyScale() const;
@@ -43,6 +56,16 @@ class Transform {
 
  private:
   glm::mat4 LocalMatrix() const;
+  struct WorldCache {
+    glm::mat4 world{1.0f};
+    glm::vec3 position{0.0f}, euler{0.0f}, scale{1.0f};
+    uint64_t parentStamp = 0;
+    uint64_t stamp = 0;  // grows each time world changes
+    uint64_t checkedIn = 0;  // the read-only pass that last checked it
+  };
+  static inline uint64_t readPass_ = 0;  // 0: none running
+  static inline uint64_t lastReadPass_ = 0;
+  mutable WorldCache cache_;
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
