@@ -14,6 +14,7 @@
 #include "game/features/WindowsVIP.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UIHero.h"
+#include "game/screens/UISkin.h"
 #include "game/screens/WindowsHeroSkill.h"
 #include "platform/input/Button.h"
 #include "platform/scene/Scene.h"
@@ -28,14 +29,28 @@ SimShopper::SimShopper(engine::Scene& scene, double tapsPerSecond, bool paying)
     : scene_(scene), tapsPerSecond_(tapsPerSecond), paying_(paying) {}
 
 double SimShopper::Reserve() {
+  if (!searched_) {
+    searched_ = true;
+    for (engine::GameObject* o : scene_.AllObjects())
+      if (auto* row = o->GetComponent<game::UISkin>()) skills_.emplace_back(row);
+  }
+  double skill = 0;
+  for (const auto& ref : skills_) {
+    const game::UISkin* row = ref.get();
+    if (!row || row->index < 0 || row->index >= 6) continue;
+    const auto k = static_cast<size_t>(row->index);
+    if (PP::PlayerSkinUnlock[k] == 0 || PP::PlayerSkinLevel[k] >= game::UISkin::kMaxLevel) continue;
+    const double price = row->GetPrice();
+    skill = skill == 0 ? price : std::min(skill, price);
+  }
   double rankUp = 0;
   for (int h = 0; h < HP::kHeroCount; ++h) {
     const auto i = static_cast<size_t>(h);
-    if (HP::HeroUnlock[i] == 0 || HP::HeroStarArmyRank[i] != -1) continue;
+    if (HP::HeroUnlock[i] == 0 || HP::HeroStarArmyRank[i] != -1 || HP::HeroArmyRank[i] >= 5) continue;
     const double price = game::WindowsHeroSkill::RankUpPrice(HP::HeroArmyRank[i]);
     rankUp = rankUp == 0 ? price : std::min(rankUp, price);
   }
-  return rankUp + kSkillRefresh;
+  return rankUp + skill;
 }
 
 double SimShopper::BestLevelPrice(double tapsPerSecond) {

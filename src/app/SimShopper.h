@@ -1,17 +1,23 @@
 #pragma once
 // The greedy player's use of diamonds at the bank and the reward boxes, through the real
-// buttons. Diamonds are kept first for the next rank-up and for a skill refresh; beyond that:
+// buttons. Diamonds are kept first for what the level shopping buys with them (the next
+// rank-up and the next level of an active skill); beyond that:
 // - the gold exchange, when its gold buys the best level on sale that the gold in hand cannot;
 // - else the small box, while one of heroes 0 to 9 (its soul prizes) still has stars to earn;
 // - the big box, with 500 to spare once ten heroes are hired (its souls are for any of 30).
 // The diamond packs and VIP steps stand for money a player pays: pressed only when asked for
 // (a paying player), never by the plain greedy bot.
+#include <vector>
+
 #include "platform/scene/ObjectRef.h"
 
 namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+namespace game {
+class UISkin;
+}
 
 namespace app {
 
@@ -28,7 +34,6 @@ class SimShopper {
   static constexpr double kEverySeconds = 2;  // game time between trips
   // Half a trip after the level shopping, so the two never decide on the same diamonds.
   static constexpr double kFirstTrip = 1;
-  static constexpr double kSkillRefresh = 30;  // the dearest early end of a skill's cooldown
   static constexpr int kHeroesForBigBox = 10;
 
   SimShopper(engine::Scene& scene, double tapsPerSecond, bool paying = false);
@@ -37,8 +42,8 @@ class SimShopper {
   void BeforeFrame(float dt);
   const ShopCounts& counts() const { return counts_; }
 
-  // Diamonds the bot keeps for the next rank-up and a skill refresh.
-  static double Reserve();
+  // Diamonds the bot keeps for the next rank-up and the next active-skill level.
+  double Reserve();
   // The price of the level that adds the most damage per gold now (0 when nothing is on sale).
   static double BestLevelPrice(double tapsPerSecond);
 
@@ -56,6 +61,8 @@ class SimShopper {
   double tapsPerSecond_;
   bool paying_;
   double clock_ = kEverySeconds - kFirstTrip;
+  std::vector<engine::ObjectRef<game::UISkin>> skills_;
+  bool searched_ = false;
   ShopCounts counts_;
 };
 

@@ -35,9 +35,9 @@ ShopRun Play(bool paying, double jewel, double seconds) {
       spender.BeforeFrame(app::GameSession::kFrame);
       const double before = GameVariables::Jewel;
       shopper.BeforeFrame(app::GameSession::kFrame);
-      // Never spent below what it keeps for the next rank-up and a skill refresh.
+      // Never spent below what it keeps for the next rank-up and skill level.
       if (!paying && GameVariables::Jewel < before) {
-        EXPECT_GE(GameVariables::Jewel, app::SimShopper::Reserve());
+        EXPECT_GE(GameVariables::Jewel, shopper.Reserve());
       }
       session.Step();
     }
