@@ -83,6 +83,21 @@ TEST_F(InputMapperFixture, MouseIsMappedThroughTheLetterboxAndHighDpiToDesignPix
   EXPECT_FALSE(input.GetMouseButtonUp(0));
 }
 
+TEST_F(InputMapperFixture, TheMouseWheelBecomesScrollNotchesForOneFrame) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.preciseY = -2;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  Send(e);
+  e.wheel.preciseY = 0.5f;
+  e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  Send(e);
+  scene.Step(0.016f);
+  EXPECT_FLOAT_EQ(input.mouseScrollDelta(), -2.5f);
+  scene.Step(0.016f);
+  EXPECT_FLOAT_EQ(input.mouseScrollDelta(), 0.0f);
+}
+
 TEST_F(InputMapperFixture, FingersBecomeTouchesAndTheirMouseEchoIsIgnored) {
   Send(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
   Send(Mouse(SDL_MOUSEBUTTONDOWN, 320, 160, SDL_TOUCH_MOUSEID));

@@ -68,6 +68,12 @@ InputMapper::Result InputMapper::Handle(const SDL_Event& e, const Viewport& v, g
       input.InjectMouse(b, down, p);
       break;
     }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+      input.InjectScroll(notches);
+      break;
+    }
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) input.InjectMouseMove(ToDesign({e.motion.x, e.motion.y}, v, ratio));
       break;

@@ -15,7 +15,7 @@ namespace frontend {
 
 // Turns SDL events into the engine's input and the application's life: mouse and fingers
 // become injected presses in design pixels (a press in the letterbox bars is dropped), Escape
-// and the Android back key are the back key, closing is quitting, minimising or losing focus
+// and the Android back key are the back key, the wheel scrolls lists, closing is quitting, minimising or losing focus
 // pauses and coming back resumes. Touches SDL also reports as mouse events are taken once, as
 // touches.
 class InputMapper {

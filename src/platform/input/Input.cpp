@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -20,6 +21,10 @@ void Input::InjectMouse(int button, bool down, glm::vec2 px) { mouseQueue_.push_
 void Input::InjectMouseMove(glm::vec2 px) { mouseQueue_.push_back({-1, false, px}); }
 
 void Input::InjectBackKey() { ++backKeyPending_; }
+
+void Input::InjectScroll(float notches) {
+  if (std::isfinite(notches)) scrollPending_ += notches;
+}
 
 const Touch& Input::GetTouch(int i) const {
   if (i < 0 || i >= touchCount()) throw std::out_of_range("no touch " + std::to_string(i));
@@ -52,6 +57,8 @@ void Input::Step(Scene& scene, float dt) {
   StepMouse();
   backKeyDown_ = backKeyPending_ > 0;
   if (backKeyDown_) --backKeyPending_;
+  scroll_ = std::clamp(scrollPending_, -100.0f, 100.0f);
+  scrollPending_ = 0;
   DispatchPresses(scene);
 }
 

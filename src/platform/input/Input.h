@@ -55,6 +55,8 @@ class Input : public SceneSystem {
   void InjectMouse(int button, bool down, glm::vec2 screenPx);
   void InjectMouseMove(glm::vec2 screenPx);
   void InjectBackKey();
+  // Mouse wheel notches; positive turns away from the user (towards the top of a list).
+  void InjectScroll(float notches);
 
   int touchCount() const { return static_cast<int>(touches_.size()); }
   // Oldest touch first. Throws std::out_of_range past touchCount().
@@ -64,6 +66,8 @@ class Input : public SceneSystem {
   bool GetMouseButtonUp(int button) const;    // went up this frame
   glm::vec2 mousePosition() const { return mousePosition_; }
   bool GetBackKeyDown() const { return backKeyDown_; }
+  // Wheel notches of this frame, at mousePosition().
+  float mouseScrollDelta() const { return scroll_; }
   // The press of this frame hit the interface: a finger id or kMouse.
   bool IsPointerOverUI(int pointerId = kMouse) const;
   // The first press of this frame: the first touch that began, else the primary mouse button.
@@ -106,6 +110,7 @@ class Input : public SceneSystem {
   std::array<bool, kMouseButtons> held_{}, down_{}, up_{};
   glm::vec2 mousePosition_{0.0f};
   int backKeyPending_ = 0;
+  float scrollPending_ = 0, scroll_ = 0;
   bool backKeyDown_ = false;
 };
 

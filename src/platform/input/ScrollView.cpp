@@ -53,6 +53,12 @@ void ScrollView::Track() {
     OnDisable();
     return;
   }
+  if (!pointer_ && input->mouseScrollDelta() != 0) {
+    const glm::vec3 w = cam->ScreenToWorldPoint(input->mousePosition());
+    const Rect window = WorldViewport();
+    if (w.x >= window.x && w.x <= window.xMax() && w.y >= window.y && w.y <= window.yMax())
+      scroll_ = std::clamp(scroll_ - input->mouseScrollDelta() * kWheelStep, 0.0f, maxScroll());
+  }
   if (!pointer_) {
     const std::optional<Press> press = input->PrimaryPress();
     if (!press) return;

@@ -18,9 +18,12 @@ namespace engine {
 // object, its content or dragArea; it becomes a drag once it travels Input::kDragThresholdPx,
 // and it follows the pointer until it lifts. The list is clamped: at the top the content sits at
 // topY (its first row at the window's top), at the bottom its last row sits at the window's
-// bottom; a list shorter than its window does not move.
+// bottom; a list shorter than its window does not move. The mouse wheel over the viewport
+// scrolls it too, kWheelStep units a notch.
 class ScrollView : public Component {
  public:
+  static constexpr float kWheelStep = 0.6f;  // local units per wheel notch
+
   ObjectRef<GameObject> content;
   ObjectRef<GameObject> dragArea;  // optional: the list's background, which takes the press
   Rect viewport;                   // the window, in this object's local units

@@ -4,6 +4,8 @@
 #include "game/screens/HudFixture.h"
 #include "platform/input/ScrollView.h"
 
+#include <limits>
+
 namespace game::testing {
 namespace {
 
@@ -65,6 +67,28 @@ TEST_F(ScrollTest, TheHeroListIsDraggedToItsEndsWithoutPressingTheRowsItStartsOn
   // A press that stays put still presses.
   Tap(Child(Row(1, 0), "BtnUpgrade"));
   EXPECT_EQ(HeroProperties::HeroUnlock[0], 1);
+}
+
+TEST_F(ScrollTest, TheMouseWheelOverAListScrollsItAndNowhereElse) {
+  Tap("Tab1");
+  engine::ScrollView& view = View(1);
+  auto& input = engine::Input::Of(scene());
+  const glm::vec2 onList = engine::Cameras::Main(scene())->WorldToScreenPoint({-0.5f, -2.0f, 0.0f});
+  auto wheel = [&](glm::vec2 at, float notches) {
+    input.InjectMouseMove(at);
+    input.InjectScroll(notches);
+    Frames(2);
+  };
+  wheel(onList, -3);  // towards the user: further down the list
+  EXPECT_NEAR(view.scroll(), 3 * engine::ScrollView::kWheelStep, 1e-4f);
+  wheel({360.0f, 60.0f}, -3);  // over the counters, above the list's window
+  EXPECT_NEAR(view.scroll(), 3 * engine::ScrollView::kWheelStep, 1e-4f);
+  wheel(onList, 10);
+  EXPECT_FLOAT_EQ(view.scroll(), 0.0f) << "clamped at the top";
+  wheel(onList, -1000);
+  EXPECT_FLOAT_EQ(view.scroll(), view.maxScroll());
+  wheel(onList, std::numeric_limits<float>::quiet_NaN());
+  EXPECT_FLOAT_EQ(view.scroll(), view.maxScroll());
 }
 
 TEST_F(ScrollTest, ARowScrolledOutOfTheWindowTakesNoTapButCodeMayStillPressIt) {
