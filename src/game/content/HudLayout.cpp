@@ -22,7 +22,9 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Cameras.h"
 #include "platform/input/ScrollView.h"
+#include "platform/render/ClippedSprite.h"
 #include "platform/render/Renderer.h"
+#include "platform/tween/Tweens.h"
 
 namespace game {
 
@@ -270,6 +272,22 @@ void RegisterLoadingScene(engine::Scene& scene) {
     GameObject& screen = Node(s, "Loading", nullptr, {});
     Sprite(screen, "ui_loading", {7.2f, 12.8f}, 0);
     screen.AddComponent<Loading>();
+    // The game's name under the emblem, and a bar that fills over the wait: it is loading.
+    engine::Label& title = Text(Node(s, "Title", &screen, {0.0f, -1.9f, 0.0f}), 84, 2, engine::Align::Center, "Tenfold");
+    title.font = "font_title";
+    title.color = {1.0f, 0.84f, 0.3f, 1.0f};
+    Text(Node(s, "TxtLoading", &screen, {0.0f, -4.35f, 0.0f}), 28, 2, engine::Align::Center, "Loading...");
+    Sprite(Node(s, "LoadingFrame", &screen, {0.0f, -3.7f, 0.0f}), "ui_hp_frame", {4.4f, 0.45f}, 1);
+    GameObject& barObj = Node(s, "LoadingBar", &screen, {0.0f, -3.7f, 0.0f});
+    auto& bar = barObj.AddComponent<engine::ClippedSprite>();
+    bar.sprite = "ui_time_bar";
+    bar.size = {4.2f, 0.3f};
+    bar.sortingOrder = 2;
+    bar.clipRect = {-1.0f, 0.0f, 1.0f, 1.0f};
+    engine::ObjectRef<engine::ClippedSprite> barRef(bar);
+    engine::Tweens::Value(barObj, -1.0f, 0.0f, static_cast<float>(Loading::kSeconds), [barRef](float x) {
+      if (auto* b = barRef.get()) b->clipRect.x = x;
+    }).SetEase(engine::Ease::Linear);
   });
 }
 

@@ -2,6 +2,7 @@
 #include "game/features/BtnOptions.h"
 #include "game/features/WindowAnimation.h"
 #include "game/screens/HudFixture.h"
+#include "platform/render/ClippedSprite.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace game::testing {
@@ -119,7 +120,15 @@ TEST_F(PresentationTest, TheStartUpScreenLoadsTheBattleAfterThreeSeconds) {
   engine::Scene s(&services);
   RegisterLoadingScene(s);
   s.LoadScene("Loading");
-  for (int i = 0; i < 170; ++i) s.Step(kFrame);
+  s.Step(kFrame);
+  ASSERT_NE(s.Find("Title"), nullptr);
+  EXPECT_EQ(s.Find("Title")->GetComponent<engine::Label>()->text, "Tenfold");
+  auto bar = [&] { return s.Find("LoadingBar")->GetComponent<engine::ClippedSprite>()->clipRect.x; };
+  const float early = bar();
+  for (int i = 0; i < 90; ++i) s.Step(kFrame);
+  EXPECT_GT(bar(), early) << "the bar fills while it loads";
+  EXPECT_LT(bar(), 0.0f);
+  for (int i = 0; i < 79; ++i) s.Step(kFrame);
   EXPECT_EQ(s.activeSceneName(), "Loading");
   for (int i = 0; i < 20; ++i) s.Step(kFrame);
   EXPECT_EQ(s.activeSceneName(), "GamePlay");
