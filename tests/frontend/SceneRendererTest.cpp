@@ -3,6 +3,8 @@
 #include "platform/render/ClippedSprite.h"
 #include "platform/render/Label.h"
 
+#include <set>
+
 using namespace engine;
 
 namespace {
@@ -34,6 +36,21 @@ TEST_F(OffscreenFixture, WithinASortingOrderTheNearerZIsDrawnInFront) {
   EXPECT_TRUE(Near(Pixel(360, 640), 255, 0, 0));
   EXPECT_TRUE(Near(Pixel(360 + 80, 640), 0, 0, 255));
   EXPECT_TRUE(Near(Pixel(660, 640), 0, 255, 0));
+}
+
+TEST_F(OffscreenFixture, APanelIsPaintedAtTheSizeItIsShownSoItsCornersAreSmooth) {
+  // 7.2 x 9 units is 720 x 900 pixels; its usual drawing is a quarter of that. Scaled up, each
+  // of its pixels would be a 4 x 4 block: a corner would hold few colours, in square steps.
+  AddSprite("ui_panel_bg", {0, 0}, {7.2f, 9.0f}, {1, 1, 1, 1});
+  Draw();
+  std::set<uint32_t> colours;
+  for (int y = 190; y < 250; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const auto p = Pixel(x, y);
+      colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+    }
+  EXPECT_GT(colours.size(), 150u) << "the corner is a scaled-up small picture";
+  EXPECT_EQ(renderer->sprites().Get("ui_panel_bg", 720, 900).width, 720);
 }
 
 TEST_F(OffscreenFixture, InterfaceLayerIsDrawnOnlyThroughTheInterfaceCamera) {

@@ -23,6 +23,11 @@ struct ArtBook {
   static std::optional<Canvas> PaintInterface(std::string_view name);  // buttons, icons, frames, bars
   static std::optional<Canvas> PaintScenery(std::string_view name);    // backgrounds, effects, banners
   static std::optional<Canvas> PaintControl(std::string_view name);    // HUD controls, skill and tab icons
+
+  // Panels, windows and frames stretch to any shape: painted at the size they are shown
+  // (width x height pixels; 0 x 0 their usual shape), their rims and corners stay smooth.
+  static bool IsPanel(std::string_view name);
+  static std::optional<Canvas> PaintPanel(std::string_view name, int width, int height);
   static std::optional<Canvas> PaintReward(std::string_view name);     // gifts, calendar, robots, offline
   static std::optional<Canvas> PaintShop(std::string_view name);       // shop windows, packs, boxes, VIP
 };

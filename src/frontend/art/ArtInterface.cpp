@@ -56,9 +56,12 @@ void Bar(C& c, Rgba hue) {
   c.Fill(C::Box({h / 2, 2}, {w - h / 2, h * 0.4f}, h / 5), Rgba{1, 1, 1, 0.3f});
 }
 
-void Panel(C& c, Rgba hue, float rim = 4) {
+// `scale`: canvas pixels per pixel of the panel's listed shape, so a panel painted larger
+// keeps the same rim and corners, only smoother.
+void Panel(C& c, Rgba hue, float rim = 4, float scale = 1) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-  const float corner = std::min(18.0f, h / 3);
+  rim *= scale;
+  const float corner = std::min(18.0f * scale, h / 3);
   // Opaque: what lies under a window must not show through its body.
   c.Fill(C::Box({0, 0}, {w, h}, corner), c.Vertical(hue.Lighter(0.1f), hue.Darker(0.4f)));
   c.Stroke(C::Box({rim, rim}, {w - rim, h - rim}, corner - rim), rim, Hex(0xd4af37));
@@ -134,6 +137,30 @@ Rgba RankColour(std::string_view name) {
 
 }  // namespace
 
+bool ArtBook::IsPanel(std::string_view name) {
+  return name.starts_with("ui_") && !name.starts_with("ui_btn_") && !name.starts_with("ui_icon_") &&
+         !Has(name, "boss_entry") && !Has(name, "skull") && !Has(name, "gold") && !Has(name, "coin") &&
+         !Has(name, "diamond") && !Has(name, "crystal") && !name.ends_with("_bar") && !Has(name, "_bar_") &&
+         !Has(name, "progress") && !(name.ends_with("_frame") && !Has(name, "hp_frame")) &&
+         (Has(name, "panel") || Has(name, "dialog") || Has(name, "window") || Has(name, "_bg") || Has(name, "board") ||
+          Has(name, "hp_frame") || Has(name, "slot"));
+}
+
+std::optional<Canvas> ArtBook::PaintPanel(std::string_view name, int width, int height) {
+  if (!IsPanel(name)) return std::nullopt;
+  PanelShape shape{name, 192, 128, Has(name, "hp_frame") ? 0x202020u : 0x2b3553u, 4};
+  for (const PanelShape& p : kPanels)
+    if (name == p.name) shape = p;
+  if (width <= 0 || height <= 0) {
+    width = shape.w;
+    height = shape.h;
+  }
+  const float scale = std::min(static_cast<float>(width) / shape.w, static_cast<float>(height) / shape.h);
+  C c(width, height);
+  Panel(c, Hex(shape.hue), shape.rim, scale);
+  return c;
+}
+
 std::optional<Canvas> ArtBook::PaintInterface(std::string_view name) {
   if (name.starts_with("ui_btn_") || name.starts_with("ui_tavern_btn_")) {
     C c(192, 80);
@@ -202,18 +229,7 @@ std::optional<Canvas> ArtBook::PaintInterface(std::string_view name) {
     Skull(c);
     return c;
   }
-  if (name.starts_with("ui_") && (Has(name, "panel") || Has(name, "dialog") || Has(name, "window") || Has(name, "_bg") ||
-                                  Has(name, "board") || Has(name, "hp_frame") || Has(name, "slot"))) {
-    for (const PanelShape& p : kPanels)
-      if (name == p.name) {
-        C c(p.w, p.h);
-        Panel(c, Hex(p.hue), p.rim);
-        return c;
-      }
-    C c(192, 128);
-    Panel(c, Has(name, "hp_frame") ? Hex(0x202020) : Hex(0x2b3553));
-    return c;
-  }
+  if (IsPanel(name)) return PaintPanel(name, 0, 0);
   if (name.starts_with("ui_icon_") || name.starts_with("icon_")) {
     C c(96, 96);
     const Rgba hue = art::HueOf(name);

@@ -126,6 +126,7 @@ void ScenePainter::PaintSprite(const engine::SpriteRenderer& s, const View& view
   d.flipX = s.flipX != (scale.x < 0);
   d.flipY = scale.y < 0;
   d.r = s.color.r, d.g = s.color.g, d.b = s.color.b, d.a = s.color.a;
+  d.shown = s.size * view.pixelsPerUnit;
   target.Sprite(s.sprite, d);
 }
 

@@ -32,6 +32,9 @@ struct SpriteDraw {
   float degrees = 0;
   bool flipX = false, flipY = false;
   float r = 1, g = 1, b = 1, a = 1;
+  // Output pixels of the whole sprite before its object's scale: what a panel is painted at, so
+  // its rim stays smooth at any window size without a repaint on every frame of a zoom.
+  glm::vec2 shown{0.0f};
 };
 
 // What a front end draws with. The painter decides what goes where; the target only puts pixels.

@@ -42,7 +42,7 @@ void SceneRenderer::Clip(const std::optional<PixelRect>& area) {
 }
 
 void SceneRenderer::Sprite(std::string_view name, const SpriteDraw& d) {
-  const SpriteCache::Entry& e = sprites_.Get(name);
+  const SpriteCache::Entry& e = sprites_.Get(name, d.shown.x, d.shown.y);
   if (!e.texture) return;
   SDL_SetTextureBlendMode(e.texture, e.opaque && d.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_Rect src{static_cast<int>(std::lround(d.source.x * e.width)),

@@ -2,7 +2,10 @@
 
 #include "frontend/art/ArtBook.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace frontend {
 
@@ -25,8 +28,31 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SpriteCache::~SpriteCache() {
-  for (auto& [name, e] : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto* map : {&entries_, &sized_})
+    for (auto& [name, e] : *map)
+      if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+const SpriteCache::Entry& SpriteCache::Get(std::string_view name, float width, float height) {
+  static constexpr int kStep = 4, kMax = 2048;
+  constexpr size_t kMaxSized = 64;
+  if (!ArtBook::IsPanel(name) || !std::isfinite(width) || !std::isfinite(height)) return Get(name);
+  auto round = [](float v) { return std::clamp(static_cast<int>(std::lround(v / kStep)) * kStep, kStep, kMax); };
+  const int w = round(width), h = round(height);
+  std::string key = std::string(name) + "@" + std::to_string(w) + "x" + std::to_string(h);
+  if (auto it = sized_.find(key); it != sized_.end()) return it->second;
+  std::optional<Canvas> art = ArtBook::PaintPanel(name, w, h);
+  if (!art) return Get(name);
+  if (sized_.size() >= kMaxSized) {
+    for (auto& [k, e] : sized_)
+      if (e.texture) SDL_DestroyTexture(e.texture);
+    sized_.clear();
+  }
+  Entry e;
+  e.texture = Upload(renderer_, *art, e.opaque);
+  e.width = art->width();
+  e.height = art->height();
+  return sized_.emplace(std::move(key), e).first->second;
 }
 
 const SpriteCache::Entry& SpriteCache::Get(std::string_view name) {

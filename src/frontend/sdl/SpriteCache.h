@@ -27,6 +27,9 @@ class SpriteCache {
   SpriteCache& operator=(const SpriteCache&) = delete;
 
   const Entry& Get(std::string_view name);
+  // The same, for a sprite shown `width` x `height` output pixels large: panels are painted at
+  // that size (rounded to a few pixels), everything else is Get(name).
+  const Entry& Get(std::string_view name, float width, float height);
   void Preload(const std::vector<std::string>& names);
   // Names that had no drawing, in the order they were first asked for.
   const std::vector<std::string>& missing() const { return missing_; }
@@ -42,6 +45,8 @@ class SpriteCache {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+  // Panels by name and painted size; emptied when a resizing window has filled it.
+  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> sized_;
   std::vector<std::string> missing_;
 };
 
