@@ -10,6 +10,7 @@
 #include "game/battle/BossLook.h"
 #include "game/battle/Coin.h"
 #include "game/battle/GameController.h"
+#include "game/content/AdsLayout.h"
 #include "game/content/BattleTemplates.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/HudLayout.h"
@@ -17,6 +18,7 @@
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/features/BtnOptions.h"
+#include "game/features/WindowsAds.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UIHero.h"
 #include "game/screens/WindowsHeroSkill.h"
@@ -84,7 +86,8 @@ TEST(SpriteCoverage, EverySpriteTheGameAsksForHasADrawing) {
   for (auto t : {game::BattleTemplates::AirBlade(), game::HeroTemplates::HitEffect(), game::HeroTemplates::ArrivalEffect(),
                  game::HeroTemplates::ShardEffect(), game::HeroTemplates::NewHeroWindow(),
                  game::HeroTemplates::UnlockButton(), game::HudLayout::BossBanner(), game::HudLayout::UnlockBanner(),
-                 game::ShopTemplates::PrizeWindow(), game::ShopTemplates::CardsWindow(), game::ShopTemplates::Card()})
+                 game::ShopTemplates::PrizeWindow(), game::ShopTemplates::CardsWindow(), game::ShopTemplates::Card(),
+                 game::AdsLayout::RewardGoldWindow(), game::AdsLayout::AngelFigure(), game::AdsLayout::GiftBoxFigure()})
     made.push_back(t);
   for (const engine::Template& t : made) scene.Instantiate(t, {0, 0, 0});
   CollectScene(scene, names);
@@ -104,6 +107,8 @@ TEST(SpriteCoverage, EverySpriteTheGameAsksForHasADrawing) {
   for (const char* bg : game::GameController::bg_name) names.insert(bg);
   if (auto* hud = scene.FindObjectOfType<game::UIController>())
     for (const auto& [off, on] : hud->IconNames) names.insert({off, on});
+  for (int type = game::WindowsAds::kFirstDrawn; type <= game::WindowsAds::kSoulBonus; ++type)
+    names.insert(game::WindowsAds::IconOf(type, 0));
   for (int n : game::GameVariables::Sticker) names.insert("sticker_" + std::to_string(n));
   names.insert({game::BtnOptions::kSoundOn, game::BtnOptions::kSoundOff, "ui_btn_blue_normal", "ui_btn_blue_activity",
                 "ui_btn_green_normal", "ui_btn_green_activity", "ui_btn_disabled", "ui_btn_buy_normal",

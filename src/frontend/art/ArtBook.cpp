@@ -38,6 +38,7 @@ std::optional<Canvas> ArtBook::Paint(std::string_view name) {
   if (auto c = PaintReward(name)) return c;
   if (auto c = PaintControl(name)) return c;
   if (auto c = PaintShop(name)) return c;
+  if (auto c = PaintBonus(name)) return c;
   if (auto c = PaintScenery(name)) return c;
   if (auto c = PaintFigure(name)) return c;
   return PaintInterface(name);

@@ -1,6 +1,7 @@
 #include "frontend/sdl/FrontEnd.h"
 
 #include "frontend/art/FixedStep.h"
+#include "frontend/sdl/AdCard.h"
 #include "frontend/sdl/InputMapper.h"
 #include "frontend/sdl/SceneRenderer.h"
 #include "frontend/sdl/Window.h"
@@ -87,6 +88,7 @@ int Run(engine::Scene& scene, const RunOptions& options, const BeforeStep& befor
   if (!renderer.text().ok()) std::fprintf(stderr, "tenfold: cannot read the font %s; text is not drawn\n", options.fontFile.c_str());
   renderer.sprites().Preload(options.preload);
   InputMapper mapper(scene);
+  AdCard adCard(scene);  // over the game while an ad shows; it takes the presses meanwhile
   FixedStep clock(kStep);
   engine::Cameras::SetScreenSize(scene, Viewport::kDesign);
 
@@ -98,11 +100,14 @@ int Run(engine::Scene& scene, const RunOptions& options, const BeforeStep& befor
     const glm::vec2 ratio = window->pixelRatio();
     SDL_Event e;
     // Paused (minimised, in the background) the game stands still, as on a phone.
+    auto handle = [&](const SDL_Event& ev) {
+      return adCard.Handle(ev, vp, ratio) ? InputMapper::Result::Handled : mapper.Handle(ev, vp, ratio);
+    };
     if (mapper.paused() && SDL_WaitEventTimeout(&e, 100)) {
-      if (mapper.Handle(e, vp, ratio) == InputMapper::Result::Quit) break;
+      if (handle(e) == InputMapper::Result::Quit) break;
     }
     while (SDL_PollEvent(&e))
-      if (mapper.Handle(e, vp, ratio) == InputMapper::Result::Quit) {
+      if (handle(e) == InputMapper::Result::Quit) {
         running = false;
         break;
       }
@@ -123,6 +128,7 @@ int Run(engine::Scene& scene, const RunOptions& options, const BeforeStep& befor
     ShowPendingAlert(scene, window->sdl());
     ShowPendingRating(scene, window->sdl());
     renderer.Draw(scene, window->viewport());
+    adCard.Draw(window->renderer(), renderer.text(), window->viewport());
     SDL_RenderPresent(window->renderer());
     // Without vsync (software rendering) keep to about the step rate instead of spinning.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
@@ -149,6 +155,7 @@ bool Screenshot(engine::Scene& scene, int frames, const std::string& pngPath, co
   SceneRenderer renderer(window->renderer(), options.fontFile);
   for (int i = 0; i < frames; ++i) Step(scene, beforeStep, static_cast<float>(kStep));
   renderer.Draw(scene, window->viewport());
+  AdCard(scene).Draw(window->renderer(), renderer.text(), window->viewport());
   return window->SavePng(pngPath, error);
 }
 

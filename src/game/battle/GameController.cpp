@@ -66,9 +66,7 @@ engine::Routine GameController::Begin() {
   }
   SpawnHero();
   SetBackground();
-  auto& random = PickupEffects::Random(scene());
-  const float angelFactor = GameVariables::Vip > 0 ? GameVariables::VipProperty[3] : 1.0f;
-  Invoke("SpawnAngel", static_cast<double>(static_cast<float>(random.Range(60, 90)) * angelFactor));
+  ScheduleAngel();
   for (int i = 0; i < static_cast<int>(GameVariables::Unlocks.size()); ++i) {
     if (GameVariables::Unlocks[static_cast<size_t>(i)] == -1) continue;
     if (!seams.spawnUnlockButton) continue;
@@ -316,7 +314,14 @@ void GameController::ChangeBackground(const std::string& name) {
 }
 
 void GameController::SpawnAngel() {
-  if (seams.spawnAngel) seams.spawnAngel();
+  if (GameVariables::Stage > 9 && seams.spawnAngel) seams.spawnAngel();
+  ScheduleAngel();
+}
+
+void GameController::ScheduleAngel() {
+  auto& random = PickupEffects::Random(scene());
+  const float angelFactor = GameVariables::Vip > 0 ? GameVariables::VipProperty[3] : 1.0f;
+  Invoke("SpawnAngel", static_cast<double>(static_cast<float>(random.Range(60, 90)) * angelFactor));
 }
 
 void GameController::SpawnHero() {

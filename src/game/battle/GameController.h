@@ -93,6 +93,7 @@ class GameController : public engine::Component {
   bool BuyFreezeTime();
   void SetBackground();
   void ChangeBackground(const std::string& name);
+  // Spawns the bonus angel from stage 10 on, and always schedules the next call.
   void SpawnAngel();
   void SpawnHero();
   void OnHeroUnlockListener(int HeroID);
@@ -108,6 +109,7 @@ class GameController : public engine::Component {
  private:
   engine::Routine Begin();
   engine::Routine IESpawn();
+  void ScheduleAngel();
   void OnBossKilled();
   void DropLoot();
   void SpawnCoins(int id, int count, double gold);

@@ -6,6 +6,7 @@
 #include "game/battle/Index.h"
 #include "game/battle/Player.h"
 #include "game/content/AchievementLayout.h"
+#include "game/content/AdsLayout.h"
 #include "game/content/BattleTemplates.h"
 #include "game/content/ContentNodes.h"
 #include "game/content/GamePlayScene.h"
@@ -125,6 +126,7 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
   gc.seams.disableUnlockWithBoss = call(&UIController::DisableUnlockWithBoss);
   gc.seams.onClickOutSlider = call(&UIController::onClickOutSlider);
   gc.seams.onClickFreezeTime = call(&UIController::onClickFreezeTime);
+  AdsLayout::Build(scene, hud, gc);
   return hud;
 }
 
@@ -262,6 +264,7 @@ void RegisterLoadingScene(engine::Scene& scene) {
   RegisterGamePlayScene(scene);
   scene.RegisterScene("Loading", [](engine::Scene& s) {
     HudLayout::EnsureAudio(s);
+    AdsLayout::EnsureAds(s);
     GameObject& camera = Node(s, "Main Camera", nullptr, {0.0f, 0.0f, -10.0f}, engine::Layers::Default);
     camera.tag = engine::Cameras::kMainTag;
     auto& cam = camera.AddComponent<engine::Camera>();

@@ -191,12 +191,6 @@ void UIController::Auto_Continue() {
   }
 }
 
-void UIController::OnApplicationPause(bool paused) {
-  if (!paused || !adCountdown) return;
-  StopRoutine(*adCountdown);
-  if (auto* banner = UI_AdWarning.get()) engine::Tweens::LocalMoveX(*banner, -2.5f, 0.5f).SetEase(engine::Ease::Linear);
-}
-
 void UIController::PlayClick() { AudioController::Play(AudioController::effect_click_btn); }
 
 void UIController::SetButtonSelected(int _index) {

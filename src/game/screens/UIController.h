@@ -126,6 +126,11 @@ class UIController : public engine::Component {
   void Auto_Cancel();
   // A paused robot goes on: its next tick comes when the second cut short by the pause is full.
   void Auto_Continue();
+  // The banner that counts down to an interstitial, and its countdown routine.
+  void AdWarning();
+  engine::Routine CD_ADS(float time);
+  static constexpr float kAdBannerShownX = 0.3f, kAdBannerHiddenX = -2.5f, kAdBannerSeconds = 0.5f;
+  static constexpr float kAdCountdownSeconds = 5.0f;
 
   // The six skills: running display update, its end, one cooldown tick (k = skill - 1).
   void SkinBegin(int k, float floatParams);
@@ -162,9 +167,12 @@ class UIController : public engine::Component {
   void RefreshDamageLabels();
   void DailyRefill();
   void RestoreRobot();
+  void HideAdBanner();
   std::array<engine::Tween, kSkills> skillDisplay_;
   double lastAutoTick_ = 0;  // game time of the robot's last tick
   double autoCarry_ = 0;     // seconds of the robot's second already worked when it was paused
+  engine::Tween adSlideIn_;
+  bool adCounting_ = false;  // from the banner's slide-in to the interstitial
   std::string tapText_, dpsText_;
 };
 

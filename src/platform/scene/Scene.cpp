@@ -1,5 +1,8 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/services/Ads.h"
+#include "platform/services/Services.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -311,8 +314,11 @@ void Scene::StepSystems(FramePhase phase, float dt) {
     if (systems_[i].first == phase) systems_[i].second->Step(*this, dt);
 }
 
+bool Scene::coveredByAd() const { return services_ && services_->ads && services_->ads->CoversApp(); }
+
 void Scene::Step(float dt) {
   if (inFrame_) throw std::logic_error("Scene::Step called from inside a frame");
+  if (coveredByAd()) return;
   inFrame_ = true;
   struct FrameGuard {
     bool& flag;

@@ -45,6 +45,8 @@ size_t SystemSlot() {
 // no list, so it costs nothing per frame. Objects outside a frame (built by a test or a tool)
 // run from the next Step on, Start first.
 // Everything runs on one thread; any callback may spawn or destroy objects.
+// While the ad service covers the app with a full-screen ad, Step does nothing at all (the
+// frame, its time and its input wait), as a phone pauses an app behind an ad.
 class Scene {
  public:
   explicit Scene(Services* services = nullptr);
@@ -87,6 +89,8 @@ class Scene {
   void SendMessage(GameObject& obj, std::string_view name);
 
   void Step(float dt);
+  // A full-screen ad covers the app: Step stands still.
+  bool coveredByAd() const;
   double time() const { return time_; }
   float deltaTime() const { return deltaTime_; }
   uint64_t frameCount() const { return frame_; }

@@ -48,6 +48,9 @@ public:
     virtual void Initialize(std::string_view appId) = 0;
     virtual std::shared_ptr<Interstitial> CreateInterstitial(std::string_view adUnitId) = 0;
     virtual RewardedVideo& GetRewardedVideo() = 0;
+    // A full-screen ad is up: the app behind it is paused, as a phone pauses it, and its scene
+    // does not step (no timers, routines or tweens run) until the ad has closed.
+    virtual bool CoversApp() const { return false; }
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ public:
     void Update(float dt);
 
     bool IsShowing() const { return showing_ != AdKind::None; }
+    bool CoversApp() const override { return IsShowing(); }
     AdKind ShowingKind() const { return showing_; }
     const std::string& ShowingAdUnit() const { return showingUnit_; }
     // Seconds until the card closes itself; 0 when nothing shows.

@@ -155,10 +155,9 @@ TEST_F(HudTest, TheShopShortcutOpensThePanelOnTheShop) {
   EXPECT_TRUE(Shown("TabContent4"));
 }
 
-TEST_F(HudTest, WindowButtonsWithoutTheirWindowDoNothingBroken) {
+// Every window button has its window now; one set in place by hand opens from its button too.
+TEST_F(HudTest, AWindowSetInPlaceOpensFromItsButton) {
   Build();
-  for (const char* b : {"BtnWindowsAds"}) Tap(b);
-  // A window set in place opens from its button.
   auto& window = scene().CreateObject("Robot window");
   window.SetActive(false);
   hud().UI_Robot = window;
