@@ -10,6 +10,7 @@
 #include "app/SimBot.h"
 #include "frontend/sdl/FrontEnd.h"
 #include "frontend/sdl/SdlAudio.h"
+#include "platform/scene/Scene.h"
 #include "platform/services/LocalAds.h"
 #include "platform/store/SqliteStore.h"
 
@@ -47,7 +48,7 @@ int Play(const PlayOptions& o) {
     const bool ok = frontend::Screenshot(
         session.scene(), o.frames, *o.screenshot, frontend::RunOptions{},
         [&](float dt) {
-          bot.BeforeFrame(dt);
+          if (!session.scene().coveredByAd()) bot.BeforeFrame(dt);
           session.ads().Update(dt);
         },
         &error);

@@ -111,15 +111,19 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   if (o.Spends()) rewards.emplace(scene);
   SimSkills skills(scene);
   const bool useSkills = o.strategy == "greedy";
+  SimAds ads(scene, session.ads(), o.strategy == "greedy");
   const auto frames = static_cast<long long>(std::ceil(o.seconds / kFrame));
   double nextRow = 0;
   for (long long f = 0; f < frames; ++f) {
-    bot.BeforeFrame(kFrame);
-    if (spender) spender->BeforeFrame(kFrame);
-    if (achievements) achievements->BeforeFrame(kFrame);
-    if (shopper) shopper->BeforeFrame(kFrame);
-    if (rewards) rewards->BeforeFrame(kFrame);
-    if (useSkills) skills.BeforeFrame();
+    ads.BeforeFrame(kFrame);
+    if (!scene.coveredByAd()) {  // behind an ad the player waits too
+      bot.BeforeFrame(kFrame);
+      if (spender) spender->BeforeFrame(kFrame);
+      if (achievements) achievements->BeforeFrame(kFrame);
+      if (shopper) shopper->BeforeFrame(kFrame);
+      if (rewards) rewards->BeforeFrame(kFrame);
+      if (useSkills) skills.BeforeFrame();
+    }
     session.Step(kFrame);
     if (csv.is_open() && scene.time() >= nextRow) {
       nextRow += kCsvEvery;
@@ -158,6 +162,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   r.skillPresses = skills.presses();
   if (shopper) r.shopped = shopper->counts();
   if (rewards) r.rewards = rewards->counts();
+  r.ads = ads.counts();
   session.Quit();  // saves, as a player closing the game does
   if (auto* life = game::LifeCycleGame::Instance()) r.saveError = life->writeError();
   if (csv.is_open()) {
@@ -234,6 +239,14 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     j["diamond_packs"] = r.shopped.packs;
     j["vip_steps"] = r.shopped.vipSteps;
     if (o.Spends()) j["rewards"] = r.rewards.ToJson();
+    j["interstitials_shown"] = r.ads.interstitials;
+    j["videos_watched"] = r.ads.videos;
+    j["angels_caught"] = r.ads.angels;
+    j["milestones_taken"] = r.ads.milestones;
+    j["bonus_diamond"] = r.ads.diamond;
+    j["bonus_gold"] = r.ads.gold;
+    j["bonus_crystal"] = r.ads.crystal;
+    j["bonus_souls"] = r.ads.souls;
     out << j.dump() << '\n';
     return r.saveError.empty() ? 0 : 1;
   }
@@ -250,7 +263,13 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
       << fmt::format("critical hits  {}\n", r.criticalHits)
       << fmt::format("fights again   {}\n", r.fights)
       << fmt::format("heroes         {} unlocked\n", r.heroesUnlocked)
-      << fmt::format("damage         {:.0f}% taps, {:.0f}% heroes\n", r.tapShare * 100, r.heroShare * 100);
+      << fmt::format("damage         {:.0f}% taps, {:.0f}% heroes\n", r.tapShare * 100, r.heroShare * 100)
+      << fmt::format("ads            {} interstitials shown, {} videos watched\n", r.ads.interstitials, r.ads.videos)
+      << fmt::format("angels         {} caught\n", r.ads.angels)
+      << fmt::format("bonus paid     {} Diamond, {} Gold, {} Crystal, {} souls\n",
+                     UltilG::DoubleConvert(r.ads.diamond, 2), UltilG::DoubleConvert(r.ads.gold, 2),
+                     UltilG::DoubleConvert(r.ads.crystal, 2), r.ads.souls)
+      << fmt::format("milestones     {} taken\n", r.ads.milestones);
   if (o.Spends())
     out << fmt::format("bought         {} character levels, {} hero levels, {} heroes for souls, {} stars, "
                        "{} rank-ups\n",

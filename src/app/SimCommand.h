@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/SimAds.h"
 #include "app/SimShopper.h"
 #include "app/SimRewards.h"
 #include "app/SimSpender.h"
@@ -52,6 +53,7 @@ struct SimReport {
   long long skillPresses = 0;     // active skills started
   ShopCounts shopped;  // diamonds the greedy strategy spent at the bank and the boxes
   RewardCounts rewards;  // gifts, calendar, robots and offline gold, by a bot that spends
+  AdCounts ads;       // interstitials, videos, angels and the bonuses paid
   double tapShare = 0;   // of the damage dealt, the part of taps
   double heroShare = 0;  // and of heroes and their shots
   std::string saveError;  // why the last save on --store failed, "" when it held

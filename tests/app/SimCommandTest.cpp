@@ -14,7 +14,9 @@ TEST(Sim, ShortRunProgressesAndReportsAsJson) {
   ASSERT_EQ(CountLines(r.out), 1) << r.out;
   const auto j = nlohmann::json::parse(r.out);
   for (const char* key : {"game_seconds", "wall_seconds", "speedup", "stage", "wave", "kills", "bosses",
-                          "gold", "diamond", "crystal", "taps", "critical_hits"}) {
+                          "gold", "diamond", "crystal", "taps", "critical_hits", "interstitials_shown",
+                          "videos_watched", "angels_caught", "milestones_taken", "bonus_diamond", "bonus_gold",
+                          "bonus_crystal", "bonus_souls"}) {
     EXPECT_TRUE(j.contains(key) && j[key].is_number()) << key;
   }
   EXPECT_NEAR(j["game_seconds"].get<double>(), 120, 0.1);

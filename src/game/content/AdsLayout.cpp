@@ -89,7 +89,11 @@ void AdsLayout::Build(engine::Scene& scene, UIController& hud, GameController& g
 void AdsLayout::Connect(engine::Scene& scene, UIController& hud, GameController& gc) {
   hud.requestInterstitial = [] { AdsController::RequestInterstitial(); };
   gc.seams.adWarning = On(hud, [](UIController& h) { h.AdWarning(); });
-  gc.seams.preloadInterstitial = [] { AdsController::RequestInterstitial(); };
+  // A boss's preload keeps an ad that is ready: a new request would throw it away, and a boss
+  // that dies within the load would then show none.
+  gc.seams.preloadInterstitial = [] {
+    if (!AdsController::InterstitialLoaded()) AdsController::RequestInterstitial();
+  };
   engine::Scene* s = &scene;  // the seams live in the controller, which lives in the scene
   gc.seams.spawnRewardGold = [s] {
     if (s->templates().Find(kRewardGoldName)) s->Instantiate(kRewardGoldName, glm::vec3(0.0f));

@@ -42,6 +42,8 @@ class WindowsAds : public WindowAnimation {
   // The sprite and text the window shows for a bonus (soul: of `hero`).
   static std::string IconOf(int type, int hero);
   static std::string TextOf(int type, int hero, double baseGold);
+  // The bonus of this opening has been paid.
+  bool granted() const { return granted_; }
 
  protected:
   void OnOpen() override;
