@@ -1,5 +1,6 @@
 #include "frontend/sdl/AdCard.h"
 
+#include "frontend/art/ScenePainter.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/LocalAds.h"
 #include "platform/services/Services.h"
@@ -22,7 +23,7 @@ SDL_FRect ToOutput(const Viewport& v, const SDL_FRect& r) {
 void Centered(SDL_Renderer* renderer, TextCache& text, const Viewport& v, const std::string& s, glm::vec2 centre,
               float px, SDL_Color colour, bool bold) {
   const float outPx = px * v.scale;
-  const int size = TextCache::RoundSize(outPx);
+  const int size = ScenePainter::RoundTextSize(outPx);
   const TextCache::Piece& piece = text.Get(bold, size, s);
   if (!piece.texture) return;
   const float k = outPx / static_cast<float>(size);
