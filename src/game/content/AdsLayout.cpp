@@ -149,9 +149,10 @@ engine::Template AdsLayout::AngelFigure() {
             angel.touchArea = &touch;
             angel.Box = Node(scene, "Box", &obj, {0.0f, -0.5f, 0.0f});
             angel.GiftBox = GiftBoxFigure();
-            // Down across the battlefield with two rests, then back out to the right.
-            angel.path = {kAngelSpawn,          {2.8f, 2.9f, 0.0f}, {1.0f, 1.2f, 0.0f},
-                          {-1.4f, 2.2f, 0.0f}, {0.4f, 3.1f, 0.0f}, {6.0f, 2.0f, 0.0f}};
+            // Down across the battlefield under the health bar, with two rests, then back out
+            // to the right.
+            angel.path = {kAngelSpawn,          {2.8f, 2.5f, 0.0f}, {1.0f, 1.0f, 0.0f},
+                          {-1.4f, 1.8f, 0.0f}, {0.4f, 2.5f, 0.0f}, {6.0f, 1.8f, 0.0f}};
             angel.seconds = 9.0f;
           }};
 }
