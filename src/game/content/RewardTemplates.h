@@ -4,7 +4,7 @@
 //                            countdown, open button and badge
 //   pop-up windows           the weekly calendar (from the calendar button), the robot window
 //                            (from the robot button), the offline window
-//   right of the battlefield the offline reward button, under the unlock display
+//   left column              the offline reward button, under the window buttons
 // Objects found by name: "UIDailyGift", "GiftPanel" with "GiftNormal" and "GiftSpecial" (each
 // with "Txt_Time", "BtnOpen" and its badge "Notifi"); "UI_Everday" with "Content", "Day0".."Day6",
 // "GiftLight", "txt", "BtnAccept", "BtnClose"; "UI_Robot" with "Content", "Robot1".."Robot3"

@@ -106,26 +106,29 @@ void RewardTemplates::BuildOffline(engine::Scene& scene, GameController& gc) {
   auto& w = root.AddComponent<WindowsOffline>();
   w.Content = *content;
   w._gamecontroller = gc;
-  Text(Node(scene, "Title", content, {0.0f, 1.7f, 0.0f}), 30, W + 2, Align::Center, "Welcome back!");
-  Text(Node(scene, "Caption", content, {0.0f, 1.1f, 0.0f}), 20, W + 2, Align::Center, "Gold earned while away");
-  Sprite(Node(scene, "Icon", content, {-1.1f, 0.3f, 0.0f}), "ui_icon_gold", {0.7f, 0.7f}, W + 2);
-  w.txtGold = Text(Node(scene, "txtGold", content, {0.3f, 0.3f, 0.0f}), 38, W + 2, Align::Center);
+  Text(Node(scene, "Title", content, {0.0f, 1.8f, 0.0f}), 30, W + 2, Align::Center, "Welcome back!");
+  Text(Node(scene, "Caption", content, {0.0f, 1.25f, 0.0f}), 20, W + 2, Align::Center, "Gold earned while away");
+  Sprite(Node(scene, "Icon", content, {-1.1f, 0.55f, 0.0f}), "ui_icon_gold", {0.7f, 0.7f}, W + 2);
+  w.txtGold = Text(Node(scene, "txtGold", content, {0.3f, 0.55f, 0.0f}), 38, W + 2, Align::Center);
   Control(scene, "BtnClose", content, {2.5f, 1.9f, 0.0f}, "ui_btn_close", {0.6f, 0.6f}, W + 3,
           On(w, [](WindowsOffline& o) { o.OnClickClose(); }));
 
+  // The factor over each button and its price under it: the buy buttons carry a coin of their own.
   struct Choice {
     const char* name;
     const char* sprite;
-    std::string caption;
+    const char* factor;
+    std::string price;
   };
-  const Choice choices[] = {{"BtnTake", "ui_btn_green_normal", "Take"},
-                            {"BtnDouble", "ui_btn_buy_normal", "x2  50 " + DiamondIcon()},
-                            {"BtnTen", "ui_btn_buy_normal", "x10  150 " + DiamondIcon()}};
+  const Choice choices[] = {{"BtnTake", "ui_btn_green_normal", "x1", "Free"},
+                            {"BtnDouble", "ui_btn_buy_normal", "x2", "50 " + DiamondIcon()},
+                            {"BtnTen", "ui_btn_buy_normal", "x10", "150 " + DiamondIcon()}};
   for (int i = 0; i < 3; ++i) {
-    GameObject& button =
-        IndexedButton(scene, choices[i].name, content, {-1.85f + 1.85f * static_cast<float>(i), -1.2f, 0.0f},
-                      choices[i].sprite, {1.75f, 0.8f}, W + 2, i + 1, w, &WindowsOffline::OnClickRevice);
-    Text(Node(scene, "Caption", &button, {}), 20, W + 3, Align::Center, choices[i].caption);
+    const glm::vec3 at{-1.85f + 1.85f * static_cast<float>(i), -1.0f, 0.0f};
+    GameObject& button = IndexedButton(scene, choices[i].name, content, at, choices[i].sprite, {1.6f, 0.75f}, W + 2,
+                                       i + 1, w, &WindowsOffline::OnClickRevice);
+    Text(Node(scene, "Factor", content, at + glm::vec3(0.0f, 0.65f, 0.0f)), 26, W + 3, Align::Center, choices[i].factor);
+    Text(Node(scene, "Price", content, at + glm::vec3(0.0f, -0.65f, 0.0f)), 20, W + 3, Align::Center, choices[i].price);
     if (i == 1) {
       w.Up_2 = Look(button);
       w.Down_2 = PressedLook(button);
@@ -135,8 +138,8 @@ void RewardTemplates::BuildOffline(engine::Scene& scene, GameController& gc) {
     }
   }
 
-  // The button slides in from the middle to its place under the unlock display.
-  GameObject& holder = Node(scene, "OfflineGold", nullptr, {3.0f, 0.75f, 0.0f});
+  // The button slides in from the middle to its place at the foot of the window buttons.
+  GameObject& holder = Node(scene, "OfflineGold", nullptr, {-2.95f, -3.1f, 0.0f});
   holder.SetActive(false);
   auto& offline = holder.AddComponent<OfflineGold>();
   GameObject& button = Control(scene, "BtnRevice", &holder, {}, "ui_btn_offline", {0.8f, 0.8f},
