@@ -2,11 +2,9 @@
 
 #include "game/battle/Coin.h"
 #include "game/battle/GameController.h"
-#include "game/battle/Soul.h"
 #include "game/core/GameVariables.h"
 #include "game/features/AudioController.h"
-#include "game/persistence/LifeCycleGame.h"
-#include "game/persistence/RewardSave.h"
+#include "game/features/RewardPickups.h"
 #include "game/screens/UIController.h"
 #include "game/screens/Widgets.h"
 #include "platform/input/Button.h"
@@ -112,7 +110,7 @@ void WindowsDailyGift::OnClickAccept() {
       // The save reports its own failures when it next writes; today's reward stands.
     }
   }
-  RewardSave::WhenLanded(std::move(spawned_));
+  RewardPickups::SaveGrant(scene(), Battle(), std::move(spawned_));
   spawned_.clear();
 }
 
@@ -121,40 +119,19 @@ void WindowsDailyGift::OnClickClose() {
   if (UIController* hud = Hud()) hud->CheckDaily();
 }
 
-void WindowsDailyGift::SpawnCoins(const std::string& templ, int id, int each) {
-  const engine::Template* t = scene().templates().Find(templ);
-  if (!t) return;
-  GameController* gc = Battle();
-  for (int n = 0; n < kPickups; ++n) {
-    engine::GameObject& obj = scene().Instantiate(*t, glm::vec3(0.0f), 0);
-    spawned_.emplace_back(&obj);
-    Coin* coin = obj.GetComponent<Coin>();
-    if (!coin) continue;
-    coin->id = id;
-    if (gc) coin->TransTarget = gc->_TransTarget;
-    if (id == Coin::kJewel) coin->JewelNumber = each;
-    else coin->DiamondNumber = each;
-  }
+void WindowsDailyGift::SpawnJewel(int total) {
+  RewardPickups::Coins(scene(), Battle(), Coin::kJewel, kPickups, total / kPickups, &spawned_);
 }
 
-void WindowsDailyGift::SpawnJewel(int total) { SpawnCoins(Jewel, Coin::kJewel, total / kPickups); }
-void WindowsDailyGift::SpawnCrystal(int total) { SpawnCoins(Crystal, Coin::kDiamond, total / kPickups); }
+void WindowsDailyGift::SpawnCrystal(int total) {
+  RewardPickups::Coins(scene(), Battle(), Coin::kDiamond, kPickups, total / kPickups, &spawned_);
+}
 
+// Five souls of one hero drawn from the whole roster, hired or not; the total is not used.
 void WindowsDailyGift::SpawnHeroSoul(int) {
-  GameController* gc = Battle();
-  const engine::Template* t = scene().templates().Find(gc ? gc->SoulTemplate : std::string("Soul"));
-  if (!t) return;
   engine::Random* random = scene().hasServices() ? scene().services().random : nullptr;
-  const int k = random ? random->Range(0, GameController::kSoulKinds) : 0;
-  for (int n = 0; n < kSouls; ++n) {
-    engine::GameObject& obj = scene().Instantiate(*t, glm::vec3(0.0f), 0);
-    spawned_.emplace_back(&obj);
-    if (Soul* soul = obj.GetComponent<Soul>()) {
-      soul->ID = k;
-      soul->Number = 1;
-      if (gc) soul->Target = gc->TransformEnemy;
-    }
-  }
+  const int hero = random ? random->Range(0, GameController::kSoulKinds) : 0;
+  RewardPickups::Souls(scene(), Battle(), hero, kSouls, &spawned_);
 }
 
 }  // namespace game

@@ -45,7 +45,6 @@ class WindowsDailyGift : public HudWindow {
   static constexpr const char* kTakenSprite = "ui_btn_upgrade_star_disable";
 
   engine::ObjectRef<GameController> _gamecontroller;
-  std::string Jewel = "Coin", Crystal = "Coin";  // pick-up templates, by name
   engine::ObjectRef<engine::Label> txt;
   std::array<engine::ObjectRef<>, kDays> schedule;
   engine::ObjectRef<> GiftLight;
@@ -76,7 +75,6 @@ class WindowsDailyGift : public HudWindow {
  private:
   GameController* Battle();
   void AcceptLooks(bool taken);
-  void SpawnCoins(const std::string& templ, int id, int each);
   std::vector<engine::ObjectRef<>> spawned_;  // by the last accept, for the save to wait on
 };
 

@@ -1,15 +1,13 @@
 #include "game/persistence/WindowsOffline.h"
 
-#include <vector>
-
 #include "game/battle/Coin.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Index.h"
 #include "game/core/GameVariables.h"
 #include "game/core/UltilG.h"
 #include "game/features/AudioController.h"
+#include "game/features/RewardPickups.h"
 #include "game/persistence/LifeCycleGame.h"
-#include "game/persistence/RewardSave.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -72,27 +70,16 @@ void WindowsOffline::OnCompleteZoomOut(int intParams) {
   if (auto* target = _target.get()) target->SetActive(false);
   // The span just paid for starts again now: a crash before the next stamp must not pay it twice.
   if (LifeCycleGame* keeper = LifeCycleGame::Instance()) keeper->SaveTimeNow();
-  LifeCycleGame::SaveNow();  // the price is paid now; the gold is saved again once it has landed
-  const double each = gold * f / kCoins;
-  const engine::Template* t = scene().templates().Find(Coin);
-  if (!t) {
+  GameController* gc = _gamecontroller.get();
+  if (!scene().templates().Find(gc ? gc->CoinTemplate : "Coin")) {
     // No pick-up to fly: pay at once rather than lose the reward.
     GameVariables::Gold += gold * f;
-    LifeCycleGame::SaveNow();
+    RewardPickups::Save(gc);
     return;
   }
-  const glm::vec3 at = gameObject().transform().position();
-  std::vector<engine::ObjectRef<>> coins;
-  for (int n = 0; n < kCoins; ++n) {
-    auto& obj = scene().Instantiate(*t, at, 0);
-    coins.emplace_back(&obj);
-    if (auto* coin = obj.GetComponent<game::Coin>()) {
-      coin->id = game::Coin::kGold;
-      if (auto* gc = _gamecontroller.get()) coin->TransTarget = gc->_TransTarget;
-      coin->GoldNumber = each;
-    }
-  }
-  RewardSave::WhenLanded(std::move(coins));
+  RewardPickups::Spawned coins;
+  RewardPickups::Coins(scene(), gc, game::Coin::kGold, kCoins, gold * f / kCoins, &coins);
+  RewardPickups::SaveGrant(scene(), gc, std::move(coins));
 }
 
 }  // namespace game

@@ -23,7 +23,6 @@ class WindowsOffline : public WindowAnimation {
 
   engine::ObjectRef<GameController> _gamecontroller;
   engine::ObjectRef<> _target;  // the offline reward button, hidden once a reward is taken
-  std::string Coin = "Coin";    // the gold pick-up's template
   engine::ObjectRef<engine::Label> txtGold;
   engine::ObjectRef<engine::SpriteRenderer> Up_2, Down_2, Up_10, Down_10;
   double gold = 0;  // the amount offered, before the chosen factor

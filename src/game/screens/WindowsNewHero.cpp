@@ -3,6 +3,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "platform/input/Button.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Random.h"
@@ -59,6 +60,7 @@ void WindowsNewHero::OnClickOK() {
   }
   if (engine::GameObject* t = target.get()) scene().Destroy(*t);
   scene().Destroy(gameObject());
+  LifeCycleGame::SaveNow();  // the hero or its souls, and a gift's restarted countdown
 }
 
 }  // namespace game
