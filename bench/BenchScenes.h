@@ -1,6 +1,9 @@
 #pragma once
 // What the battle benchmarks share: fresh records and a headless scene with stand-in services.
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "app/GameSession.h"
 #include "game/core/GameVariables.h"
@@ -34,6 +37,22 @@ struct HeadlessScene {
   engine::MemoryStore store;
   engine::Services services{&clock, &random, &audio, &ads, &native, &store};
   engine::Scene scene{&services};
+};
+
+// A temporary folder for real save files, removed with everything in it.
+struct SaveFolder {
+  SaveFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tenfold-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    path = pattern;
+  }
+  ~SaveFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  SaveFolder(const SaveFolder&) = delete;
+  SaveFolder& operator=(const SaveFolder&) = delete;
+  std::filesystem::path path;
 };
 
 }  // namespace bench

@@ -4,12 +4,15 @@
 //
 // Pairing rule: a benchmark "BM_Foo/8" is compared with "BM_Foo_Reference/8" when that exists.
 // A benchmark whose name contains "_VsFrame" is compared with the 16.7 ms frame budget instead,
-// and one whose name contains "_VsRealMinute" (a minute of game time) with a minute of the clock.
+// and one whose name contains "_VsRealMinute" (a minute of game time) with a minute of the clock;
+// one whose name contains "_Vs10ns" times one item (manual time) against 10 ns. A counter whose
+// name starts with "ratio_" is printed as a figure of its own (a ratio the benchmark measured).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -22,6 +25,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
       results_[r.benchmark_name()] = r.GetAdjustedRealTime() * ToSeconds(r.time_unit);
       order_.push_back(r.benchmark_name());
+      for (const auto& [key, counter] : r.counters)
+        if (key.rfind("ratio_", 0) == 0) measured_.push_back({r.benchmark_name() + " " + key.substr(6), counter.value});
     }
   }
 
@@ -33,6 +38,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const double t = results_[name];
       if (name.find("_VsFrame") != std::string::npos) {
         std::printf("%-58s %14.4f  of the 16.7 ms frame budget\n", name.c_str(), t / 0.0167);
+        continue;
+      }
+      if (name.find("_Vs10ns") != std::string::npos) {
+        std::printf("%-58s %14.3f  of 10 ns (%.2f ns each)\n", name.c_str(), t / 1e-8, t * 1e9);
         continue;
       }
       if (name.find("_VsRealMinute") != std::string::npos) {
@@ -50,6 +59,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       }
       std::printf("%-58s %14.3f  x %s\n", name.c_str(), t / it->second, ref.c_str());
     }
+    for (const auto& [name, value] : measured_) std::printf("%-58s %14.3f  (measured in the run)\n", name.c_str(), value);
   }
 
  private:
@@ -63,6 +73,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   std::map<std::string, double> results_;
   std::vector<std::string> order_;
+  std::vector<std::pair<std::string, double>> measured_;
 };
 
 }  // namespace bench

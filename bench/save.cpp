@@ -1,5 +1,6 @@
 // Saving and loading the whole game on a real file, against the frame budget and against
 // writing the same bytes to a flat file with one fsync.
+#include "BenchScenes.h"
 #include "RatioReporter.h"
 
 #include "game/core/GameVariables.h"
@@ -20,22 +21,9 @@
 
 namespace {
 
-struct SaveFolder {
-  SaveFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tenfold-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path = pattern;
-  }
-  ~SaveFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::filesystem::path path;
-};
-
 // One started game on a real save file.
 struct Game {
-  SaveFolder folder;
+  bench::SaveFolder folder;
   engine::SqliteStore store{folder.path / "save.sqlite3"};
   engine::FakeClock clock;
   engine::Services services;

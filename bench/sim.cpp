@@ -1,10 +1,103 @@
-// The headless game played by the bot: a minute of game time against a minute of the clock,
-// so the figure says how much faster than real time the simulator runs.
-#include "RatioReporter.h"
+// The headless game played by the greedy bot, against the clock: how much faster than real time
+// it runs on a fresh game and on a full field with the hero list open, how much a frame grows
+// from one to the other, the slowest frame of an hour (saves on a real file included), and
+// whether memory stays flat.
+#include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "BenchScenes.h"
+#include "RatioReporter.h"
+#include "app/GameSession.h"
+#include "app/SimBot.h"
 #include "app/SimCommand.h"
+#include "app/SimSpender.h"
+#include "game/core/HeroProperties.h"
+#include "game/screens/UIController.h"
+#include "game/screens/UIHero.h"
+#include "platform/input/Button.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
 
 namespace {
+
+using bench::kFrame;
+constexpr double kTapsPerSecond = 8;
+
+// A greedy player's game: the bot taps and fights, the spender shops, then one frame.
+struct GreedyGame {
+  explicit GreedyGame(const app::SessionConfig& config)
+      : session(config), bot(session.scene(), kTapsPerSecond), spender(session.scene(), kTapsPerSecond) {}
+  void Frame() {
+    bot.BeforeFrame(kFrame);
+    spender.BeforeFrame(kFrame);
+    session.Step(kFrame);
+  }
+  engine::Scene& scene() { return session.scene(); }
+
+  app::GameSession session;
+  app::SimBot bot;
+  app::SimSpender spender;
+};
+
+app::SessionConfig OnFile(const std::filesystem::path& file) {
+  app::SessionConfig c;
+  c.storePath = file;
+  c.storeMustOpen = true;
+  return c;
+}
+
+// A save with all 30 heroes hired at level 999.
+void WriteThirtyHeroes(const std::filesystem::path& file) {
+  app::GameSession session(OnFile(file));
+  for (int h = 0; h < game::HeroProperties::kHeroCount; ++h) {
+    game::HeroProperties::HeroUnlock[static_cast<size_t>(h)] = 1;
+    game::HeroProperties::HeroLevel[static_cast<size_t>(h)] = 999;
+    game::HeroProperties::RefreshDamageAndPrice(h);
+  }
+  session.Quit();
+}
+
+bool Press(engine::GameObject* obj) {
+  auto* b = obj ? obj->GetComponent<engine::Button>() : nullptr;
+  return b && b->Click();
+}
+
+// Opens the panel on the tab of the hero rows, as a player keeps it; again if the bot closed it.
+void KeepHeroListOpen(engine::Scene& scene) {
+  engine::GameObject* root = scene.FindWithTag(game::UIController::kTag);
+  auto* hud = root ? root->GetComponent<game::UIController>() : nullptr;
+  if (!hud) return;
+  if (!game::UIController::_bSlider)
+    if (auto* handle = hud->BtnSlider.get()) Press(&handle->gameObject());
+  for (size_t i = 0; i < hud->TabContents.size() && i < hud->SwitchButtons.size(); ++i) {
+    engine::GameObject* content = hud->TabContents[i].get();
+    if (!content || !content->GetComponentInChildren<game::UIHero>(true)) continue;
+    if (!content->activeInHierarchy()) Press(hud->SwitchButtons[i].get());
+    return;
+  }
+}
+
+struct ThirtyHeroGame {
+  bench::SaveFolder folder;
+  std::unique_ptr<GreedyGame> game;
+  ThirtyHeroGame() {
+    const auto file = folder.path / "save.sqlite3";
+    WriteThirtyHeroes(file);
+    game = std::make_unique<GreedyGame>(OnFile(file));
+    KeepHeroListOpen(game->scene());
+  }
+  void Frame() {
+    KeepHeroListOpen(game->scene());
+    game->Frame();
+  }
+};
 
 void BM_SimMinute_VsRealMinute(benchmark::State& state) {
   app::SimOptions options;
@@ -16,6 +109,72 @@ void BM_SimMinute_VsRealMinute(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SimMinute_VsRealMinute)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SimMinuteThirtyHeroesListOpen_VsRealMinute(benchmark::State& state) {
+  ThirtyHeroGame g;
+  for (auto _ : state)
+    for (int f = 0; f < 3600; ++f) g.Frame();
+}
+BENCHMARK(BM_SimMinuteThirtyHeroesListOpen_VsRealMinute)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One frame with 30 heroes and the list open, against one frame of a fresh battle.
+void BM_GreedyFrameGrowth(benchmark::State& state) {
+  ThirtyHeroGame g;
+  for (int f = 0; f < 600; ++f) g.Frame();
+  for (auto _ : state) g.Frame();
+}
+BENCHMARK(BM_GreedyFrameGrowth)->Unit(benchmark::kMicrosecond);
+
+void BM_GreedyFrameGrowth_Reference(benchmark::State& state) {
+  GreedyGame g{app::SessionConfig{}};
+  for (int f = 0; f < 600; ++f) g.Frame();
+  for (auto _ : state) g.Frame();
+}
+BENCHMARK(BM_GreedyFrameGrowth_Reference)->Unit(benchmark::kMicrosecond);
+
+// The worst single frame of a greedy hour on a real save file (its saves and autosaves included).
+void BM_SlowestFrameOfGreedyHour_VsFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::SaveFolder folder;
+    GreedyGame g{OnFile(folder.path / "save.sqlite3")};
+    double slowest = 0;
+    for (int f = 0; f < 3600 * 60; ++f) {
+      const auto t0 = std::chrono::steady_clock::now();
+      g.Frame();
+      slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.SetIterationTime(slowest);
+  }
+}
+BENCHMARK(BM_SlowestFrameOfGreedyHour_VsFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+double ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Memory after the first minute against the most it reaches later. TENFOLD_BENCH_SIM_SECONDS
+// sets the length (an hour by default; 1e7 is the long test, about an hour and a half of wall time).
+void BM_SimMemory(benchmark::State& state) {
+  double seconds = 3600;
+  if (const char* s = std::getenv("TENFOLD_BENCH_SIM_SECONDS")) seconds = std::clamp(std::atof(s), 120.0, 1e7);
+  for (auto _ : state) {
+    GreedyGame g{app::SessionConfig{}};
+    const auto frames = static_cast<long long>(seconds * 60);
+    double afterMinute = 0, most = 0;
+    for (long long f = 0; f < frames; ++f) {
+      g.Frame();
+      if (f == 3600) afterMinute = ResidentBytes();
+      if (f > 3600 && f % 3600 == 0) most = std::max(most, ResidentBytes());
+    }
+    state.counters["ratio_most_vs_first_minute"] = afterMinute > 0 ? most / afterMinute : 0;
+    state.counters["MiB_after_first_minute"] = afterMinute / (1 << 20);
+    state.counters["game_seconds"] = seconds;
+  }
+}
+BENCHMARK(BM_SimMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
