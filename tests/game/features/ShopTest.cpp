@@ -51,6 +51,18 @@ TEST_F(ShopTest, GoldExchangeScalesWithTheStageAndLeavesNothingOfExactly100) {
   }
 }
 
+TEST_F(ShopTest, GoldLabelIsRewrittenEachTimeTheShopComesIntoView) {
+  Build();
+  OpenShop();
+  EXPECT_EQ(Text("TxtGet"), "Get <#ffff00ff>2.96K</color> Gold");
+  hud().SetButtonSelected(0);
+  Frames(2);
+  GV::Stage = 3;
+  hud().SetButtonSelected(4);
+  Frames(2);
+  EXPECT_EQ(Text("TxtGet"), "Get <#ffff00ff>" + UltilG::DoubleConvert(2960 * 1.6 * 1.6, 2) + "</color> Gold");
+}
+
 TEST_F(ShopTest, CrystalExchangeAndRefusals) {
   Build();
   GV::Jewel = 199;
