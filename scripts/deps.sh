@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Debian packages Tenfold builds with and installs the missing ones.
 # Quiet and fast when everything is there; every make target calls it first.
+#   deps.sh          the desktop game, its tests, benchmarks and fuzzers
+#   deps.sh web      also the browser build (emscripten; its optimiser needs acorn)
+#   deps.sh browser  also what the browser test drives: chromium and Node.js with npm
 set -euo pipefail
 
 packages=(
@@ -10,6 +13,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev libfuzzer-14-dev
 )
+for group in "$@"; do
+  case "$group" in
+    web) packages+=(emscripten node-acorn) ;;
+    browser)
+      packages+=(emscripten node-acorn chromium)
+      command -v npm >/dev/null 2>&1 || packages+=(nodejs npm) ;;
+    *) echo "deps: unknown group '$group' (web, browser)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -18,6 +18,6 @@ struct ObjectId {
 template <>
 struct std::hash<engine::ObjectId> {
   size_t operator()(engine::ObjectId id) const noexcept {
-    return (size_t(id.index) << 32) ^ id.generation;
+    return std::hash<uint64_t>{}(uint64_t(id.index) << 32 | id.generation);  // size_t is 32 bits in a browser
   }
 };

@@ -1,0 +1,81 @@
+#include "app/WebSave.h"
+
+#include "frontend/web/WebBridge.h"
+#include "platform/services/Native.h"
+#include "platform/store/SnapshotStore.h"
+
+#include <ctime>
+
+namespace app {
+
+namespace {
+
+engine::SnapshotStore* current = nullptr;
+// After an import the old game must not write over it before the page reloads.
+bool replaced = false;
+
+bool Write(const std::string& text) {
+  if (replaced) return true;
+  return frontend::web::StorageSet(WebSave::kKey, text);
+}
+
+std::string Stamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return stamp;
+}
+
+void Tell(engine::Native* native, const std::string& message) {
+  if (native) native->Alert("Save", message, "OK");
+}
+
+}  // namespace
+
+game::OpenedSave WebSave::Open(engine::Native* native) {
+  game::OpenedSave out;
+  auto store = std::make_unique<engine::SnapshotStore>(Write);
+  const std::optional<std::string> text = frontend::web::StorageGet(kKey);
+  std::string why;
+  if (text && !store->Load(*text, &why)) {
+    const std::string aside = std::string(kKey) + ".bad-" + Stamp();
+    if (frontend::web::StorageSet(aside, *text)) {
+      out.notice = "The save could not be read (" + why + "). It is kept as it was under \"" + aside +
+                   "\" in this page's storage, and a new game starts.";
+    } else {
+      // Nowhere to keep it: play in memory rather than write over the only copy.
+      out.notice = "The save could not be read (" + why + ") nor kept aside. This game is not saved.";
+      out.persistent = false;
+    }
+  }
+  if (out.persistent && !frontend::web::StorageSet(std::string(kKey) + ".check", "1")) {
+    out.notice = "This page may not keep anything in the browser's storage. This game is not saved.";
+    out.persistent = false;
+  }
+  if (!out.persistent) store = std::make_unique<engine::SnapshotStore>([](const std::string&) { return true; });
+  if (!out.notice.empty()) Tell(native, out.notice);
+  current = store.get();
+  out.store = std::move(store);
+  return out;
+}
+
+std::string WebSave::Export() { return current ? current->Snapshot() : std::string("{}"); }
+
+bool WebSave::Import(std::string_view text, std::string* error) {
+  engine::SnapshotStore probe([](const std::string&) { return true; });
+  if (!probe.Load(text, error)) return false;
+  if (!probe.HasKey("FirstSave")) {
+    if (error) *error = "the text holds no game (it has no \"FirstSave\")";
+    return false;
+  }
+  if (!frontend::web::StorageSet(kKey, probe.Snapshot())) {
+    if (error) *error = "the browser's storage refused it (full or not allowed)";
+    return false;
+  }
+  replaced = true;
+  return true;
+}
+
+}  // namespace app
