@@ -18,7 +18,7 @@ set(WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where the page's
 file(GLOB_RECURSE WEB_PLATFORM CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER WEB_PLATFORM EXCLUDE REGEX ".*/(SqliteStore|DesktopNative)\\.cpp$")
 file(GLOB_RECURSE WEB_GAME CONFIGURE_DEPENDS src/game/*.cpp)
-#TMP
+list(FILTER WEB_GAME EXCLUDE REGEX ".*/SaveFilesOpen\\.cpp$")
 file(GLOB_RECURSE WEB_FRONTEND CONFIGURE_DEPENDS src/frontend/art/*.cpp src/frontend/web/*.cpp)
 file(GLOB WEB_APP CONFIGURE_DEPENDS src/app/Web*.cpp)
 list(APPEND WEB_APP src/app/GameSession.cpp)

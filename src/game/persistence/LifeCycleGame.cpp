@@ -10,7 +10,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Services.h"
-#include "platform/store/SqliteStore.h"
 #include "platform/store/StoreError.h"
 
 namespace game {
@@ -127,10 +126,10 @@ void LifeCycleGame::KeepBadValuesAside(const std::vector<std::string>& keys) {
   std::string names;
   for (const auto& k : keys) names += (names.empty() ? "" : ", ") + k;
   const std::string what = "Some values of the save could not be read (" + names + "); they start from their defaults.";
-  auto* sqlite = dynamic_cast<engine::SqliteStore*>(Store());
-  if (!sqlite) return;  // nothing on disk to keep
+  const auto file = Store()->FilePath();
+  if (!file) return;  // nothing on disk to keep
   std::string why;
-  const auto aside = SaveFiles::CopyAside(sqlite->Path(), &why);
+  const auto aside = SaveFiles::CopyAside(*file, &why);
   if (aside.empty()) {
     HoldWrites(what + " The save could not be copied aside (" + why + ").");
     return;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,10 @@ public:
     // Puts every committed write on the disk, so it survives a power cut too; a store that
     // syncs every commit (or keeps nothing) does nothing. Throws StoreError.
     virtual void Flush() {}
+
+    // The file the store keeps its values in, so a damaged one can be copied aside before it is
+    // mended; nothing for a store without a file of its own (in memory, a browser's storage).
+    virtual std::optional<std::filesystem::path> FilePath() const { return std::nullopt; }
 
 protected:
     virtual void DoSetInt(std::string_view key, int32_t value) = 0;

@@ -49,6 +49,7 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    std::optional<std::filesystem::path> FilePath() const override { return path_; }
     // "wal" normally; another mode when the file system cannot do WAL.
     const std::string& JournalMode() const { return journalMode_; }
 
