@@ -37,6 +37,13 @@ case "$what" in
     if [ ! -d build/web-test/node_modules/playwright-core ]; then
       (cd build/web-test && npm install --no-save --no-package-lock --no-audit --no-fund --loglevel=error playwright-core@1 >&2)
     fi
+    # A save played on the desktop, for the page to import (when a desktop build is at hand).
+    desktop=${DESKTOP_TENFOLD:-build/test/tenfold}
+    rm -f build/web-test/desktop.sqlite3* build/web-test/desktop-save.json
+    if [ -x "$desktop" ]; then
+      "$desktop" sim --seconds 900 --store build/web-test/desktop.sqlite3 >/dev/null
+      "$desktop" save export build/web-test/desktop-save.json --store build/web-test/desktop.sqlite3
+    fi
     NODE_PATH="$PWD/build/web-test/node_modules" node tests/web/browser_test.mjs build/web build/web-test
     ;;
   *) echo "web.sh: build, serve or test" >&2; exit 2 ;;

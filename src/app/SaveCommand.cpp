@@ -1,6 +1,7 @@
 #include "app/SaveCommand.h"
 
 #include "game/persistence/SaveCodec.h"
+#include "game/persistence/SaveExport.h"
 #include "game/persistence/SaveLayout.h"
 #include "platform/services/SystemClock.h"
 #include "platform/store/SqliteStore.h"
@@ -103,44 +104,8 @@ std::vector<const SaveEntry*> AllEntries() {
   return all;
 }
 
-// Refuses a stored text or integer the game would not read back whole, as it was written.
 void CheckRaw(const SaveEntry& e, const json& raw) {
-  const std::string key = e.key;
-  if (e.storedAsInt()) {
-    // An unsigned JSON number would wrap on its way to a signed one.
-    const bool fits = raw.is_number_unsigned()  ? raw.get<uint64_t>() <= INT32_MAX
-                      : raw.is_number_integer() ? raw.get<int64_t>() >= INT32_MIN && raw.get<int64_t>() <= INT32_MAX
-                                                : false;
-    if (!fits) throw Failure{key + " holds a 32-bit integer (got " + (raw.is_number() ? raw.dump() : "no integer") + ")"};
-    return;
-  }
-  if (!raw.is_string()) throw Failure{key + " holds a text"};
-  const auto text = raw.get<std::string>();
-  std::string error;
-  switch (e.encoding) {
-    case SaveEncoding::Double:
-      if (!SaveCodec::ParseDouble(text)) error = "not a number";
-      break;
-    case SaveEncoding::Stamp:
-      if (!SaveCodec::ParseStamp(text)) error = "not a time stamp";
-      break;
-    // Any length reads back (the game fills or drops entries); every entry must be a finite number.
-    case SaveEncoding::IntArray: error = SaveCodec::DecodeIntArray(text, key).error; break;
-    case SaveEncoding::FloatArray: {
-      auto d = SaveCodec::DecodeFloatArray(text, key);
-      error = d.error;
-      if (d.ok() && !std::all_of(d.values.begin(), d.values.end(), [](float f) { return std::isfinite(f); }))
-        error = "an entry is no finite number";
-      break;
-    }
-    case SaveEncoding::DoubleArray: {
-      auto d = SaveCodec::DecodeDoubleArray(text, key);
-      error = d.ok() ? d.warning : d.error;
-      break;
-    }
-    default: break;
-  }
-  if (!error.empty()) throw Failure{"malformed value for " + key + ": " + error};
+  if (std::string why = game::SaveExport::CheckValue(e, raw); !why.empty()) throw Failure{why};
 }
 
 int64_t ParseInteger(const std::string& key, std::string_view text) {
@@ -339,9 +304,7 @@ int Run(const SaveCommandArgs& args, std::ostream& out, std::ostream& err) {
   if (a == "import") {
     const json j = ReadExport(args.file);
     // The whole file is checked before the save is touched.
-    for (const auto& [key, raw] : j.items()) CheckRaw(Entry(key), raw);
-    if (!j.contains("FirstSave"))
-      throw Failure{args.file + " holds no \"FirstSave\": the game would take it for a first start and write over it"};
+    if (std::string why = game::SaveExport::CheckSave(j); !why.empty()) throw Failure{args.file + ": " + why};
     auto store = OpenStore(path, true);
     // The save becomes the file's, key for key.
     store->Transaction([&] {

@@ -1,6 +1,7 @@
 #include "app/WebSave.h"
 
 #include "frontend/web/WebBridge.h"
+#include "game/persistence/SaveExport.h"
 #include "platform/services/Native.h"
 #include "platform/store/SnapshotStore.h"
 
@@ -64,10 +65,13 @@ game::OpenedSave WebSave::Open(engine::Native* native) {
 std::string WebSave::Export() { return current ? current->Snapshot() : std::string("{}"); }
 
 bool WebSave::Import(std::string_view text, std::string* error) {
+  // Checked whole, as `tenfold save import` checks a file, before the save is touched.
+  const nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  std::string why = j.is_discarded() ? "not an exported save (a JSON object of keys and values)" : game::SaveExport::CheckSave(j);
   engine::SnapshotStore probe([](const std::string&) { return true; });
-  if (!probe.Load(text, error)) return false;
-  if (!probe.HasKey("FirstSave")) {
-    if (error) *error = "the text holds no game (it has no \"FirstSave\")";
+  if (why.empty()) probe.Load(text, &why);
+  if (!why.empty()) {
+    if (error) *error = why;
     return false;
   }
   if (!frontend::web::StorageSet(kKey, probe.Snapshot())) {

@@ -99,6 +99,24 @@ try {
   // A save that is not one is refused, and nothing changes.
   const refused = await page.evaluate(() => window.tenfold.importSave('{"Stage": 1.5}'));
   check(refused !== '', `a broken import is refused (${refused})`);
+  const kept = await page.evaluate(() => window.tenfold.state());
+  check(kept.monstersKilled >= after.monstersKilled, 'the refused import changed nothing');
+
+  // A save exported on the desktop plays on in the page.
+  const desktopFile = path.join(outDir, 'desktop-save.json');
+  if (fs.existsSync(desktopFile)) {
+    const text = fs.readFileSync(desktopFile, 'utf8');
+    const desktop = JSON.parse(text);
+    const why = await page.evaluate((t) => window.tenfold.importSave(t), text);
+    check(why === '', `the desktop's export is taken${why ? ': ' + why : ''}`);
+    await page.reload({ waitUntil: 'load', timeout: 30000 });
+    await until(page, ready, null, 30000, 'the page draws after the import');
+    const imported = await page.evaluate(() => window.tenfold.state());
+    check(imported.stage === desktop.Stage && imported.monstersKilled === desktop.MonsterKilled,
+          `the page plays the desktop's game (stage ${imported.stage}, desktop ${desktop.Stage})`);
+  } else {
+    console.log('skip the desktop save import (no desktop build)');
+  }
   check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
 } finally {
   await browser.close();
