@@ -33,7 +33,9 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
 }
 
 EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* self) {
-  static_cast<WebInput*>(self)->Wheel(static_cast<float>(e->deltaY),
+  // Notches of a wheel: the page counts pixels (about 100 a notch), lines (3) or pages.
+  const double per = e->deltaMode == DOM_DELTA_PIXEL ? 100.0 : e->deltaMode == DOM_DELTA_LINE ? 3.0 : 1.0;
+  static_cast<WebInput*>(self)->Wheel(static_cast<float>(e->deltaY / per),
                                        {static_cast<float>(e->mouse.targetX), static_cast<float>(e->mouse.targetY)});
   return EM_TRUE;
 }
@@ -134,7 +136,11 @@ void WebInput::MouseMove(glm::vec2 cssPx) {
   engine::Input::Of(scene_).InjectMouseMove(p);
 }
 
-void WebInput::Wheel(float, glm::vec2) {}
+void WebInput::Wheel(float notchesDown, glm::vec2 cssPx) {
+  if (paused_) return;
+  MouseMove(cssPx);
+  engine::Input::Of(scene_).InjectScroll(-notchesDown);  // the engine counts towards the top
+}
 
 void WebInput::BackKey() {
   if (!paused_) engine::Input::Of(scene_).InjectBackKey();

@@ -12,8 +12,8 @@ class Scene;
 namespace frontend::web {
 
 // Turns the page's events into the engine's input and the game's life: fingers and the mouse on
-// the canvas become presses in design pixels (a press in the letterbox bars is dropped), Escape
-// is the back key, the page hidden (another tab, the phone's home screen) pauses and shown
+// the canvas become presses in design pixels (a press in the letterbox bars is dropped), the
+// wheel scrolls the lists, Escape is the back key, the page hidden (another tab, the phone's home screen) pauses and shown
 // again resumes, and leaving the page pauses too, so the game saves and stamps its leaving.
 // Touches are taken as touches only: the browser's copies of them as mouse events are not made.
 class WebInput {
@@ -34,7 +34,7 @@ class WebInput {
   void Touch(int identifier, int phase, glm::vec2 cssPx);
   void Mouse(int button, bool down, glm::vec2 cssPx);
   void MouseMove(glm::vec2 cssPx);
-  void Wheel(float dy, glm::vec2 cssPx);
+  void Wheel(float notchesDown, glm::vec2 cssPx);
   void BackKey();
   void Pause(bool on);
 
