@@ -126,6 +126,16 @@ TEST(SpriteCoverage, EverySpriteTheGameAsksForHasADrawing) {
   for (const std::string& n : names)
     if (!frontend::ArtBook::HasDrawing(n)) missing.push_back(n);
   EXPECT_TRUE(missing.empty()) << "no drawing for: " << ::testing::PrintToString(missing);
+  // A panel painted to size is the drawing its name has, only at another size.
+  int panels = 0;
+  for (const std::string& n : names) {
+    if (!frontend::ArtBook::IsPanel(n)) continue;
+    ++panels;
+    const auto usual = frontend::ArtBook::Paint(n), sized = frontend::ArtBook::PaintPanel(n, 0, 0);
+    ASSERT_TRUE(usual && sized) << n;
+    EXPECT_EQ(usual->pixels(), sized->pixels()) << n << " is drawn by another family";
+  }
+  EXPECT_GE(panels, 5);
 }
 
 // Which pixels a picture covers: all of it (ink = false) or only its white ink.

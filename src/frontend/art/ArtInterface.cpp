@@ -141,7 +141,7 @@ bool ArtBook::IsPanel(std::string_view name) {
   return name.starts_with("ui_") && !name.starts_with("ui_btn_") && !name.starts_with("ui_icon_") &&
          !Has(name, "boss_entry") && !Has(name, "skull") && !Has(name, "gold") && !Has(name, "coin") &&
          !Has(name, "diamond") && !Has(name, "crystal") && !name.ends_with("_bar") && !Has(name, "_bar_") &&
-         !Has(name, "progress") && !(name.ends_with("_frame") && !Has(name, "hp_frame")) &&
+         !Has(name, "progress") && !name.ends_with("_frame") &&
          (Has(name, "panel") || Has(name, "dialog") || Has(name, "window") || Has(name, "_bg") || Has(name, "board") ||
           Has(name, "hp_frame") || Has(name, "slot"));
 }
