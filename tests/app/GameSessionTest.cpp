@@ -5,6 +5,7 @@
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
+#include "game/features/AdsController.h"
 #include "game/screens/UIHero.h"
 #include "game/screens/UIPlayer.h"
 #include "game/persistence/SavePrefs.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Clock.h"
 #include "platform/services/FakeClock.h"
+#include "platform/services/LocalAds.h"
 #include "platform/services/SystemClock.h"
 #include "platform/store/TempDir.h"
 
@@ -41,6 +43,11 @@ TEST(GameSession, TheStartUpScreenLeadsIntoTheBattle) {
   for (int i = 0; i < 20; ++i) session.Step();
   EXPECT_EQ(session.scene().activeSceneName(), "GamePlay");
   EXPECT_NE(session.scene().FindWithTag("_GameController"), nullptr);
+  // The ad component started on the start-up screen lives on, alone.
+  int ads = 0;
+  for (auto* o : session.scene().AllObjects()) ads += o->GetComponent<game::AdsController>() != nullptr;
+  EXPECT_EQ(ads, 1);
+  EXPECT_EQ(session.ads().AppId(), game::AdsController::kAppId);
 }
 
 TEST(GameSession, APlayedGameGoesOnWhereItStoppedAfterARestart) {
