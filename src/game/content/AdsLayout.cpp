@@ -63,7 +63,7 @@ WindowsAds& BuildBonusWindow(engine::Scene& scene, GameController& gc) {
           On(window, [](WindowsAds& w) { w.OnClickOK(); }));
   Control(scene, "BtnNo", content, {1.2f, -1.5f, 0.0f}, "ui_btn_no", {1.8f, 0.7f}, W + 2,
           On(window, [](WindowsAds& w) { w.OnClickNo(); }));
-  Control(scene, "BtnClose", content, {2.45f, 1.95f, 0.0f}, "ui_btn_close", {0.55f, 0.55f}, W + 3,
+  Control(scene, "BtnClose", content, {2.3f, 1.95f, 0.0f}, "ui_btn_close", {0.8f, 0.45f}, W + 3,
           On(window, [](WindowsAds& w) { w.OnClickClose(); }));
   root.SetActive(false);
   return window;
