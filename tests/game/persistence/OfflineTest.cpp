@@ -10,6 +10,7 @@
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/store/StoreError.h"
 
 using namespace game;
 using engine::TimeSpan;
@@ -234,6 +235,31 @@ TEST_F(OfflineTest, ResumeMeasuresTheAbsenceSinceThePause) {
   clock.Advance(TimeSpan::FromMinutes(60));
   scene->ApplicationPause(false);
   EXPECT_FALSE(button->activeSelf());
+}
+
+// A store that fails whenever the time of leaving is asked for.
+class UnreadableStamp : public engine::MemoryStore {
+ public:
+  engine::ValueKind KindOf(std::string_view key) const override {
+    if (key == "OfflineGold") throw engine::StoreError(engine::StoreErrorKind::Io, "disk I/O error");
+    return MemoryStore::KindOf(key);
+  }
+};
+
+TEST_F(OfflineTest, AStoreErrorWhileMeasuringIsToldOnceAndOffersNothing) {
+  UnreadableStamp broken;
+  services.store = &broken;
+  button->SetActive(true);
+  offlineObj->SetActive(true);
+  EXPECT_FALSE(button->activeSelf());
+  ASSERT_EQ(native.alerts.size(), 1u);
+  EXPECT_NE(native.alerts[0].message.find("disk I/O error"), std::string::npos);
+  offline->OnClickRevice();
+  EXPECT_FALSE(window->gameObject().activeSelf());
+  scene->ApplicationPause(false);  // a return from the background measures again
+  EXPECT_FALSE(button->activeSelf());
+  EXPECT_EQ(native.alerts.size(), 1u) << "told once";
+  services.store = &store;
 }
 
 }  // namespace
