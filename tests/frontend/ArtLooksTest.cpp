@@ -87,6 +87,17 @@ TEST(ArtLooks, BossesLookUnlikeTheirKindAndSpecialBossesUnlikeBoth) {
   }
 }
 
+TEST(ArtLooks, BarsAreLongRoundedBandsThatFillTheirMiddleRow) {
+  // A clipped bar shows its left part; a bar drawn as a gem showed a pointed wedge instead.
+  for (const char* bar : {"ui_hp_bar", "ui_time_bar", "ui_soul_bar"}) {
+    const Canvas c = Paint(bar);
+    EXPECT_GT(c.width(), 4 * c.height()) << bar;
+    int filled = 0;
+    for (int x = 0; x < c.width(); ++x) filled += c.At(x, c.height() / 2).a > 0.9f;
+    EXPECT_GT(filled, c.width() * 9 / 10) << bar;
+  }
+}
+
 TEST(ArtLooks, TheNightSkysStarsStayAboveTheHills) {
   const Canvas night = Paint("scene_lanseshenye");
   for (int y = night.height() / 3; y < night.height(); ++y)

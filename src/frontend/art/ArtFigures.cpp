@@ -135,7 +135,8 @@ std::optional<Canvas> ArtBook::PaintFigure(std::string_view name) {
     Portrait(c, name.substr(10));
     return c;
   }
-  if (name.starts_with("fragment_icon_") || Has(name, "soul")) {
+  // Souls, but not the soul bar: drawn as a shard, the star track's bar came out a pointed gem.
+  if (name.starts_with("fragment_icon_") || (Has(name, "soul") && !Has(name, "_bar"))) {
     C c(96, 96);
     Shard(c, name.starts_with("fragment_icon_") ? name.substr(14) : name);
     return c;
