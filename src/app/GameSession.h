@@ -37,7 +37,8 @@ struct SessionConfig {
   uint64_t seed = 1;
   // The sound back end; silent when null. Not owned.
   engine::Audio* audio = nullptr;
-  // A new game skips the tutorial (until the tutorial is playable headless).
+  // A new game skips the tutorial: tests and tools play for other reasons. The window and
+  // `sim --tutorial` start a new player with it.
   bool skipTutorialOnNewGame = true;
   // Start at the start-up screen rather than in the battle, when one is registered.
   bool startupScreen = false;

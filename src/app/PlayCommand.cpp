@@ -33,6 +33,8 @@ std::vector<CLI::Option*> AddPlayOptions(CLI::App& cli, PlayOptions& o) {
       cli.add_option("--seed", o.seed, "Seed of the game's random numbers (0: a new one each game)")
           ->check(WholeIn(0, UINT64_MAX))
           ->group(group),
+      cli.add_flag("--tutorial", o.tutorial, "With --screenshot: a new game starts with the tutorial, as in the window")
+          ->group(group),
   };
 }
 
@@ -42,6 +44,7 @@ int Play(const PlayOptions& o) {
     SessionConfig config;
     if (o.store) config.storePath = *o.store;
     config.seed = o.seed == 0 ? 1 : o.seed;
+    config.skipTutorialOnNewGame = !o.tutorial;
     GameSession session(config);
     SimBot bot(session.scene(), o.tapsPerSecond);
     std::string error;
@@ -68,6 +71,7 @@ int Play(const PlayOptions& o) {
   config.seed = o.seed;
   config.audio = audio->ok() ? audio.get() : nullptr;
   config.startupScreen = true;
+  config.skipTutorialOnNewGame = false;  // a new player is led through the first steps
   GameSession session(config);
   // The window quits the application itself when it closes, so the game saves there.
   return frontend::Run(session.scene(), frontend::RunOptions{}, [&](float dt) { session.ads().Update(dt); });

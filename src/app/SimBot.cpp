@@ -33,6 +33,10 @@ void SimBot::BeforeFrame(float dt) {
   WatchDamage(dt);
   MaybeFight(dt);
   TakeHeroes(dt);
+  Taps(dt);
+}
+
+void SimBot::Taps(float dt) {
   tapCredit_ += tapsPerSecond_ * dt;
   // One press per frame at most: the character takes only the first touch of a frame.
   if (tapCredit_ >= 1.0) {

@@ -30,6 +30,8 @@ class SimBot {
 
   // Injects this frame's input; call before each Scene::Step.
   void BeforeFrame(float dt);
+  // Only the taps on the battlefield, at the bot's rate (a player who follows a guide).
+  void Taps(float dt);
 
   long long taps() const { return taps_; }
   long long fights() const { return fights_; }

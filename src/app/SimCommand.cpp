@@ -89,6 +89,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   if (o.store) config.storePath = *o.store;
   config.storeMustOpen = true;
   config.seed = o.seed;
+  config.skipTutorialOnNewGame = !o.tutorial;
   GameSession session(config);
   game::Enemy::DamageTaken = {};
   const int tapsBefore = game::GameVariables::TapCount;
@@ -112,11 +113,15 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   SimSkills skills(scene);
   const bool useSkills = o.strategy == "greedy";
   SimAds ads(scene, session.ads(), o.strategy == "greedy");
+  std::optional<SimTutorial> tutorial;
+  if (o.tutorial) tutorial.emplace(scene, bot);
   const auto frames = static_cast<long long>(std::ceil(o.seconds / kFrame));
   double nextRow = 0;
   for (long long f = 0; f < frames; ++f) {
-    ads.BeforeFrame(kFrame);
-    if (!scene.coveredByAd()) {  // behind an ad the player waits too
+    // While the tutorial leads, the new player only taps and follows the hand.
+    const bool guided = tutorial && !scene.coveredByAd() && tutorial->BeforeFrame(kFrame);
+    if (!guided) ads.BeforeFrame(kFrame);
+    if (!guided && !scene.coveredByAd()) {  // behind an ad the player waits too
       bot.BeforeFrame(kFrame);
       if (spender) spender->BeforeFrame(kFrame);
       if (achievements) achievements->BeforeFrame(kFrame);
@@ -154,6 +159,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
     if (!plotFile) throw std::invalid_argument("cannot write " + *o.plot);
   }
   r.fights = bot.fights();
+  if (tutorial) r.tutorial = tutorial->report();
   if (spender) r.bought = spender->counts();
   if (achievements) {
     r.achievements = achievements->collected();
@@ -247,6 +253,7 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     j["bonus_gold"] = r.ads.gold;
     j["bonus_crystal"] = r.ads.crystal;
     j["bonus_souls"] = r.ads.souls;
+    if (r.tutorial) j["tutorial"] = *r.tutorial;
     out << j.dump() << '\n';
     return r.saveError.empty() ? 0 : 1;
   }
@@ -288,6 +295,7 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   if (o.Spends() && o.paying)
     out << fmt::format("paid for       {} diamond packs, {} VIP steps\n", r.shopped.packs, r.shopped.vipSteps);
   if (o.Spends()) out << r.rewards.ToText();
+  if (r.tutorial) WriteTutorialReport(out, *r.tutorial);
   return r.saveError.empty() ? 0 : 1;  // the game has said why, once
 }
 
@@ -317,6 +325,9 @@ void AddSimCommand(CLI::App& cli, int& exitCode) {
   sim->add_flag("--paying", o->paying,
                 "The greedy bot also takes the VIP tiers and a diamond pack whenever diamonds run short, as a "
                 "player paying money would (off by default: a simulated game measures play)");
+  sim->add_flag("--tutorial", o->tutorial,
+                "A new game starts with the tutorial; the bot follows the hand, as a new player would, and the "
+                "report says which step it reached and when each closed");
   sim->add_flag("!--no-progress", o->progress, "No progress bar on stderr");
   sim->callback([o, store, csv, plot, &exitCode] {
     SimOptions run = *o;

@@ -10,6 +10,7 @@
 #include "app/SimShopper.h"
 #include "app/SimRewards.h"
 #include "app/SimSpender.h"
+#include "app/SimTutorial.h"
 
 namespace CLI {
 class App;
@@ -30,6 +31,7 @@ struct SimOptions {
   bool json = false;
   bool paying = false;  // the greedy bot also takes the diamond packs and VIP tiers
   bool progress = true;  // the bar, when stderr is a terminal
+  bool tutorial = false;  // a new game starts with the tutorial, played as a new player would
 };
 
 struct SimReport {
@@ -57,6 +59,7 @@ struct SimReport {
   double tapShare = 0;   // of the damage dealt, the part of taps
   double heroShare = 0;  // and of heroes and their shots
   std::string saveError;  // why the last save on --store failed, "" when it held
+  std::optional<TutorialReport> tutorial;  // with --tutorial
 };
 
 // A file the command was asked to write could not be written whole.

@@ -39,6 +39,7 @@ std::optional<Canvas> ArtBook::Paint(std::string_view name) {
   if (auto c = PaintControl(name)) return c;
   if (auto c = PaintShop(name)) return c;
   if (auto c = PaintBonus(name)) return c;
+  if (auto c = PaintTutorial(name)) return c;
   if (auto c = PaintScenery(name)) return c;
   if (auto c = PaintFigure(name)) return c;
   return PaintInterface(name);

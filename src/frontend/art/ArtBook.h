@@ -31,6 +31,7 @@ struct ArtBook {
   static std::optional<Canvas> PaintReward(std::string_view name);     // gifts, calendar, robots, offline
   static std::optional<Canvas> PaintShop(std::string_view name);       // shop windows, packs, boxes, VIP
   static std::optional<Canvas> PaintBonus(std::string_view name);      // the ad banner, the angel's gift box
+  static std::optional<Canvas> PaintTutorial(std::string_view name);   // the guide's hand and speech box
 };
 
 // Helpers shared by the painters.

@@ -12,6 +12,7 @@
 #include "game/content/HeroTemplates.h"
 #include "game/content/HudLayout.h"
 #include "game/content/PickupTemplates.h"
+#include "game/content/TutorialLayout.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameVariables.h"
 #include "game/persistence/LifeCycleGame.h"
@@ -202,6 +203,7 @@ void RegisterGamePlayScene(engine::Scene& scene) {
   scene.RegisterScene("GamePlay", [](engine::Scene& s) {
     BuildGamePlayScene(s);
     HudLayout::BuildSpendingTabs(s);
+    TutorialLayout::Build(s);  // over the lists and windows it points at
   });
 }
 

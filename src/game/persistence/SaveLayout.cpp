@@ -193,6 +193,7 @@ void SaveLayout::ReadAll(SavePrefs& prefs) {
 void SaveLayout::BringIntoRange() {
   GV::Stage = std::max(GV::Stage, 1);  // Stage mod 5 picks a background
   Clamp(GV::Wave, 1, 10);
+  Clamp(GV::TutorialIndex, 1, 14);  // 14: the guide is over
   Clamp(GV::UnlockIndex, 0, 15);
   Clamp(GV::Vip, 0, 3);
   for (double* amount : {&GV::Gold, &GV::Jewel, &GV::Diamond})

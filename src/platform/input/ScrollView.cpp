@@ -49,7 +49,7 @@ void ScrollView::Update(float) {
 void ScrollView::Track() {
   Input* input = scene().GetSystem<Input>();
   Camera* cam = Cameras::Interface(scene());
-  if (!input || !cam) {
+  if (!input || !cam || !draggable) {
     OnDisable();
     return;
   }

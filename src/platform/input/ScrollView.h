@@ -29,6 +29,7 @@ class ScrollView : public Component {
   Rect viewport;                   // the window, in this object's local units
   float topY = 0;                  // the content's local y when scrolled to the top
   float contentHeight = 0;         // local units from the content's top edge to its bottom edge
+  bool draggable = true;           // false: presses do not drag it (code may still scroll it)
 
   // How far the content is moved up from the top, 0 .. maxScroll().
   float scroll() const { return scroll_; }
