@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <ostream>
 
 #include "app/SimBot.h"
 #include "game/battle/GameController.h"
 #include "game/core/GameVariables.h"
 #include "game/features/TalkShow.h"
+#include "game/features/WindowAnimation.h"
 #include "game/features/Tutorial.h"
+#include "game/screens/UIController.h"
+#include "platform/input/Button.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Cameras.h"
 #include "platform/input/Input.h"
@@ -70,10 +74,15 @@ bool SimTutorial::Leading() {
 
 bool SimTutorial::BeforeFrame(float dt) {
   Watch(dt);
-  if (!Leading()) return false;
-  if (PressAtHand() || MindTheBoss(dt)) return true;
+  if (!Leading()) return FromMemory();
+  if (CloseGameWindow() || PressAtHand() || MindTheBoss(dt)) return true;
   bot_.Taps(dt);
   return true;
+}
+
+bool SimTutorial::Click(engine::GameObject* obj) {
+  auto* button = obj ? obj->GetComponent<engine::Button>() : nullptr;
+  return button && button->Click();
 }
 
 void SimTutorial::Press(glm::vec3 world) {
@@ -109,6 +118,41 @@ bool SimTutorial::PressAtHand() {
   Press(at - game::Tutorial::kHandOffset);
   ++report_.handPresses;
   return true;
+}
+
+// A window the game opened in the middle of a step (the soul offer, a confirmation) may cover
+// what the hand points at: the player closes it first.
+bool SimTutorial::CloseGameWindow() {
+  game::Tutorial* t = FindTutorial();
+  game::WindowAnimation* w = t && t->lifted() ? t->OpenGameWindow() : nullptr;
+  if (!w || w->closing() || sincePress_ < kPressEvery) return false;
+  std::function<engine::GameObject*(engine::GameObject&)> find = [&](engine::GameObject& o) -> engine::GameObject* {
+    if (o.name == "BtnClose" && o.activeInHierarchy()) return &o;
+    for (engine::GameObject* c : o.children())
+      if (engine::GameObject* hit = find(*c)) return hit;
+    return nullptr;
+  };
+  engine::GameObject* close = find(w->gameObject());
+  if (!close) return false;
+  Press(close->transform().position());
+  return true;
+}
+
+// After a restart the steps that the one before opened show no hand. Steps 4 and 6 ask for
+// hero 0's button, which the usual bot might not press for long: the player remembers it.
+bool SimTutorial::FromMemory() {
+  const int step = GameVariables::TutorialIndex;
+  if ((step != 4 && step != 6) || sincePress_ < kPressEvery) return false;
+  game::Tutorial* t = FindTutorial();
+  engine::GameObject* hud = scene_.FindWithTag(game::UIController::kTag);
+  engine::GameObject* handle = hud ? scene_.Find("BtnSlider") : nullptr;
+  if (!t || !handle) return false;
+  sincePress_ = 0;
+  if (!game::UIController::_bSlider) return Click(handle);
+  engine::GameObject* tab = t->BtnSwitchHero.get();
+  engine::GameObject* hero = t->BtnHero0.get();
+  if (hero && !hero->activeInHierarchy()) return Click(tab);
+  return Click(hero);
 }
 
 // The first boss of the tutorial is left after a look at it, as a curious new player does,

@@ -13,8 +13,9 @@
 #include "platform/scene/ObjectRef.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 namespace game {
 class GameController;
 class Tutorial;
@@ -53,7 +54,10 @@ class SimTutorial {
   void Watch(float dt);
   bool PressAtHand();
   bool MindTheBoss(float dt);
+  bool FromMemory();
+  bool CloseGameWindow();
   void Press(glm::vec3 world);
+  static bool Click(engine::GameObject* obj);
   game::Tutorial* FindTutorial();
   game::TalkShow* FindTalk();
   game::GameController* FindController();

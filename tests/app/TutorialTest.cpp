@@ -262,27 +262,29 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughEveryStepByPressesOnTheHighlightedCon
 }
 
 // A game stopped at any step comes back in play with nothing highlighted, and the step goes on.
-TEST_F(TutorialGame, ARestartAtEachStepComesBackInPlayAndStillFinishes) {
-  for (int step = 1; step <= Tutorial::kSteps; ++step) {
-    SCOPED_TRACE("restarted at step " + std::to_string(step));
-    TempDir dir;
-    const auto save = dir / "save.sqlite3";
-    NewGame(save);
-    ASSERT_TRUE(PlayUntil([&] { return GV::TutorialIndex == step; }, 120));
-    session_->Quit();
+class TutorialRestart : public TutorialGame, public ::testing::WithParamInterface<int> {};
 
-    NewGame(save);
-    ASSERT_EQ(GV::TutorialIndex, step);
-    Seconds(1);
-    EXPECT_EQ(state(), step == 1 ? GameState::Tutorial : GameState::Game);
-    EXPECT_EQ(talk().showing(), step == 1);
-    EXPECT_FALSE(tutorial().restricted());
-    EXPECT_EQ(HighlightedCount(), 0);
-    EXPECT_TRUE(PlayUntil([] { return GV::TutorialIndex == Tutorial::kFinished; }, 900));
-    const int taps = GV::TapCount;
-    EXPECT_TRUE(PlayUntil([&] { return GV::TapCount > taps; }, 5)) << "taps strike afterwards";
-  }
+TEST_P(TutorialRestart, ComesBackInPlayWithNothingHighlightedAndStillFinishes) {
+  const int step = GetParam();
+  TempDir dir;
+  const auto save = dir / "save.sqlite3";
+  NewGame(save);
+  ASSERT_TRUE(PlayUntil([&] { return GV::TutorialIndex == step; }, 120));
+  session_->Quit();
+
+  NewGame(save);
+  ASSERT_EQ(GV::TutorialIndex, step);
+  Seconds(1);
+  EXPECT_EQ(state(), step == 1 ? GameState::Tutorial : GameState::Game);
+  EXPECT_EQ(talk().showing(), step == 1);
+  EXPECT_FALSE(tutorial().restricted());
+  EXPECT_EQ(HighlightedCount(), 0);
+  EXPECT_TRUE(PlayUntil([] { return GV::TutorialIndex == Tutorial::kFinished; }, 900)) << "stopped at " << GV::TutorialIndex << " state " << static_cast<int>(state()) << " gold " << GV::Gold << " diamond " << GV::Diamond << " hero0 " << HP::HeroLevel[0];
+  const int taps = GV::TapCount;
+  EXPECT_TRUE(PlayUntil([&] { return GV::TapCount > taps; }, 5)) << "taps strike afterwards";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialRestart, ::testing::Range(1, Tutorial::kSteps + 1));
 
 TEST_F(TutorialGame, TooFewSoulsAtTheStarStepOpenTheOfferAndTheStepStillEnds) {
   NewGame();

@@ -7,6 +7,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameVariables.h"
+#include "game/core/HeroProperties.h"
 #include "game/features/WindowAnimation.h"
 #include "game/screens/UIController.h"
 #include "platform/input/Button.h"
@@ -181,6 +182,9 @@ void Tutorial::ApplyMask() {
 }
 
 void Tutorial::Update(float dt) {
+  // Hero 0 may have joined another way (the first boss's offer, a gift): nobody is left to
+  // hire, and the step would wait for good.
+  if (GV::TutorialIndex == 4 && HeroProperties::HeroUnlock[0] != 0) EventManager::FireCloseTutorialListener();
   if (!restricted_) return;
   windowLook_ -= dt;
   if (windowLook_ <= 0) {
@@ -199,11 +203,11 @@ void Tutorial::FindWindows() {
     if (auto* w = obj->GetComponent<WindowAnimation>()) windows_.emplace_back(w);
 }
 
-bool Tutorial::GameWindowOpen() const {
+WindowAnimation* Tutorial::OpenGameWindow() const {
   for (const auto& ref : windows_)
-    if (const WindowAnimation* w = ref.get())
-      if (w->gameObject().activeInHierarchy() && !HoldsHighlighted(w->gameObject())) return true;
-  return false;
+    if (WindowAnimation* w = ref.get())
+      if (w->gameObject().activeInHierarchy() && !HoldsHighlighted(w->gameObject())) return w;
+  return nullptr;
 }
 
 void Tutorial::Highlight(GameObject* obj) {

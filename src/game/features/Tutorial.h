@@ -72,6 +72,10 @@ class Tutorial : public engine::Component {
 
   // The interface camera takes presses on highlighted controls only (steps 1 to 13 that set it).
   bool restricted() const { return restricted_; }
+  // Restricted, but a window of the game's own is open and the restriction waits for it.
+  bool lifted() const { return restricted_ && lifted_; }
+  // That window, or nullptr.
+  WindowAnimation* OpenGameWindow() const;
   // Where the hand is headed in the current step: the marker, or the control the game made
   // and highlighted for it (the ultimate icon, the new-hero button and its window's OK).
   engine::GameObject* Marker(int step) const;
@@ -92,7 +96,7 @@ class Tutorial : public engine::Component {
   void CloseSlider();
   void StopHand();
   void FindWindows();
-  bool GameWindowOpen() const;
+  bool GameWindowOpen() const { return OpenGameWindow() != nullptr; }
   engine::GameObject* NewestHighlightedControl() const;
 
   unsigned fullMask_ = 0;  // the camera's own mask, given back when the restriction ends
