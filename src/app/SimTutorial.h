@@ -41,7 +41,7 @@ class SimTutorial {
   static constexpr float kHandRestRadius = 0.15f;  // world units it may wander while still
   static constexpr double kPressEvery = 1.0;       // a thumb does not press twice at once
   static constexpr double kLeadAfterStep = 10;     // seconds a step leads on after it closes
-  static constexpr double kBossLookSeconds = 3;    // before it leaves its first boss
+  static constexpr double kBossLookSeconds = 0.5;  // before it leaves its first boss
 
   SimTutorial(engine::Scene& scene, SimBot& bot);
 
