@@ -9,6 +9,8 @@
 #include "app/SimBot.h"
 #include "game/battle/GameController.h"
 #include "game/core/GameVariables.h"
+#include "game/core/HeroProperties.h"
+#include "game/screens/UIHero.h"
 #include "game/features/TalkShow.h"
 #include "game/features/WindowAnimation.h"
 #include "game/features/Tutorial.h"
@@ -74,7 +76,7 @@ bool SimTutorial::Leading() {
 
 bool SimTutorial::BeforeFrame(float dt) {
   Watch(dt);
-  if (!Leading()) return FromMemory();
+  if (!Leading()) return FromMemory(dt);
   if (CloseGameWindow() || PressAtHand() || MindTheBoss(dt)) return true;
   bot_.Taps(dt);
   return true;
@@ -139,19 +141,27 @@ bool SimTutorial::CloseGameWindow() {
 }
 
 // After a restart the steps that the one before opened show no hand. Steps 4 and 6 ask for
-// hero 0's button, which the usual bot might not press for long: the player remembers it.
-bool SimTutorial::FromMemory() {
+// hero 0's button, which the usual bot might not press for long: the player remembers it, and
+// for step 6 saves its gold for it, tapping.
+bool SimTutorial::FromMemory(float dt) {
+  using HP = game::HeroProperties;
   const int step = GameVariables::TutorialIndex;
-  if ((step != 4 && step != 6) || sincePress_ < kPressEvery) return false;
+  if (step != 4 && step != 6) return false;
+  if (step == 4 && (HP::HeroUnlock[0] != 0 || HP::HeroSoul[0] < game::UIHero::kSoulsToUnlock)) return false;
+  if (step == 6 && (HP::HeroUnlock[0] == 0 || GameVariables::Diamond < 1 ||
+                    GameVariables::Gold < HP::PriceAtLevel(0, HP::HeroLevel[0]))) {
+    if (game::UIController::_bSlider) return false;  // the usual bot closes the panel after its trip
+    bot_.Taps(dt);
+    return true;
+  }
+  if (sincePress_ < kPressEvery) return true;
   game::Tutorial* t = FindTutorial();
-  engine::GameObject* hud = scene_.FindWithTag(game::UIController::kTag);
-  engine::GameObject* handle = hud ? scene_.Find("BtnSlider") : nullptr;
+  engine::GameObject* handle = scene_.Find("BtnSlider");
   if (!t || !handle) return false;
   sincePress_ = 0;
   if (!game::UIController::_bSlider) return Click(handle);
-  engine::GameObject* tab = t->BtnSwitchHero.get();
   engine::GameObject* hero = t->BtnHero0.get();
-  if (hero && !hero->activeInHierarchy()) return Click(tab);
+  if (hero && !hero->activeInHierarchy()) return Click(t->BtnSwitchHero.get());
   return Click(hero);
 }
 

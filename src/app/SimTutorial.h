@@ -54,7 +54,7 @@ class SimTutorial {
   void Watch(float dt);
   bool PressAtHand();
   bool MindTheBoss(float dt);
-  bool FromMemory();
+  bool FromMemory(float dt);
   bool CloseGameWindow();
   void Press(glm::vec3 world);
   static bool Click(engine::GameObject* obj);
