@@ -15,7 +15,6 @@
 #include "game/features/WindowAnimation.h"
 #include "game/features/Tutorial.h"
 #include "game/screens/UIController.h"
-#include "platform/input/Button.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Cameras.h"
 #include "platform/input/Input.h"
@@ -76,15 +75,11 @@ bool SimTutorial::Leading() {
 
 bool SimTutorial::BeforeFrame(float dt) {
   Watch(dt);
-  if (!Leading()) return FromMemory(dt);
-  if (CloseGameWindow() || PressAtHand() || MindTheBoss(dt)) return true;
+  if (CloseGameWindow() || HeroZeroSteps(dt)) return true;
+  if (!Leading()) return false;
+  if (PressAtHand() || MindTheBoss(dt)) return true;
   bot_.Taps(dt);
   return true;
-}
-
-bool SimTutorial::Click(engine::GameObject* obj) {
-  auto* button = obj ? obj->GetComponent<engine::Button>() : nullptr;
-  return button && button->Click();
 }
 
 void SimTutorial::Press(glm::vec3 world) {
@@ -140,29 +135,35 @@ bool SimTutorial::CloseGameWindow() {
   return true;
 }
 
-// After a restart the steps that the one before opened show no hand. Steps 4 and 6 ask for
-// hero 0's button, which the usual bot might not press for long: the player remembers it, and
-// for step 6 saves its gold for it, tapping.
-bool SimTutorial::FromMemory(float dt) {
+// Steps 4 and 6 ask for hero 0's button. After a restart they show no hand, and the usual bot
+// might not press it for long; at step 6 the level may cost more gold than is held, with the
+// open panel over the battlefield. The player remembers the button, puts the panel away and
+// taps until the level is affordable, then opens the hero list and presses it.
+bool SimTutorial::HeroZeroSteps(float dt) {
   using HP = game::HeroProperties;
   const int step = GameVariables::TutorialIndex;
   if (step != 4 && step != 6) return false;
   if (step == 4 && (HP::HeroUnlock[0] != 0 || HP::HeroSoul[0] < game::UIHero::kSoulsToUnlock)) return false;
-  if (step == 6 && (HP::HeroUnlock[0] == 0 || GameVariables::Diamond < 1 ||
-                    GameVariables::Gold < HP::PriceAtLevel(0, HP::HeroLevel[0]))) {
-    if (game::UIController::_bSlider) return false;  // the usual bot closes the panel after its trip
-    bot_.Taps(dt);
-    return true;
-  }
-  if (sincePress_ < kPressEvery) return true;
   game::Tutorial* t = FindTutorial();
   engine::GameObject* handle = scene_.Find("BtnSlider");
   if (!t || !handle) return false;
-  sincePress_ = 0;
-  if (!game::UIController::_bSlider) return Click(handle);
+  const bool affordable = step == 4 || (HP::HeroUnlock[0] != 0 && GameVariables::Diamond >= 1 &&
+                                        GameVariables::Gold >= HP::PriceAtLevel(0, HP::HeroLevel[0]));
+  if (sincePress_ < kPressEvery) {
+    if (!affordable && !game::UIController::_bSlider) bot_.Taps(dt);
+    return true;
+  }
   engine::GameObject* hero = t->BtnHero0.get();
-  if (hero && !hero->activeInHierarchy()) return Click(t->BtnSwitchHero.get());
-  return Click(hero);
+  engine::GameObject* target = nullptr;
+  if (!affordable) target = game::UIController::_bSlider ? handle : nullptr;
+  else if (!game::UIController::_bSlider) target = handle;
+  else target = hero && !hero->activeInHierarchy() ? t->BtnSwitchHero.get() : hero;
+  if (!target) {
+    bot_.Taps(dt);
+    return true;
+  }
+  Press(target->transform().position());
+  return true;
 }
 
 // The first boss of the tutorial is left after a look at it, as a curious new player does,

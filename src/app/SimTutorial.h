@@ -54,10 +54,9 @@ class SimTutorial {
   void Watch(float dt);
   bool PressAtHand();
   bool MindTheBoss(float dt);
-  bool FromMemory(float dt);
+  bool HeroZeroSteps(float dt);
   bool CloseGameWindow();
   void Press(glm::vec3 world);
-  static bool Click(engine::GameObject* obj);
   game::Tutorial* FindTutorial();
   game::TalkShow* FindTalk();
   game::GameController* FindController();

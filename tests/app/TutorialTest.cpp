@@ -192,10 +192,9 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughEveryStepByPressesOnTheHighlightedCon
   EXPECT_EQ(state(), GameState::Game);
 
   // Restricted and in play: the battlefield strikes, the interface takes only highlighted presses.
-  const bool panelOpen = game::UIController::_bSlider;
   const double before = enemy().fCurrentHp;
-  Press(Named("BtnSlider"));
-  EXPECT_EQ(game::UIController::_bSlider, panelOpen);
+  Press(Named("BtnAchivement"));
+  EXPECT_FALSE(hud().UI_Achivement->activeSelf());
   EXPECT_DOUBLE_EQ(enemy().fCurrentHp, before) << "a press on a control never strikes";
   TapBattlefield();
   EXPECT_LT(enemy().fCurrentHp, before);
@@ -352,9 +351,8 @@ TEST_F(TutorialGame, TheQuitDialogAnswersDuringARestrictedStep) {
   Press(quit->FindChild("Content")->FindChild("BtnClose"));
   Seconds(0.5);
   EXPECT_FALSE(quit->activeSelf()) << "its No answers";
-  const bool panelOpen = game::UIController::_bSlider;
-  Press(Named("BtnSlider"));
-  EXPECT_EQ(game::UIController::_bSlider, panelOpen) << "the restriction is back once it is gone";
+  Press(Named("BtnAchivement"));
+  EXPECT_FALSE(hud().UI_Achivement->activeSelf()) << "the restriction is back once it is gone";
 
   engine::Input::Of(scene()).InjectBackKey();
   Seconds(0.5);

@@ -91,6 +91,9 @@ Tutorial* TutorialLayout::Build(engine::Scene& scene) {
   t.BtnCloseWindowSkill = Part(hud->UI_HeroSkillPanel.get(), "Popup/BtnClose");
   for (const auto* boss : {&gc->FightBoss, &gc->LeaveBoss, &gc->LeaveScp, &gc->UI_FreezeTime})
     if (GameObject* b = boss->get()) t.AlwaysTouchable.emplace_back(b);
+  // The tutorial opens the panel by itself, and open it covers the battlefield: its handle can
+  // always put it away.
+  if (GameObject* handle = scene.Find("BtnSlider")) t.AlwaysTouchable.emplace_back(handle);
 
   // Each marker on what its step points at: follows it when the panel slides or a list scrolls.
   glm::vec3 enemy{0.8f, -1.0f, 0.0f};

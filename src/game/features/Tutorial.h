@@ -6,7 +6,7 @@
 // The battlefield tap does not go through that camera and is never restricted.
 //
 // What the game itself needs pressed while the camera is restricted stays pressable: the
-// boss's buttons (AlwaysTouchable) count as highlighted, and while a window opens that holds
+// boss's buttons and the panel's handle (AlwaysTouchable) count as highlighted, and while a window opens that holds
 // no highlighted control (the quit dialog, the soul offer, a confirmation), the restriction is
 // lifted until it closes; it covers the screen, so nothing behind it takes a press.
 #include <array>
@@ -55,7 +55,8 @@ class Tutorial : public engine::Component {
   engine::ObjectRef<> BtnHeroZeus;
   engine::ObjectRef<> BtnUpgradeZeus;
   engine::ObjectRef<> BtnCloseWindowSkill;
-  // Controls the game needs while the camera is restricted: the boss's fight, leave and freeze.
+  // Controls the game needs while the camera is restricted: the boss's fight, leave and freeze,
+  // and the handle that puts the sliding panel away.
   std::vector<engine::ObjectRef<>> AlwaysTouchable;
 
   static bool IsStep(int index) { return index >= 1 && index <= kSteps; }
