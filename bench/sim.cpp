@@ -70,31 +70,42 @@ bool Press(engine::GameObject* obj) {
 }
 
 // Opens the panel on the tab of the hero rows, as a player keeps it; again if the bot closed it.
-void KeepHeroListOpen(engine::Scene& scene) {
-  engine::GameObject* root = scene.FindWithTag(game::UIController::kTag);
-  auto* hud = root ? root->GetComponent<game::UIController>() : nullptr;
-  if (!hud) return;
-  if (!game::UIController::_bSlider)
-    if (auto* handle = hud->BtnSlider.get()) Press(&handle->gameObject());
-  for (size_t i = 0; i < hud->TabContents.size() && i < hud->SwitchButtons.size(); ++i) {
-    engine::GameObject* content = hud->TabContents[i].get();
-    if (!content || !content->GetComponentInChildren<game::UIHero>(true)) continue;
-    if (!content->activeInHierarchy()) Press(hud->SwitchButtons[i].get());
-    return;
+class HeroListKeeper {
+ public:
+  explicit HeroListKeeper(engine::Scene& scene) {
+    engine::GameObject* root = scene.FindWithTag(game::UIController::kTag);
+    hud_.Reset(root ? root->GetComponent<game::UIController>() : nullptr);
+    game::UIController* hud = hud_.get();
+    for (size_t i = 0; hud && i < hud->TabContents.size() && i < hud->SwitchButtons.size(); ++i)
+      if (engine::GameObject* content = hud->TabContents[i].get())
+        if (content->GetComponentInChildren<game::UIHero>(true)) tab_ = i;
   }
-}
+  void Keep() {
+    game::UIController* hud = hud_.get();
+    if (!hud || tab_ >= hud->TabContents.size()) return;
+    if (!game::UIController::_bSlider)
+      if (auto* handle = hud->BtnSlider.get()) Press(&handle->gameObject());
+    engine::GameObject* content = hud->TabContents[tab_].get();
+    if (content && !content->activeInHierarchy()) Press(hud->SwitchButtons[tab_].get());
+  }
+
+ private:
+  engine::ObjectRef<game::UIController> hud_;
+  size_t tab_ = ~size_t{0};
+};
 
 struct ThirtyHeroGame {
   bench::SaveFolder folder;
   std::unique_ptr<GreedyGame> game;
+  std::unique_ptr<HeroListKeeper> list;
   ThirtyHeroGame() {
     const auto file = folder.path / "save.sqlite3";
     WriteThirtyHeroes(file);
     game = std::make_unique<GreedyGame>(OnFile(file));
-    KeepHeroListOpen(game->scene());
+    list = std::make_unique<HeroListKeeper>(game->scene());
   }
   void Frame() {
-    KeepHeroListOpen(game->scene());
+    list->Keep();
     game->Frame();
   }
 };

@@ -102,6 +102,7 @@ void UIHero::SpawnSkillIcon(int skill) {
 }
 
 void UIHero::UpgradeHero() {
+  shown_.reset();
   if (!HP::IsHero(heroID)) return;
   const auto h = static_cast<std::size_t>(heroID);
   if (!locked()) {
@@ -148,6 +149,7 @@ void UIHero::Refresh() {
   if (!HP::IsHero(heroID)) return;
   const auto h = static_cast<std::size_t>(heroID);
   if (locked()) {
+    shown_.reset();
     SetText(TxtHeroDiamondPrice, std::to_string(HP::HeroSoul[h]) + "/10");
     const bool ready = HP::HeroSoul[h] >= kSoulsToUnlock;
     Show(Notifi_1, ready);
@@ -161,6 +163,10 @@ void UIHero::Refresh() {
     if (UI_Skill_List.empty()) Init();
     UpgradeHero();
   }
+  const Shown now{GetDamageOfHero(), Next, HP::HeroPrice[h], GameVariables::Diamond, GameVariables::Gold >= HP::HeroPrice[h],
+                  HP::HeroSoul[h], HP::HeroArmyRank[h], HP::HeroStarArmyRank[h]};
+  if (shown_ == now) return;
+  shown_ = now;
   SetText(TxtHeroDamage, "<#add8e6ff>Dmg:</color> <#ffa500ff>" + UltilG::DoubleConvert(GetDamageOfHero(), 2) + "</color>");
   SetText(TxtHeroNext, "<#add8e6ff>Next:</color> <#ffa500ff>+" + UltilG::DoubleConvert(Next, 2) + "</color>");
   SetSprite(HeroSoulIcon, "ui_icon_jinghua");

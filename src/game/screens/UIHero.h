@@ -77,6 +77,15 @@ class UIHero : public engine::Component {
   void ShowStars(bool on);
   void SetButtonSprites(const char* released, const char* pressed);
   bool drawnLocked_ = false;  // the last text refresh showed the locked layout
+  // What the unlocked row last showed: thirty rows formatting their numbers every frame cost
+  // more than the battle, so a row writes its texts again only when one of these changed.
+  struct Shown {
+    double damage, next, price, diamond;
+    bool goldOk;
+    int soul, rank, star;
+    bool operator==(const Shown&) const = default;
+  };
+  std::optional<Shown> shown_;
 };
 
 }  // namespace game
