@@ -56,26 +56,12 @@ void SceneRenderer::Sprite(std::string_view name, const SpriteDraw& d) {
     SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
     return;
   }
-  // Turned or mirrored: two textured triangles about the origin, which every renderer (the
-  // software one too) draws without making a rotated copy of the texture.
-  const float rad = d.degrees * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
-  auto corner = [&](float x, float y) {
-    const float dx = x - d.origin.x, dy = y - d.origin.y;
-    return SDL_FPoint{d.origin.x + dx * cs - dy * sn, d.origin.y + dx * sn + dy * cs};
-  };
-  float u0 = static_cast<float>(src.x) / e.width, u1 = static_cast<float>(src.x + src.w) / e.width;
-  float v0 = static_cast<float>(src.y) / e.height, v1 = static_cast<float>(src.y + src.h) / e.height;
-  if (d.flipX) std::swap(u0, u1);
-  if (d.flipY) std::swap(v0, v1);
-  SDL_SetTextureColorMod(e.texture, 255, 255, 255);  // the vertices carry the colour here
-  SDL_SetTextureAlphaMod(e.texture, 255);
-  const SDL_Color tint{Byte(d.r), Byte(d.g), Byte(d.b), Byte(d.a)};
-  const SDL_Vertex v[4] = {{corner(dst.x, dst.y), tint, {u0, v0}},
-                           {corner(dst.x + dst.w, dst.y), tint, {u1, v0}},
-                           {corner(dst.x + dst.w, dst.y + dst.h), tint, {u1, v1}},
-                           {corner(dst.x, dst.y + dst.h), tint, {u0, v1}}};
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, e.texture, v, 4, idx, 6);
+  // Turned or mirrored: SDL turns the copy about the origin (clockwise on screen, as y runs down).
+  SDL_SetTextureColorMod(e.texture, Byte(d.r), Byte(d.g), Byte(d.b));
+  SDL_SetTextureAlphaMod(e.texture, Byte(d.a));
+  const SDL_FPoint center{d.origin.x - dst.x, d.origin.y - dst.y};
+  const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, d.degrees, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SceneRenderer::Text(std::string_view text, bool bold, int size, float scale, glm::vec2 at, float r, float g,
