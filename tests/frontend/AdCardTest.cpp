@@ -1,6 +1,7 @@
 #include "OffscreenFixture.h"
 
-#include "frontend/sdl/AdCard.h"
+#include "frontend/art/AdCard.h"
+#include "frontend/sdl/AdCardInput.h"
 #include "platform/services/LocalAds.h"
 #include "platform/services/Services.h"
 
@@ -34,22 +35,23 @@ struct AdCardTest : OffscreenFixture {
 
 TEST_F(AdCardTest, TheCardCoversTheGameAndItsCloseEndsAVideoWithNoReward) {
   frontend::AdCard card(*game);
+  frontend::AdCardInput input(*game);
   const frontend::Viewport v = window->viewport();
-  EXPECT_FALSE(card.Handle(Press(360, 640), v, {1, 1})) << "no card: presses go to the game";
+  EXPECT_FALSE(input.Handle(Press(360, 640), v, {1, 1})) << "no card: presses go to the game";
 
   ads.GetRewardedVideo().Show();
   ASSERT_TRUE(card.showing());
   SDL_SetRenderDrawColor(window->renderer(), 255, 0, 0, 255);
   SDL_RenderClear(window->renderer());
-  card.Draw(window->renderer(), renderer->text(), v);
+  card.Paint(v, *renderer);
   EXPECT_FALSE(Near(Pixel(20, 20), 255, 0, 0)) << "the game behind is covered";
   EXPECT_FALSE(Near(Pixel(360, 640), 255, 0, 0));
 
-  EXPECT_TRUE(card.Handle(Press(360, 640), v, {1, 1})) << "a press beside the close button is the card's";
+  EXPECT_TRUE(input.Handle(Press(360, 640), v, {1, 1})) << "a press beside the close button is the card's";
   ads.Update(0.1f);
   EXPECT_TRUE(ads.IsShowing());
-  const SDL_FRect& c = frontend::AdCard::kClose;
-  EXPECT_TRUE(card.Handle(Press(c.x + c.w / 2, c.y + c.h / 2), v, {1, 1}));
+  const frontend::PixelRect& c = frontend::AdCard::kClose;
+  EXPECT_TRUE(input.Handle(Press(c.x + c.w / 2, c.y + c.h / 2), v, {1, 1}));
   ads.Update(0.1f);
   EXPECT_FALSE(ads.IsShowing());
   EXPECT_TRUE(closed);
@@ -62,8 +64,8 @@ TEST_F(AdCardTest, AnInterstitialCardHasNoCloseButton) {
   ad->Load();
   ads.Update(0.2f);
   ad->Show();
-  const SDL_FRect& c = frontend::AdCard::kClose;
-  EXPECT_TRUE(card.Handle(Press(c.x + c.w / 2, c.y + c.h / 2), window->viewport(), {1, 1}));
+  const frontend::PixelRect& c = frontend::AdCard::kClose;
+  EXPECT_TRUE(card.Press({c.x + c.w / 2, c.y + c.h / 2}));
   ads.Update(0.1f);
   EXPECT_TRUE(ads.IsShowing()) << "it runs its time";
 }

@@ -1,7 +1,8 @@
 #include "frontend/sdl/FrontEnd.h"
 
+#include "frontend/art/AdCard.h"
 #include "frontend/art/FixedStep.h"
-#include "frontend/sdl/AdCard.h"
+#include "frontend/sdl/AdCardInput.h"
 #include "frontend/sdl/InputMapper.h"
 #include "frontend/sdl/SceneRenderer.h"
 #include "frontend/sdl/Window.h"
@@ -88,7 +89,7 @@ int Run(engine::Scene& scene, const RunOptions& options, const BeforeStep& befor
   if (!renderer.text().ok()) std::fprintf(stderr, "tenfold: cannot read the font %s; text is not drawn\n", options.fontFile.c_str());
   renderer.sprites().Preload(options.preload);
   InputMapper mapper(scene);
-  AdCard adCard(scene);  // over the game while an ad shows; it takes the presses meanwhile
+  AdCardInput adCard(scene);  // while an ad shows its card takes the presses
   FixedStep clock(kStep);
   engine::Cameras::SetScreenSize(scene, Viewport::kDesign);
 
@@ -128,7 +129,7 @@ int Run(engine::Scene& scene, const RunOptions& options, const BeforeStep& befor
     ShowPendingAlert(scene, window->sdl());
     ShowPendingRating(scene, window->sdl());
     renderer.Draw(scene, window->viewport());
-    adCard.Draw(window->renderer(), renderer.text(), window->viewport());
+    AdCard(scene).Paint(window->viewport(), renderer);
     SDL_RenderPresent(window->renderer());
     // Without vsync (software rendering) keep to about the step rate instead of spinning.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
@@ -155,7 +156,7 @@ bool Screenshot(engine::Scene& scene, int frames, const std::string& pngPath, co
   SceneRenderer renderer(window->renderer(), options.fontFile);
   for (int i = 0; i < frames; ++i) Step(scene, beforeStep, static_cast<float>(kStep));
   renderer.Draw(scene, window->viewport());
-  AdCard(scene).Draw(window->renderer(), renderer.text(), window->viewport());
+  AdCard(scene).Paint(window->viewport(), renderer);
   return window->SavePng(pngPath, error);
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/web/WebFrontEnd.h"
 
+#include "frontend/art/AdCard.h"
 #include "frontend/art/FixedStep.h"
 #include "frontend/web/WebBridge.h"
 #include "frontend/web/WebInput.h"
@@ -57,6 +58,7 @@ void Frame(void* arg) {
     ShowEnded();
   }
   loop.renderer.Draw(scene, viewport);
+  AdCard(scene).Paint(viewport, loop.renderer);
   if (loop.hooks.afterFrame) loop.hooks.afterFrame();
   const double spent = (NowSeconds() - now) * 1000;
   loop.frameMs = loop.frameMs == 0 ? spent : loop.frameMs * 0.95 + spent * 0.05;

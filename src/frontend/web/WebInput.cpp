@@ -1,5 +1,6 @@
 #include "frontend/web/WebInput.h"
 
+#include "frontend/art/AdCard.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 
@@ -104,12 +105,14 @@ void WebInput::Touch(int identifier, int phase, glm::vec2 cssPx) {
   glm::vec2 p;
   const bool inside = ToDesign(cssPx, &p);
   if (phase == 0) {
+    if (AdCard(scene_).Press(p)) return;  // an ad's card takes the presses while it shows
     if (inside) input.InjectTouch(FingerSlot(identifier, true), engine::TouchPhase::Began, p);
     return;
   }
   const int slot = FingerSlot(identifier, false);
   if (slot < 0) return;  // it began in the bars
   if (phase == 1) {
+    if (AdCard(scene_).showing()) return;
     input.InjectTouch(slot, engine::TouchPhase::Moved, p);
     return;
   }
@@ -123,6 +126,7 @@ void WebInput::Mouse(int button, bool down, glm::vec2 cssPx) {
   const int b = button == 1 ? 2 : button == 2 ? 1 : 0;
   glm::vec2 p;
   const bool inside = ToDesign(cssPx, &p);
+  if (down && AdCard(scene_).Press(p)) return;
   if (down && !inside) return;
   if (!down && !mouseDownInside_[b]) return;
   mouseDownInside_[b] = down;
@@ -130,20 +134,20 @@ void WebInput::Mouse(int button, bool down, glm::vec2 cssPx) {
 }
 
 void WebInput::MouseMove(glm::vec2 cssPx) {
-  if (paused_) return;
+  if (paused_ || AdCard(scene_).showing()) return;
   glm::vec2 p;
   ToDesign(cssPx, &p);
   engine::Input::Of(scene_).InjectMouseMove(p);
 }
 
 void WebInput::Wheel(float notchesDown, glm::vec2 cssPx) {
-  if (paused_) return;
+  if (paused_ || AdCard(scene_).showing()) return;
   MouseMove(cssPx);
   engine::Input::Of(scene_).InjectScroll(-notchesDown);  // the engine counts towards the top
 }
 
 void WebInput::BackKey() {
-  if (!paused_) engine::Input::Of(scene_).InjectBackKey();
+  if (!paused_ && !AdCard(scene_).showing()) engine::Input::Of(scene_).InjectBackKey();
 }
 
 void WebInput::Pause(bool on) {
