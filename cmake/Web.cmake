@@ -25,7 +25,8 @@ list(APPEND WEB_APP src/app/GameSession.cpp)
 
 add_executable(tenfold_web ${WEB_PLATFORM} ${WEB_GAME} ${WEB_FRONTEND} ${WEB_APP})
 set_target_properties(tenfold_web PROPERTIES OUTPUT_NAME tenfold SUFFIX ".js")
-target_include_directories(tenfold_web PRIVATE src ${CMAKE_BINARY_DIR}/include)
+target_include_directories(tenfold_web PRIVATE src)
+target_include_directories(tenfold_web SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/include)  # not our warnings
 target_compile_definitions(tenfold_web PRIVATE FMT_HEADER_ONLY
   TENFOLD_STORE_URL="${TENFOLD_STORE_URL}" TENFOLD_SOCIAL_URL="${TENFOLD_SOCIAL_URL}"
   TENFOLD_ADS_APP_ID="${TENFOLD_ADS_APP_ID}" TENFOLD_ADS_INTERSTITIAL="${TENFOLD_ADS_INTERSTITIAL}"
