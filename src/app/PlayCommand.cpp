@@ -4,10 +4,12 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/CliNumbers.h"
 #include "app/GameSession.h"
 #include "app/SimBot.h"
+#include "app/SimTutorial.h"
 #include "frontend/sdl/FrontEnd.h"
 #include "frontend/sdl/SdlAudio.h"
 #include "platform/scene/Scene.h"
@@ -33,7 +35,7 @@ std::vector<CLI::Option*> AddPlayOptions(CLI::App& cli, PlayOptions& o) {
       cli.add_option("--seed", o.seed, "Seed of the game's random numbers (0: a new one each game)")
           ->check(WholeIn(0, UINT64_MAX))
           ->group(group),
-      cli.add_flag("--tutorial", o.tutorial, "With --screenshot: a new game starts with the tutorial, as in the window")
+      cli.add_flag("--tutorial", o.tutorial, "With --screenshot: a new game starts with the tutorial, as in the window, and the bot follows the hand")
           ->group(group),
   };
 }
@@ -47,11 +49,14 @@ int Play(const PlayOptions& o) {
     config.skipTutorialOnNewGame = !o.tutorial;
     GameSession session(config);
     SimBot bot(session.scene(), o.tapsPerSecond);
+    // With the tutorial, the bot follows the hand as a new player does, so a later step can be shown.
+    std::optional<SimTutorial> guide;
+    if (o.tutorial) guide.emplace(session.scene(), bot);
     std::string error;
     const bool ok = frontend::Screenshot(
         session.scene(), o.frames, *o.screenshot, frontend::RunOptions{},
         [&](float dt) {
-          if (!session.scene().coveredByAd()) bot.BeforeFrame(dt);
+          if (!session.scene().coveredByAd() && (!guide || !guide->BeforeFrame(dt))) bot.BeforeFrame(dt);
           session.ads().Update(dt);
         },
         &error);
