@@ -1,8 +1,11 @@
 #include "game/persistence/SaveLayout.h"
 
+#include "game/battle/StageBalance.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
+#include "game/screens/UIHero.h"
+#include "game/screens/UISkin.h"
 
 #include <algorithm>
 #include <array>
@@ -191,14 +194,34 @@ void SaveLayout::ReadAll(SavePrefs& prefs) {
 }
 
 void SaveLayout::BringIntoRange() {
-  GV::Stage = std::max(GV::Stage, 1);  // Stage mod 5 picks a background
+  // Counters only ever grow by small steps; a billion is past any real game and leaves the
+  // increments of even the longest session far from the end of an int.
+  constexpr int kCeiling = kCounterCeiling;
+  for (int* counter : {&GV::MonsterKilled, &GV::BossKilled, &GV::TapCount, &GV::TapAngel,
+                       &GV::IntCountBossKilledUnlockHero, &GV::BossFight, &GV::NormalTime, &GV::SpecialTime})
+    Clamp(*counter, 0, kCeiling);
+  Clamp(GV::Stage, 1, kCeiling);  // Stage mod 5 picks a background
+  Clamp(GV::MaxBossUnlockHero, 1, kCeiling);
   Clamp(GV::Wave, 1, 10);
   Clamp(GV::TutorialIndex, 1, 14);  // 14: the guide is over
   Clamp(GV::UnlockIndex, 0, 15);
   Clamp(GV::Vip, 0, 3);
+  Clamp(GV::m_Rate, 0, 1);
+  Clamp(GV::m_RemoveAds, 0, 1);
+  for (int& t : GV::AutoTime) Clamp(t, 0, kCeiling);
+  for (int& u : GV::Unlocks) u = u == 1 ? 1 : -1;
   for (double* amount : {&GV::Gold, &GV::Jewel, &GV::Diamond})
-    if (!std::isfinite(*amount)) *amount = 0;
+    *amount = std::isfinite(*amount) ? std::clamp(*amount, 0.0, StageBalance::kAmountCeiling) : 0;
   if (!std::isfinite(PP::PlayerLevel) || PP::PlayerLevel < 1) PP::PlayerLevel = 1;
+  PP::PlayerLevel = std::min(PP::PlayerLevel, static_cast<double>(kCeiling));
+  for (int& u : PP::PlayerSkinUnlock) Clamp(u, 0, 1);
+  for (int& l : PP::PlayerSkinLevel) Clamp(l, 0, UISkin::kMaxLevel);
+  for (int& t : PP::PlayerSkinTime) Clamp(t, 0, kCeiling);
+  for (int& p : PP::PlayerSkinProperty) Clamp(p, 0, kCeiling);
+  for (int& l : HP::HeroLevel) Clamp(l, 0, UIHero::kMaxLevel);
+  for (int& u : HP::HeroUnlock) Clamp(u, 0, 1);
+  for (int& s : HP::HeroSoul) Clamp(s, 0, kCeiling);
+  for (int& i : HP::HeroItem) Clamp(i, 0, kCeiling);
   for (size_t i = 0; i < GV::Achivement.size(); ++i) {
     const double first = GV::kDefaultAchivement[i];
     if (!std::isfinite(GV::Achivement[i]) || GV::Achivement[i] < first) GV::Achivement[i] = first;
@@ -207,10 +230,10 @@ void SaveLayout::BringIntoRange() {
     if (!std::isfinite(GV::VipProperty[i])) GV::VipProperty[i] = GV::kDefaultVipProperty[i];
   // Entry 3 scales the angel's waiting time: zero or less would schedule it without end.
   if (!(GV::VipProperty[3] > 0)) GV::VipProperty[3] = GV::kDefaultVipProperty[3];
+  for (float& v : GV::VipProperty) Clamp(v, -kFactorCeiling, kFactorCeiling);
   for (int& rank : HP::HeroArmyRank) Clamp(rank, 1, 5);
   for (int& stars : HP::HeroStarArmyRank) Clamp(stars, -1, 5);
-  for (float& d : HP::HeroArmyRankDamage)
-    if (!std::isfinite(d)) d = 0;
+  for (float& d : HP::HeroArmyRankDamage) d = std::isfinite(d) ? std::clamp(d, -kFactorCeiling, kFactorCeiling) : 0;
 }
 
 }  // namespace game

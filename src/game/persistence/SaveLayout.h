@@ -48,6 +48,11 @@ class SaveLayout {
   static void Read(const SaveEntry& entry, SavePrefs& prefs);
   // Values that would break the game, put back into range.
   static void BringIntoRange();
+
+  // The most a loaded counter (stage, kills, souls, seconds) may hold.
+  static constexpr int kCounterCeiling = 1'000'000'000;
+  // The most a loaded multiplier may be, either way.
+  static constexpr float kFactorCeiling = 1e6f;
 };
 
 }  // namespace game
