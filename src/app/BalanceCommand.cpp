@@ -47,29 +47,32 @@ int RunBalanceStages(const BalanceStagesOptions& o, std::ostream& out, std::ostr
     return 1;
   }
 
-  // long long: --to 2147483647 must not wrap the loop.
-  if (o.format == "csv") {
-    out << "stage,health,health_shown,gold,gold_shown,boss_health,boss_health_shown\n";
-    for (long long s = o.from; s <= o.to; ++s) {
-      const StageRow r = RowOf(static_cast<int>(s));
+  // Row by row in both formats: a table of ten million stages never stands whole in memory,
+  // and a reader that stops (a full disk, a closed pipe) stops the work. long long: --to
+  // 2147483647 must not wrap the loop.
+  const bool csv = o.format == "csv";
+  if (csv) out << "stage,health,health_shown,gold,gold_shown,boss_health,boss_health_shown\n";
+  for (long long s = o.from; s <= o.to && out; ++s) {
+    const StageRow r = RowOf(static_cast<int>(s));
+    if (csv) {
       out << r.stage << ',' << Raw(r.health) << ',' << Shown(r.health) << ',' << Raw(r.gold) << ','
           << Shown(r.gold) << ',' << Raw(r.bossHealth) << ',' << Shown(r.bossHealth) << '\n';
+      continue;
     }
-    return 0;
+    const nlohmann::ordered_json row{{"stage", r.stage},
+                                     {"health", r.health},
+                                     {"health_shown", Shown(r.health)},
+                                     {"gold", r.gold},
+                                     {"gold_shown", Shown(r.gold)},
+                                     {"boss_health", r.bossHealth},
+                                     {"boss_health_shown", Shown(r.bossHealth)}};
+    out << (s == o.from ? "[\n  " : ",\n  ") << row.dump();
   }
-
-  nlohmann::json rows = nlohmann::json::array();
-  for (long long s = o.from; s <= o.to; ++s) {
-    const StageRow r = RowOf(static_cast<int>(s));
-    rows.push_back({{"stage", r.stage},
-                    {"health", r.health},
-                    {"health_shown", Shown(r.health)},
-                    {"gold", r.gold},
-                    {"gold_shown", Shown(r.gold)},
-                    {"boss_health", r.bossHealth},
-                    {"boss_health_shown", Shown(r.bossHealth)}});
+  if (!csv) out << "\n]\n";
+  if (!out.flush()) {
+    err << "tenfold balance stages: the output could not be written\n";
+    return 1;
   }
-  out << rows.dump(2) << '\n';
   return 0;
 }
 

@@ -50,7 +50,7 @@ GameSession::GameSession(const SessionConfig& config) {
   random_ = std::make_unique<engine::Random>(seed);
   engine::Audio* audio = config.audio;
   if (!audio) {
-    silentAudio_ = std::make_unique<engine::SilentAudio>();
+    silentAudio_ = std::make_unique<engine::SilentAudio>(false);  // a sim runs for days of game time
     audio = silentAudio_.get();
   }
   ads_ = std::make_unique<engine::LocalAds>();

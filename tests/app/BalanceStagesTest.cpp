@@ -47,6 +47,36 @@ TEST(BalanceStages, JsonKeepsFullPrecisionAndTheShownText) {
   EXPECT_EQ(ten["boss_health"].get<double>(), game::StageBalance::StageHealth(10) * 2);
 }
 
+// Output that stops taking bytes after a while, as a full disk or a closed pipe does.
+class FillsUp : public std::streambuf {
+ public:
+  explicit FillsUp(std::size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type c) override { return room_-- > 0 ? c : traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    const auto taken = std::min<std::streamsize>(n, static_cast<std::streamsize>(room_));
+    room_ -= static_cast<std::size_t>(taken);
+    return taken;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+// Every stage there is, in both formats: each row goes out as it is made, so the work stops
+// where the output does (a table built whole first would take gigabytes before a byte is out).
+TEST(BalanceStages, RowsGoOutAsTheyAreMadeAndAFullOutputStopsTheWork) {
+  for (const char* format : {"csv", "json"}) {
+    SCOPED_TRACE(format);
+    FillsUp room(1 << 20);
+    std::ostream out(&room);
+    std::ostringstream err;
+    EXPECT_EQ(RunBalanceStages({1, 2147483647, format}, out, err), 1);
+    EXPECT_EQ(CountLines(err.str()), 1) << err.str();
+  }
+}
+
 TEST(BalanceStages, BadArgumentsGiveOneLineAndFail) {
   for (const char* args : {"balance stages --from 5 --to 2", "balance stages --from -3",
                            "balance stages --to x", "balance stages --format xml",

@@ -15,6 +15,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/LocalAds.h"
+#include "platform/services/SilentAudio.h"
 #include "platform/services/SystemClock.h"
 #include "platform/store/TempDir.h"
 
@@ -147,6 +148,17 @@ TEST(GameSession, ASimulatedGameOnARealSaveLeavesAtTheRealTime) {
   const auto left = real.FromBinary(*stamp);
   ASSERT_TRUE(left);
   EXPECT_LT(std::abs((real.Now() - *left).TotalSeconds()), 60.0);
+}
+
+// A sim of 10^7 seconds must run in flat memory: the session's silent sound keeps no names.
+TEST(GameSession, TheSilentSoundOfASessionKeepsNothingPerSound) {
+  GameSession session(SessionConfig{});
+  app::SimBot bot(session.scene(), 8);
+  PlayFor(session, bot, 20);
+  auto* audio = dynamic_cast<engine::SilentAudio*>(session.services().audio);
+  ASSERT_NE(audio, nullptr);
+  EXPECT_GT(audio->Played(), 0);
+  EXPECT_TRUE(audio->Sounds().empty());
 }
 
 TEST(GameSession, AToolRefusesASaveThatCannotBeOpened) {
