@@ -38,8 +38,7 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	@$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTENFOLD_TESTS=OFF -DTENFOLD_FUZZ=ON >/dev/null
 	@$(CMAKE) --build build/fuzz -j $(JOBS)
-	@for f in build/fuzz/fuzz_*; do [ -x "$$f" ] || continue; mkdir -p build/fuzz/corpus/$$(basename $$f); \
-	  "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=5 build/fuzz/corpus/$$(basename $$f) || exit 1; done
+	@bash scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

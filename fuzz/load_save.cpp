@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ void CheckRecords() {
   for (int r : HeroProperties::HeroArmyRank) Check(r >= 1 && r <= 5);
   for (int s : HeroProperties::HeroStarArmyRank) Check(s >= -1 && s <= 5);
   for (float d : HeroProperties::HeroArmyRankDamage) Check(std::isfinite(d));
+  // Counters the game adds to start far from the end of an int.
+  for (int c : {GV::Stage, GV::MonsterKilled, GV::BossKilled, GV::TapCount, GV::TapAngel, GV::MaxBossUnlockHero,
+                GV::IntCountBossKilledUnlockHero, GV::BossFight, GV::NormalTime, GV::SpecialTime})
+    Check(c >= 0 && c <= SaveLayout::kCounterCeiling);
+  for (int s : HeroProperties::HeroSoul) Check(s >= 0 && s <= SaveLayout::kCounterCeiling);
+  for (int l : HeroProperties::HeroLevel) Check(l >= 0 && l <= 999);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ int RunCommandLine(int argc, char** argv) {
   const int code = commandExit >= 0 ? commandExit : Play(play);
   // Output lost to a full disk or a closed pipe is a failure, not a success.
   std::cout.flush();
-  if (!std::cout) {
+  if (code == 0 && !std::cout) {
     std::cerr << "tenfold: the output could not be written\n";
     return 1;
   }

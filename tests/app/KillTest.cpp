@@ -1,0 +1,128 @@
+// The game killed at random moments while it plays on a real save, fifty times, each run going
+// on from what the last one left: the file stays whole and at most the last 30 s of play are lost.
+#include <gtest/gtest.h>
+
+#include "app/GameSession.h"
+#include "app/SimBot.h"
+#include "app/SimSpender.h"
+#include "game/core/GameVariables.h"
+#include "game/persistence/LifeCycleGame.h"
+#include "game/persistence/SavePrefs.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/TempDir.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using game::GameVariables;
+
+// What the playing child reports once a second of game time.
+struct Progress {
+  double gameSeconds;  // since this run started
+  int stage;
+  int kills;
+};
+
+// Plays on the save until killed, with a greedy player, reporting its progress through `out`.
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& save, int out) {
+  try {
+    game::LifeCycleGame::log = [](const std::string&) {};
+    app::SessionConfig config;
+    config.storePath = save;
+    app::GameSession session(config);
+    app::SimBot bot(session.scene(), 8);
+    app::SimSpender spender(session.scene(), 8);
+    for (long long frame = 0;; ++frame) {
+      bot.BeforeFrame(app::GameSession::kFrame);
+      spender.BeforeFrame(app::GameSession::kFrame);
+      session.Step();
+      if (frame % 60 == 0) {
+        const Progress p{frame * static_cast<double>(app::GameSession::kFrame), GameVariables::Stage,
+                         GameVariables::MonsterKilled};
+        if (write(out, &p, sizeof p) != sizeof p) _exit(3);
+      }
+    }
+  } catch (...) {
+    _exit(2);
+  }
+}
+
+struct Saved {
+  int stage = 0;
+  int kills = 0;
+};
+
+Saved Load(const std::filesystem::path& save) {
+  engine::SqliteStore store(save);  // throws if the file is no longer whole
+  EXPECT_EQ(store.GetInt("FirstSave"), 1);
+  game::SavePrefs prefs(store, [](const std::string& line) { ADD_FAILURE() << line; });
+  return {prefs.GetInt("Stage").value_or(0), prefs.GetInt("MonsterKilled").value_or(0)};
+}
+
+TEST(KillTest, FiftyKillsDuringPlayLoseAtMostTheLastThirtySeconds) {
+  TempDir dir;
+  const auto save = dir / "save.sqlite3";
+  std::mt19937 random(11);
+  Saved before;
+  double longest = 0;
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      PlayUntilKilled(save, fds[1]);
+    }
+    close(fds[1]);
+    // Most runs end within a few hundred frames; every tenth plays past the 30 s of an autosave.
+    const int ms = round % 10 == 9 ? 2500 : std::uniform_int_distribution<int>(30, 600)(random);
+    std::vector<Progress> seen;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+      pollfd p{fds[0], POLLIN, 0};
+      if (poll(&p, 1, 5) > 0) {
+        Progress progress{};
+        if (read(fds[0], &progress, sizeof progress) != sizeof progress) break;
+        seen.push_back(progress);
+      }
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself, status " << status;
+
+    const Saved after = Load(save);
+    EXPECT_GE(after.stage, before.stage) << "a run never loses what the last one saved";
+    EXPECT_GE(after.kills, before.kills);
+    if (!seen.empty()) {
+      longest = std::max(longest, seen.back().gameSeconds);
+      // What was reached 30 s of play before the last report is in the save.
+      for (const Progress& p : seen) {
+        if (p.gameSeconds > seen.back().gameSeconds - game::LifeCycleGame::kAutoSaveSeconds - 1) break;
+        EXPECT_GE(after.stage, p.stage) << "at " << p.gameSeconds << " s";
+        EXPECT_GE(after.kills, p.kills) << "at " << p.gameSeconds << " s";
+      }
+    }
+    before = after;
+  }
+  EXPECT_GT(longest, game::LifeCycleGame::kAutoSaveSeconds + 2) << "no run played long enough to test the bound";
+  EXPECT_GT(before.kills, 0);
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_EQ(e.path().filename().string().find(".bad-"), std::string::npos) << "a save was set aside";
+}
+
+}  // namespace
