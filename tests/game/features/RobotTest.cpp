@@ -182,5 +182,25 @@ TEST_F(RobotTest, AtStartARobotResumesOnlyWithTimeLeftAndWithItsBonus) {
   }
 }
 
+TEST_F(RobotTest, AReplacementWithTooFewDiamondsKeepsTheWorkingRobotAndAsksForMore) {
+  GV::Jewel = 150;
+  Build();
+  Open();
+  Press(1);
+  Press(2);
+  Seconds(0.3);
+  Tap(Child(dialog().gameObject(), "Content/BtnOK"));
+  EXPECT_EQ(GV::Jewel, 50);
+  EXPECT_GT(GV::AutoTime[0], 0) << "the working robot goes on";
+  EXPECT_EQ(GV::AutoTime[1], 0);
+  Seconds(0.5);
+  // After the short wait the robot window goes and the dialog asks for diamonds instead.
+  EXPECT_FALSE(window().activeSelf());
+  ASSERT_TRUE(dialog().gameObject().activeSelf());
+  EXPECT_EQ(dialog().IndexDialog, GV::DialogNotEnough);
+  EXPECT_EQ(Text("txtMessage"), "Not enough diamond. Are you buy more diamond?");
+  EXPECT_FALSE(dialog().closing());
+}
+
 }  // namespace
 }  // namespace game::testing
