@@ -7,6 +7,7 @@
 #include "game/battle/Hero.h"
 #include "game/core/EventManager.h"
 #include "platform/input/Button.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
@@ -118,6 +119,29 @@ TEST_F(WindowPlay, TapNumbersAndHeroNumbersLookDifferent) {
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(hero->color != tapColour || hero->fontSize != tapSize) << "one look for both kinds of hit";
   EXPECT_LT(hero->fontSize, tapSize) << "a tap's number stands out";
+}
+
+TEST_F(WindowPlay, EveryLabelIsDrawnAboveTheSpritesOfItsObjectAndItsParents) {
+  // Opened once, so their labels are in the scene: the panel, its tabs, the skill window.
+  for (const char* name : {"BtnSlider", "Tab1"}) {
+    scene().Find(name)->GetComponent<engine::Button>()->Click();
+    Step(20);
+  }
+  game::GameController& gc = Controller();
+  for (auto* banner : {&gc.SceneBossText, &gc.SceneUnlockBg, &gc.SceneSpcFinish, &gc.SceneSpcFailure})
+    scene().Instantiate(**banner, glm::vec3(0));
+  Step(1);
+  int labels = 0;
+  for (engine::GameObject* o : scene().AllObjects()) {
+    const auto* label = o->GetComponent<engine::Label>();
+    if (!label) continue;
+    ++labels;
+    for (const engine::GameObject* up = o; up; up = up->parent())
+      if (const auto* sprite = up->GetComponent<engine::SpriteRenderer>(); sprite && up->layer == o->layer)
+        EXPECT_GE(label->sortingOrder, sprite->sortingOrder)
+            << o->name << " under " << up->name << " would be hidden by the sprite it belongs to";
+  }
+  EXPECT_GT(labels, 50);
 }
 
 }  // namespace
