@@ -36,13 +36,14 @@ SpriteCache::~SpriteCache() {
 const SpriteCache::Entry& SpriteCache::Get(std::string_view name, float width, float height) {
   static constexpr int kStep = 4, kMax = 2048;
   constexpr size_t kMaxSized = 64;
-  if (!ArtBook::IsPanel(name) || !std::isfinite(width) || !std::isfinite(height)) return Get(name);
+  const Entry& usual = Get(name);  // cached: whether it is a panel is known after the first call
+  if (!usual.panel || !std::isfinite(width) || !std::isfinite(height)) return usual;
   auto round = [](float v) { return std::clamp(static_cast<int>(std::lround(v / kStep)) * kStep, kStep, kMax); };
   const int w = round(width), h = round(height);
   std::string key = std::string(name) + "@" + std::to_string(w) + "x" + std::to_string(h);
   if (auto it = sized_.find(key); it != sized_.end()) return it->second;
   std::optional<Canvas> art = ArtBook::PaintPanel(name, w, h);
-  if (!art) return Get(name);
+  if (!art) return usual;
   if (sized_.size() >= kMaxSized) {
     for (auto& [k, e] : sized_)
       if (e.texture) SDL_DestroyTexture(e.texture);
@@ -68,6 +69,7 @@ const SpriteCache::Entry& SpriteCache::Get(std::string_view name) {
   e.texture = Upload(renderer_, *art, e.opaque);
   e.width = art->width();
   e.height = art->height();
+  e.panel = !e.placeholder && ArtBook::IsPanel(name);
   return entries_.emplace(std::string(name), e).first->second;
 }
 

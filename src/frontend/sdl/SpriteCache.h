@@ -19,6 +19,7 @@ class SpriteCache {
     int width = 0, height = 0;
     bool placeholder = false;
     bool opaque = false;  // copied without blending unless faded
+    bool panel = false;   // painted again at the size it is shown (see ArtBook::IsPanel)
   };
 
   explicit SpriteCache(SDL_Renderer* renderer);
