@@ -5,6 +5,7 @@
 
 #include "game/core/GameVariables.h"
 #include "game/persistence/LifeCycleGame.h"
+#include "game/persistence/SaveBackups.h"
 #include "game/persistence/SaveLayout.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/FakeClock.h"
@@ -82,6 +83,43 @@ void BM_SaveGame_Reference(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveGame_Reference)->Unit(benchmark::kMillisecond);
+
+// The daily backup lands in a save of the game: its whole cost, against the frame it delays
+// and against copying the file as it lies (which would not be a consistent copy).
+void BackUp(benchmark::State& state, Game& g) {
+  const engine::DateTime day = g.clock.Now();
+  for (auto _ : state) {
+    const auto file = game::SaveBackups::Take(g.store, day);
+    state.PauseTiming();
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    state.ResumeTiming();
+  }
+}
+
+void BM_Backup_VsFrame(benchmark::State& state) {
+  Game g;
+  BackUp(state, g);
+}
+BENCHMARK(BM_Backup_VsFrame)->Unit(benchmark::kMillisecond);
+
+void BM_Backup(benchmark::State& state) {
+  Game g;
+  BackUp(state, g);
+}
+BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond);
+
+void BM_Backup_Reference(benchmark::State& state) {
+  Game g;
+  g.store.Flush();
+  const auto copy = g.folder.path / "copy.sqlite3";
+  for (auto _ : state) {
+    std::error_code ec;
+    std::filesystem::copy_file(g.folder.path / "save.sqlite3", copy, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) state.SkipWithError("copy failed");
+  }
+}
+BENCHMARK(BM_Backup_Reference)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "app/SaveCommand.h"
 
+#include "game/core/UltilG.h"
+#include "game/persistence/SaveBackups.h"
 #include "game/persistence/SaveCodec.h"
 #include "game/persistence/SaveExport.h"
 #include "game/persistence/SaveLayout.h"
@@ -247,6 +249,32 @@ void WriteFile(const std::string& file, const std::string& text) {
   }
 }
 
+// Newest first: the name to give restore, its date, and what the player would get back.
+void ListBackups(const fs::path& path, std::ostream& out) {
+  const auto list = game::SaveBackups::List(path);
+  if (list.empty()) {
+    out << "no backups beside " << path.string() << '\n';
+    return;
+  }
+  engine::SqliteStore::Options readOnly;
+  readOnly.readOnly = true;
+  for (const auto& b : list) {
+    game::SaveBackupContent content;
+    try {
+      content = game::SaveBackups::Describe(engine::SqliteStore(b.file, readOnly));
+    } catch (const engine::StoreError& e) {
+      content.why = e.what();
+    }
+    out << b.file.filename().string() << "  " << b.date << "  ";
+    if (content.readable)
+      out << "stage " << content.stage << "  gold " << game::UltilG::DoubleConvert(content.gold, 2);
+    else
+      out << "unreadable (" << content.why << ")";
+    if (b.aside) out << "  kept aside after a failed load";
+    out << '\n';
+  }
+}
+
 void LoadAll(engine::SettingsStore& store, std::ostream& err) {
   game::SavePrefs prefs(store, [&err](const std::string& line) { err << line << '\n'; });
   SaveLayout::ReadAll(prefs);
@@ -306,12 +334,29 @@ int Run(const SaveCommandArgs& args, std::ostream& out, std::ostream& err) {
     // The whole file is checked before the save is touched.
     if (std::string why = game::SaveExport::CheckSave(j); !why.empty()) throw Failure{args.file + ": " + why};
     auto store = OpenStore(path, true);
+    // What the file replaces can be had back.
+    if (!store->Keys().empty()) game::SaveBackups::Take(*store, engine::SystemClock().Now());
     // The save becomes the file's, key for key.
     store->Transaction([&] {
       for (const auto& key : store->Keys())
         if (!j.contains(key)) store->DeleteKey(key);
       for (const auto& [key, raw] : j.items()) Store(*store, key, raw);
     });
+    return 0;
+  }
+  if (a == "backups") {
+    ListBackups(path, out);
+    return 0;
+  }
+  if (a == "restore") {
+    const auto list = game::SaveBackups::List(path);
+    const game::SaveBackup* backup = game::SaveBackups::Find(list, args.name);
+    if (!backup) throw Failure{"no backup named \"" + args.name + "\" beside " + path.string() + " (tenfold save backups lists them)"};
+    auto store = OpenStore(path, true);
+    const fs::path replaced = game::SaveBackups::Restore(*store, backup->file, engine::SystemClock().Now());
+    out << "restored " << args.name;
+    if (!replaced.empty()) out << "; the save it replaced is " << replaced.filename().string();
+    out << '\n';
     return 0;
   }
   throw Failure{"unknown action \"" + a + "\""};
@@ -367,7 +412,13 @@ void AddSaveCommand(CLI::App& cli, int& exitCode) {
   set->add_option("VALUE", args->value, "The new value")->required();
   set->add_flag("--raw", args->raw, "VALUE is the stored integer or text");
   action("export", "Write the stored values to a JSON file")->add_option("FILE", args->file, "The file")->required();
-  action("import", "Replace the save with an exported one")->add_option("FILE", args->file, "The file")->required();
+  action("import", "Replace the save with an exported one (the old one becomes a backup)")
+      ->add_option("FILE", args->file, "The file")
+      ->required();
+  action("backups", "The backups beside the save and the files kept aside, newest first");
+  action("restore", "Put a backup back (the current save becomes a backup first)")
+      ->add_option("NAME", args->name, "The backup's file name, as listed")
+      ->required();
 }
 
 }  // namespace app

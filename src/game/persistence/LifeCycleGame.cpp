@@ -3,6 +3,7 @@
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
+#include "game/persistence/SaveBackups.h"
 #include "game/persistence/SaveCodec.h"
 #include "game/persistence/SaveFiles.h"
 #include "game/persistence/SaveLayout.h"
@@ -175,7 +176,25 @@ void LifeCycleGame::SaveGame() {
   engine::SettingsStore* store = Store();
   if (!store) return;
   SavePrefs prefs(*store, log);
-  Write([&] { SaveLayout::WriteAll(prefs); });
+  if (Write([&] { SaveLayout::WriteAll(prefs); })) BackUpOncePerDay();
+}
+
+void LifeCycleGame::BackUpOncePerDay() {
+  engine::SettingsStore* store = Store();
+  if (!store || !scene().services().clock) return;
+  const engine::DateTime now = scene().services().clock->Now();
+  const int today = now.Year() * 10000 + now.Month() * 100 + now.Day();
+  if (today == backupDay_) return;
+  const auto file = store->FilePath();
+  if (!file) return;
+  backupDay_ = today;  // one try a day: a failing disk is not asked again every save
+  if (SaveBackups::TakenOn(*file, now)) return;
+  try {
+    SaveBackups::Take(*store, now);
+  } catch (const engine::StoreError& e) {
+    // The save itself is good; only the copy is missing. Not worth an alert.
+    SaveFiles::Tell(nullptr, "Save", std::string("The daily backup could not be made (") + e.what() + ").");
+  }
 }
 
 void LifeCycleGame::SaveTimeNow() {

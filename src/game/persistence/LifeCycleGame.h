@@ -56,6 +56,8 @@ class LifeCycleGame : public engine::Component {
   // Runs the writes in one transaction, unless writes are held; reports a failure once.
   bool Write(const std::function<void()>& writes);
   void WriteFailed(const engine::StoreError& e);
+  // After a good save: a copy the player can go back to, at most one a day of play.
+  void BackUpOncePerDay();
   void Flush();
   // The save on disk cannot be trusted: nothing is written into it this run.
   void HoldWrites(const std::string& what);
@@ -66,6 +68,7 @@ class LifeCycleGame : public engine::Component {
   bool failureReported_ = false;
   bool goodSaveOnDisk_ = false;  // loaded or saved this run: what a failed write leaves behind
   std::string writeError_;
+  int backupDay_ = 0;  // the local date (yyyymmdd) whose backup is known to be there
 };
 
 }  // namespace game

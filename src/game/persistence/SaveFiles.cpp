@@ -31,7 +31,11 @@ fs::path SaveFiles::AsideName(const fs::path& path) {
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = path.string() + ".bad-" + stamp;
+  return FreeName(path, "bad", stamp);
+}
+
+fs::path SaveFiles::FreeName(const fs::path& path, const std::string& tag, const std::string& stamp) {
+  const std::string base = path.string() + "." + tag + "-" + stamp;
   fs::path candidate = base;
   for (int n = 2; Taken(candidate); ++n) candidate = base + "-" + std::to_string(n);
   return candidate;

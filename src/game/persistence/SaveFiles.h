@@ -29,6 +29,9 @@ class SaveFiles {
 
   // A free name beside `path`: "save.sqlite3.bad-20240101-120000" (then "-2", "-3", ...).
   static std::filesystem::path AsideName(const std::filesystem::path& path);
+  // A free name beside `path` made of a tag and a stamp: "save.sqlite3.backup-20240101-120000".
+  static std::filesystem::path FreeName(const std::filesystem::path& path, const std::string& tag,
+                                        const std::string& stamp);
   // Moves the file and its journal files aside; gives the new path of the file, or "" on failure.
   static std::filesystem::path MoveAside(const std::filesystem::path& path, std::string* error = nullptr);
   // Copies them instead, leaving the original in place.

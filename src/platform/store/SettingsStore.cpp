@@ -89,4 +89,12 @@ void SettingsStore::Transaction(const std::function<void()>& fn) {
     Commit();
 }
 
+void SettingsStore::CopyTo(const std::filesystem::path&) const {
+    throw StoreError(StoreErrorKind::Io, "this save has no file to back up");
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenCopy(const std::filesystem::path&) const {
+    throw StoreError(StoreErrorKind::Io, "this save has no backups");
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,12 @@ public:
     // The file the store keeps its values in, so a damaged one can be copied aside before it is
     // mended; nothing for a store without a file of its own (in memory, a browser's storage).
     virtual std::optional<std::filesystem::path> FilePath() const { return std::nullopt; }
+
+    // Backups. CopyTo writes every committed value, consistently, to the new file `file` while
+    // the store stays open (outside a transaction); OpenCopy opens such a file read-only after
+    // checking it whole. A store without a file throws StoreError (Io) from both.
+    virtual void CopyTo(const std::filesystem::path& file) const;
+    virtual std::unique_ptr<SettingsStore> OpenCopy(const std::filesystem::path& file) const;
 
 protected:
     virtual void DoSetInt(std::string_view key, int32_t value) = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 
 namespace engine {
@@ -312,6 +313,43 @@ void SqliteStore::DoRollback() noexcept {
         db_->exec("ROLLBACK");
     } catch (...) {
     }
+}
+
+void SqliteStore::CopyTo(const std::filesystem::path& file) const {
+    if (InTransaction()) throw std::logic_error("a backup is taken between transactions");
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec))
+        throw StoreError(StoreErrorKind::Io, "backup " + file.string() + ": the file exists");
+    const std::filesystem::path part = file.string() + ".part";
+    std::filesystem::remove(part, ec);
+    try {
+        if (hasTable_) {
+            SQLite::Statement into(*db_, "VACUUM INTO ?");
+            into.bind(1, part.string());
+            into.exec();
+        } else {
+            SQLite::Database empty(part.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            empty.exec(kCreateTable);
+        }
+        // The copy inherits the log mode; one file that reads alone is what a backup must be.
+        SQLite::Database copy(part.string(), SQLite::OPEN_READWRITE);
+        copy.exec("PRAGMA journal_mode=DELETE");
+    } catch (const SQLite::Exception& e) {
+        std::filesystem::remove(part, ec);
+        throw Translate(e, file, "backup");
+    }
+    std::filesystem::rename(part, file, ec);
+    if (ec) {
+        std::error_code rec;
+        std::filesystem::remove(part, rec);
+        throw StoreError(StoreErrorKind::Io, "backup " + file.string() + ": " + ec.message());
+    }
+}
+
+std::unique_ptr<SettingsStore> SqliteStore::OpenCopy(const std::filesystem::path& file) const {
+    Options options;
+    options.readOnly = true;
+    return std::make_unique<SqliteStore>(file, options);
 }
 
 }  // namespace engine

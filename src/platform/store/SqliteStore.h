@@ -57,6 +57,10 @@ public:
     static std::filesystem::path DefaultPath();
 
     void Flush() override;
+    // VACUUM INTO a file beside `file`, made self-contained (no log) and then moved to `file`:
+    // a crash half way leaves no file of that name.
+    void CopyTo(const std::filesystem::path& file) const override;
+    std::unique_ptr<SettingsStore> OpenCopy(const std::filesystem::path& file) const override;
 
     int32_t GetInt(std::string_view key) const override;
     std::string GetString(std::string_view key) const override;
