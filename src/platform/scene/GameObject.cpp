@@ -20,6 +20,7 @@ void GameObject::RefreshActive() {
   if (now == activeInHierarchy_) return;
   // The whole subtree reads its new state before the first notification runs.
   SetActiveInHierarchy(now);
+  scene_.WorldChanged();
   if (!scene_.building()) scene_.PropagateActive(*this, now);
 }
 

@@ -46,6 +46,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation});
   GameObject& obj = *slot.object;
   obj.serial_ = nextSerial_++;
+  WorldChanged();
   obj.name = std::move(name);
   if (parent) obj.SetParent(parent);
   order_.push_back(obj.id());
@@ -85,6 +86,7 @@ GameObject& Scene::Instantiate(std::string_view templateName, glm::vec3 position
 
 void Scene::OnComponentAttached(Component& c) {
   c.serial_ = nextSerial_++;
+  WorldChanged();
   if (building_ == 0 && c.gameObject().activeInHierarchy()) {
     c.awoken_ = true;
     c.Awake();
@@ -159,6 +161,7 @@ void Scene::FlushDestroys() {
 }
 
 void Scene::MarkDestroyed(GameObject& obj) {
+  WorldChanged();
   obj.pendingDestroy_ = true;
   for (Transform* t : obj.transform().children()) MarkDestroyed(t->gameObject());
 }

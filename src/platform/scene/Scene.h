@@ -28,6 +28,15 @@ size_t SystemSlot() {
   static const size_t slot = NextSystemSlot();
   return slot;
 }
+inline size_t NextFoundSlot() {
+  static size_t next = 0;
+  return next++;
+}
+template <class T>
+size_t FoundSlot() {
+  static const size_t slot = NextFoundSlot();
+  return slot;
+}
 }  // namespace detail
 
 // The object world and its frame loop. One frame, Step(dt), runs in this order:
@@ -79,6 +88,8 @@ class Scene {
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   GameObject* Find(std::string_view name) const;
+  // Remembered until an object is made, destroyed, (de)activated or given a component, so
+  // asking every frame costs a scan only after the world changed.
   template <class T>
   T* FindObjectOfType() const;
   // Every live object in creation order (also inactive ones), for renderers and tools.
@@ -120,6 +131,7 @@ class Scene {
   // Between OnEnable and OnDisable: calls the notification and keeps the lists.
   void SetLive(Component& c, bool live);
   void Retag(GameObject& obj, std::string_view oldTag);
+  void WorldChanged() { ++worldEpoch_; }
   bool building() const { return building_ > 0; }
 
  private:
@@ -159,6 +171,12 @@ class Scene {
   std::vector<Delayed> delayedDestroys_;
   std::vector<std::pair<FramePhase, std::unique_ptr<SceneSystem>>> systems_;
   std::vector<SceneSystem*> systemBySlot_;  // by detail::SystemSlot
+  struct Found {
+    uint64_t epoch = 0;
+    Component* component = nullptr;
+  };
+  mutable std::vector<Found> found_;  // by detail::FoundSlot
+  uint64_t worldEpoch_ = 1;
   TimerQueue timers_;
   RoutineRunner routines_;
   TemplateLibrary templates_;
@@ -175,10 +193,16 @@ class Scene {
 
 template <class T>
 T* Scene::FindObjectOfType() const {
+  const size_t slot = detail::FoundSlot<T>();
+  if (slot >= found_.size()) found_.resize(slot + 1);
+  Found& f = found_[slot];
+  if (f.epoch == worldEpoch_) return static_cast<T*>(f.component);
+  T* hit = nullptr;
   for (ObjectId id : order_)
     if (GameObject* o = Resolve(id); o && !o->pendingDestroy() && o->activeInHierarchy())
-      if (T* t = o->GetComponent<T>()) return t;
-  return nullptr;
+      if ((hit = o->GetComponent<T>())) break;
+  f = {worldEpoch_, hit};
+  return hit;
 }
 
 template <class T>

@@ -340,3 +340,23 @@ TEST(SceneLists, FindWithTagFollowsRetaggingActivationAndCreationOrder) {
   EXPECT_EQ(scene.FindGameObjectsWithTag("Boss"), (std::vector<GameObject*>{&late}));
   EXPECT_EQ(scene.FindWithTag("Untagged"), &reused);
 }
+
+TEST(SceneLists, FindObjectOfTypeSeesEveryChangeOfTheWorld) {
+  Scene scene;
+  EXPECT_EQ(scene.FindObjectOfType<Quiet>(), nullptr);
+  GameObject& parent = scene.CreateObject("parent");
+  GameObject& later = scene.CreateObject("later", &parent);
+  EXPECT_EQ(scene.FindObjectOfType<Quiet>(), nullptr);
+  auto& second = later.AddComponent<Quiet>();
+  EXPECT_EQ(scene.FindObjectOfType<Quiet>(), &second);
+  auto& first = parent.AddComponent<Quiet>();
+  EXPECT_EQ(scene.FindObjectOfType<Quiet>(), &first) << "the older object comes first";
+  parent.SetActive(false);
+  EXPECT_EQ(scene.FindObjectOfType<Quiet>(), nullptr);
+  later.SetParent(nullptr);
+  EXPECT_EQ(scene.FindObjectOfType<Quiet>(), &second);
+  scene.Destroy(later);
+  EXPECT_EQ(scene.FindObjectOfType<Quiet>(), nullptr);
+  parent.SetActive(true);
+  EXPECT_EQ(scene.FindObjectOfType<Quiet>(), &first);
+}
