@@ -172,6 +172,8 @@ void UIHero::Refresh() {
   SetSprite(HeroSoulIcon, "ui_icon_jinghua");
   Show(HeroGoldIcon, true);
 
+  // Priced as the press prices it, so the look never shows a stale price.
+  HP::RefreshDamageAndPrice(heroID);
   const double price = HP::HeroPrice[h];
   const bool diamondOk = GameVariables::Diamond >= 1;
   const bool goldOk = GameVariables::Gold >= price;

@@ -137,6 +137,15 @@ TEST_F(HeroRowTest, ALevelNeedsOneCrystalAndTheGoldPrice) {
     EXPECT_DOUBLE_EQ(GV::Diamond, c.buys ? 0 : c.diamond);
     EXPECT_DOUBLE_EQ(GV::Gold, c.buys ? 0 : c.gold);
   }
+  // A stale price (a hero never priced reads 0) is not what the look goes by: the press prices
+  // from the level, and so does the look.
+  HP::HeroPrice[0] = 0;
+  GV::Diamond = 1;
+  GV::Gold = 0;
+  Frame();
+  EXPECT_EQ(SpriteOf(row, "BtnUpgrade"), "ui_btn_disabled");
+  Tap(Buy(row));
+  EXPECT_EQ(HP::HeroLevel[0], 6) << "nothing bought";
   // The next level is priced from the new level, and the gain is the base damage one level adds.
   EXPECT_DOUBLE_EQ(HP::HeroPrice[0], HP::PriceAtLevel(0, 6));
   EXPECT_DOUBLE_EQ(Row(row).Next, HP::DamageAtLevel(0, 7) - HP::DamageAtLevel(0, 6));
