@@ -1,10 +1,10 @@
 #pragma once
-// What the save-command targets share: a played save to run the command on, its stored values
-// to tell whether a command changed anything, and the check that a save the command accepted
-// loads cleanly and plays.
+// What the save-command targets share: a played save to run the command on, and the check that
+// a refused command changed nothing while an accepted one left a save that loads cleanly and plays.
 #include "FuzzFolder.h"
 
 #include "app/GameSession.h"
+#include "app/SaveCommand.h"
 #include "app/SimCommand.h"
 #include "game/persistence/LifeCycleGame.h"
 #include "game/persistence/SaveLayout.h"
@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace savefuzz {
@@ -56,6 +57,18 @@ inline void LoadsCleanlyAndPlays(const std::filesystem::path& path) {
   options.store = path.string();
   options.progress = false;
   app::PlaySim(options);
+}
+
+// Runs the command on the save: refused, the save is as it was; accepted, it loads and plays.
+inline void RunOnSave(app::SaveCommandArgs args, const std::filesystem::path& save) {
+  const auto before = Stored(save);
+  args.store = save.string();
+  std::ostringstream out, err;
+  if (app::RunSave(args, out, err) != 0) {
+    Check(Stored(save) == before);
+    return;
+  }
+  LoadsCleanlyAndPlays(save);
 }
 
 }  // namespace savefuzz

@@ -2,10 +2,7 @@
 // change to the save, or stored in a form the game reads back cleanly and plays on.
 #include "SaveFuzz.h"
 
-#include "app/SaveCommand.h"
-
 #include <cstdint>
-#include <sstream>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -30,19 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     value = newline == std::string::npos ? "" : value.substr(newline + 1);
   }
 
-  const auto save = savefuzz::PlayedSave(folder);
-  const auto before = savefuzz::Stored(save);
   app::SaveCommandArgs args;
-  args.store = save.string();
   args.action = "set";
   args.key = key;
   args.value = value;
   args.raw = data[1] & 1;
-  std::ostringstream out, err;
-  if (app::RunSave(args, out, err) != 0) {
-    Check(savefuzz::Stored(save) == before);
-    return 0;
-  }
-  savefuzz::LoadsCleanlyAndPlays(save);
+  savefuzz::RunOnSave(args, savefuzz::PlayedSave(folder));
   return 0;
 }
