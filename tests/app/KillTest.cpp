@@ -87,11 +87,17 @@ TEST(KillTest, FiftyKillsDuringPlayLoseAtMostTheLastThirtySeconds) {
       PlayUntilKilled(save, fds[1]);
     }
     close(fds[1]);
-    // Most runs end within a few hundred frames; every tenth plays past the 30 s of an autosave.
-    const int ms = round % 10 == 9 ? 2500 : std::uniform_int_distribution<int>(30, 600)(random);
+    // Most runs end within a few hundred frames; every tenth plays past the 30 s of an
+    // autosave, however slow the machine, and ends at a moment of its own.
+    const bool longRun = round % 10 == 9;
+    const int ms = std::uniform_int_distribution<int>(30, 600)(random);
+    const double pastSeconds = longRun ? 35 + std::uniform_real_distribution<double>(0, 5)(random) : 0;
     std::vector<Progress> seen;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < until) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto waited = [&] { return std::chrono::steady_clock::now() - start; };
+    while (waited() < std::chrono::seconds(120)) {
+      if (!longRun && waited() >= std::chrono::milliseconds(ms)) break;
+      if (longRun && !seen.empty() && seen.back().gameSeconds >= pastSeconds) break;
       pollfd p{fds[0], POLLIN, 0};
       if (poll(&p, 1, 5) > 0) {
         Progress progress{};
