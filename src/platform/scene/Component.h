@@ -89,6 +89,7 @@ class Component {
   bool updates_ = true;
   bool inUpdateList_ = false;
   bool inStartQueue_ = false;
+  const void* typeKey_ = nullptr;  // set by AddComponent: which class it was made as
   std::unordered_map<std::string, std::function<void()>> messages_;
 };
 

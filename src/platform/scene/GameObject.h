@@ -51,14 +51,39 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    ref.typeKey_ = &kTypeKey<T>;
     Attach(std::move(owned), OverridesUpdate<T>());
     return ref;
   }
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      if (!c->destroyed_ && IsA<T>(*c)) return Cast<T>(*c);
     return nullptr;
+  }
+  // Whether a component is a T, remembered per class: the type probe runs once per class pair.
+  template <class T>
+  static bool IsA(const Component& c) {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+      return dynamic_cast<const T*>(&c) != nullptr;
+    } else {
+      struct Seen {
+        const void* type;
+        bool is;
+      };
+      thread_local Seen seen[8] = {};
+      thread_local unsigned next = 0;
+      for (const Seen& s : seen)
+        if (s.type == c.typeKey_) return s.is;
+      const bool is = dynamic_cast<const T*>(&c) != nullptr;
+      seen[next++ % 8] = {c.typeKey_, is};
+      return is;
+    }
+  }
+  template <class T>
+  static T* Cast(Component& c) {
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(&c);
+    else return dynamic_cast<T*>(&c);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false);
@@ -69,6 +94,8 @@ class GameObject {
  private:
   friend class Scene;
   friend class Transform;
+  template <class T>
+  static constexpr char kTypeKey = 0;  // its address names the class
   // A component whose class (or a base below Component) declares Update takes a place in the
   // scene's update list; one that cannot be told (a private override) takes one too.
   template <class T>
@@ -106,7 +133,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) {
   std::vector<T*> out;
   if (!includeInactive && !activeInHierarchy()) return out;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    if (!c->destroyed_ && IsA<T>(*c)) out.push_back(Cast<T>(*c));
   for (Transform* child : transform_.children()) {
     auto more = child->gameObject().GetComponentsInChildren<T>(includeInactive);
     out.insert(out.end(), more.begin(), more.end());

@@ -360,3 +360,21 @@ TEST(SceneLists, FindObjectOfTypeSeesEveryChangeOfTheWorld) {
   parent.SetActive(true);
   EXPECT_EQ(scene.FindObjectOfType<Quiet>(), &first);
 }
+
+TEST(SceneLists, GetComponentFindsTheFirstOfAClassOrItsSubclassesOnEveryObject) {
+  struct Base : Component {};
+  struct Derived : Base {};
+  Scene scene;
+  GameObject& a = scene.CreateObject("a");
+  auto& derived = a.AddComponent<Derived>();
+  a.AddComponent<Base>();
+  GameObject& b = scene.CreateObject("b");
+  auto& base = b.AddComponent<Base>();
+  for (int i = 0; i < 2; ++i) {  // the second round answers from what the first one learned
+    EXPECT_EQ(a.GetComponent<Base>(), &derived);
+    EXPECT_EQ(a.GetComponent<Derived>(), &derived);
+    EXPECT_EQ(b.GetComponent<Base>(), &base);
+    EXPECT_EQ(b.GetComponent<Derived>(), nullptr);
+    EXPECT_EQ(a.GetComponentsInChildren<Base>().size(), 2u);
+  }
+}
