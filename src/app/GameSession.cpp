@@ -6,6 +6,7 @@
 #include "game/content/HudLayout.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameStatistics.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
@@ -26,6 +27,7 @@ void FreshRecords() {
   game::GameVariables::ResetToDefaults();
   game::PlayerProperties::ResetToDefaults();
   game::HeroProperties::ResetToDefaults();
+  game::GameStatistics::ResetToDefaults();
   game::GameManager::ResetForTests();
   game::Player::TotalCriticalHits = 0;
 }

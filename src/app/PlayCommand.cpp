@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,12 +12,25 @@
 #include "app/SimBot.h"
 #include "app/SimTutorial.h"
 #include "frontend/sdl/FrontEnd.h"
+#include "game/screens/UIController.h"
 #include "frontend/sdl/SdlAudio.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/LocalAds.h"
 #include "platform/store/SqliteStore.h"
 
 namespace app {
+
+namespace {
+
+void OpenPanel(engine::Scene& scene, int tab) {
+  auto* hudObj = scene.FindWithTag(game::UIController::kTag);
+  auto* hud = hudObj ? hudObj->GetComponent<game::UIController>() : nullptr;
+  if (!hud) return;
+  if (!game::UIController::_bSlider) hud->onClickOutSlider();
+  hud->SetButtonSelected(tab);
+}
+
+}  // namespace
 
 std::vector<CLI::Option*> AddPlayOptions(CLI::App& cli, PlayOptions& o) {
   const char* group = "The game (without a command)";
@@ -34,6 +48,9 @@ std::vector<CLI::Option*> AddPlayOptions(CLI::App& cli, PlayOptions& o) {
           ->group(group),
       cli.add_option("--seed", o.seed, "Seed of the game's random numbers (0: a new one each game)")
           ->check(WholeIn(0, UINT64_MAX))
+          ->group(group),
+      cli.add_option("--tab", o.tab, "With --screenshot: the panel open on this tab (0 to 4) for the last frames")
+          ->check(WholeIn(0, game::UIController::kTabs - 1))
           ->group(group),
       cli.add_flag("--tutorial", o.tutorial, "With --screenshot: a new game starts with the tutorial, as in the window, and the bot follows the hand")
           ->group(group),
@@ -53,9 +70,13 @@ int Play(const PlayOptions& o) {
     std::optional<SimTutorial> guide;
     if (o.tutorial) guide.emplace(session.scene(), bot);
     std::string error;
+    // Opened late, so the bot's own presses do not close it; the slide takes a quarter second.
+    const int openAt = std::max(0, o.frames - 30);
+    int frame = 0;
     const bool ok = frontend::Screenshot(
         session.scene(), o.frames, *o.screenshot, frontend::RunOptions{},
         [&](float dt) {
+          if (o.tab && frame++ == openAt) OpenPanel(session.scene(), *o.tab);
           if (!session.scene().coveredByAd() && (!guide || !guide->BeforeFrame(dt))) bot.BeforeFrame(dt);
           session.ads().Update(dt);
         },

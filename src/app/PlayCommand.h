@@ -18,6 +18,7 @@ struct PlayOptions {
   double tapsPerSecond = 0;  // the bot's taps while a screenshot's frames run
   uint64_t seed = 0;         // 0: a new seed every game
   bool tutorial = false;     // a screenshot's new game starts with the tutorial, as the window's does
+  std::optional<int> tab;    // a screenshot shows the panel open on this tab
 };
 
 // The game in a window, or one frame of it as a PNG. Returns the exit code.

@@ -102,6 +102,7 @@ std::string Text(const json& j) {
 std::vector<const SaveEntry*> AllEntries() {
   std::vector<const SaveEntry*> all;
   for (const auto& e : SaveLayout::Entries()) all.push_back(&e);
+  for (const auto& e : SaveLayout::StatisticsKeys()) all.push_back(&e);
   for (const auto& e : SaveLayout::OtherKeys()) all.push_back(&e);
   return all;
 }

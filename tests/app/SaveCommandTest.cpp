@@ -6,6 +6,7 @@
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
 #include "game/persistence/LifeCycleGame.h"
+#include "game/persistence/SaveLayout.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/Services.h"
@@ -85,7 +86,7 @@ TEST_F(SaveCommandTest, DumpDecodesEveryKey) {
   EXPECT_EQ(j["Unlocks"].size(), 30u);
   EXPECT_EQ(j["Unlocks"][2], 1);
   EXPECT_EQ(j["HeroLevel"][0], 12);
-  EXPECT_EQ(j.size(), 40u);
+  EXPECT_EQ(j.size(), 40u + game::SaveLayout::StatisticsKeys().size());
 }
 
 TEST_F(SaveCommandTest, GetAndSet) {

@@ -11,6 +11,7 @@
 #include "game/content/ContentNodes.h"
 #include "game/content/GamePlayScene.h"
 #include "game/content/RewardTemplates.h"
+#include "game/content/StatisticsTemplates.h"
 #include "game/content/ShopTemplates.h"
 #include "game/content/SpendingTemplates.h"
 #include "game/core/HeroProperties.h"
@@ -115,6 +116,7 @@ UIController& HudLayout::Build(engine::Scene& scene, GameController& gc) {
   AchievementLayout::BuildWindow(scene, hud, gc);
   AchievementLayout::BuildBadges(scene, hud);
   RewardTemplates::Build(scene, hud, gc);  // the gifts on the third tab, the calendar, robot and offline windows
+  StatisticsTemplates::Build(scene, hud);  // under the gifts
 
   gc.SceneBossText = BossBanner();
   gc.SceneUnlockBg = UnlockBanner();

@@ -1,6 +1,7 @@
 #include "game/persistence/SaveLayout.h"
 
 #include "game/battle/StageBalance.h"
+#include "game/core/GameStatistics.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
@@ -75,6 +76,23 @@ const std::vector<SaveEntry>& Table() {
   return table;
 }
 
+// After the 36 and apart from them: an older build neither reads nor writes these.
+const std::vector<SaveEntry>& Statistics() {
+  using S = GameStatistics;
+  static const std::vector<SaveEntry> stats{
+      {"StatPlaySeconds", E::Int, &S::PlaySeconds, 0.0},
+      {"StatCriticalHits", E::Int, &S::CriticalHits, 0.0},
+      {"StatBestStage", E::Int, &S::BestStage, 1.0},
+      {"StatGoldEarned", E::Double, &S::GoldEarned, 0.0},
+      {"StatDiamondEarned", E::Double, &S::DiamondEarned, 0.0},
+      {"StatDiamondSpent", E::Double, &S::DiamondSpent, 0.0},
+      {"StatJewelEarned", E::Double, &S::JewelEarned, 0.0},
+      {"StatJewelSpent", E::Double, &S::JewelSpent, 0.0},
+      {"StatStageByHour", E::IntArray, std::span<int>(S::StageByHour), std::span<const int>()},
+  };
+  return stats;
+}
+
 const std::vector<SaveEntry>& Others() {
   static const std::vector<SaveEntry> others{
       {"FirstSave", E::Int, std::monostate{}, 0.0},
@@ -120,8 +138,10 @@ std::span<const SaveEntry> SaveLayout::Entries() { return Table(); }
 
 std::span<const SaveEntry> SaveLayout::OtherKeys() { return Others(); }
 
+std::span<const SaveEntry> SaveLayout::StatisticsKeys() { return Statistics(); }
+
 const SaveEntry* SaveLayout::Find(std::string_view key) {
-  for (const auto* list : {&Table(), &Others()})
+  for (const auto* list : {&Table(), &Statistics(), &Others()})
     for (const auto& e : *list)
       if (key == e.key) return &e;
   return nullptr;
@@ -160,6 +180,7 @@ bool SaveLayout::Write(const SaveEntry& e, SavePrefs& prefs) {
 
 void SaveLayout::WriteAll(SavePrefs& prefs) {
   for (const auto& e : Table()) Write(e, prefs);
+  for (const auto& e : Statistics()) Write(e, prefs);
 }
 
 void SaveLayout::Read(const SaveEntry& e, SavePrefs& prefs) {
@@ -190,6 +211,7 @@ void SaveLayout::Read(const SaveEntry& e, SavePrefs& prefs) {
 
 void SaveLayout::ReadAll(SavePrefs& prefs) {
   for (const auto& e : Table()) Read(e, prefs);
+  for (const auto& e : Statistics()) Read(e, prefs);
   BringIntoRange();
 }
 
@@ -222,6 +244,12 @@ void SaveLayout::BringIntoRange() {
   for (int& u : HP::HeroUnlock) Clamp(u, 0, 1);
   for (int& s : HP::HeroSoul) Clamp(s, 0, kCeiling);
   for (int& i : HP::HeroItem) Clamp(i, 0, kCeiling);
+  using S = GameStatistics;
+  for (double* amount : {&S::GoldEarned, &S::DiamondEarned, &S::DiamondSpent, &S::JewelEarned, &S::JewelSpent})
+    if (!std::isfinite(*amount) || *amount < 0) *amount = 0;
+  for (int* count : {&S::PlaySeconds, &S::CriticalHits}) Clamp(*count, 0, kCeiling);
+  Clamp(S::BestStage, GV::Stage, kCeiling);  // a save older than the counter: its stage is the best known
+  for (int& stage : S::StageByHour) Clamp(stage, 0, kCeiling);
   for (size_t i = 0; i < GV::Achivement.size(); ++i) {
     const double first = GV::kDefaultAchivement[i];
     if (!std::isfinite(GV::Achivement[i]) || GV::Achivement[i] < first) GV::Achivement[i] = first;

@@ -35,9 +35,11 @@ class SaveLayout {
  public:
   // The 36 keys in their order.
   static std::span<const SaveEntry> Entries();
+  // The player's statistics, written after the 36 in the same save.
+  static std::span<const SaveEntry> StatisticsKeys();
   // "FirstSave", "OfflineGold", "DaySave", "day".
   static std::span<const SaveEntry> OtherKeys();
-  // Either list; nullptr for a key the save does not know.
+  // Any list; nullptr for a key the save does not know.
   static const SaveEntry* Find(std::string_view key);
 
   // Every key in order; results of the setters are ignored (the store's transaction decides).

@@ -44,7 +44,7 @@ TEST_F(LifeCycleGameTest, FirstStartWritesTheDefaultsThenTheSecondLoadsThem) {
   engine::MemoryStore store;
   StartGame(store);
   const auto keys = store.Keys();
-  EXPECT_EQ(keys.size(), 37u);  // the 36 and "FirstSave"
+  EXPECT_EQ(keys.size(), 37u + game::SaveLayout::StatisticsKeys().size());  // the 36, the statistics and "FirstSave"
   EXPECT_EQ(store.GetInt("FirstSave"), 1);
   EXPECT_EQ(store.GetString("Gold"), "0");
   EXPECT_EQ(store.GetInt("Stage"), 1);

@@ -2,6 +2,7 @@
 // A scene with fake services and a fresh set of records, for the save tests.
 #include <gtest/gtest.h>
 
+#include "game/core/GameStatistics.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
@@ -21,6 +22,7 @@ inline void ResetRecords() {
   game::GameVariables::ResetToDefaults();
   game::PlayerProperties::ResetToDefaults();
   game::HeroProperties::ResetToDefaults();
+  game::GameStatistics::ResetToDefaults();
 }
 
 class PersistTest : public ::testing::Test {
