@@ -65,6 +65,9 @@ struct Saved {
 
 Saved Load(const std::filesystem::path& save) {
   engine::SqliteStore store(save);  // throws if the file is no longer whole
+  // Killed before the very first start had written its save, the file holds nothing yet (a later
+  // round finding it empty fails below: it would have lost what the round before saved).
+  if (store.Keys().empty()) return {};
   EXPECT_EQ(store.GetInt("FirstSave"), 1);
   game::SavePrefs prefs(store, [](const std::string& line) { ADD_FAILURE() << line; });
   return {prefs.GetInt("Stage").value_or(0), prefs.GetInt("MonsterKilled").value_or(0)};
