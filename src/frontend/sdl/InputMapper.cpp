@@ -9,21 +9,6 @@ glm::vec2 InputMapper::ToDesign(glm::vec2 p, const Viewport& v, glm::vec2 ratio)
   return v.ToDesign(p * ratio);
 }
 
-int InputMapper::FingerSlot(SDL_FingerID id, bool create) {
-  for (size_t i = 0; i < fingers_.size(); ++i)
-    if (fingerUsed_[i] && fingers_[i] == id) return static_cast<int>(i);
-  if (!create) return -1;
-  for (size_t i = 0; i < fingers_.size(); ++i)
-    if (!fingerUsed_[i]) {
-      fingers_[i] = id;
-      fingerUsed_[i] = true;
-      return static_cast<int>(i);
-    }
-  fingers_.push_back(id);
-  fingerUsed_.push_back(true);
-  return static_cast<int>(fingers_.size() - 1);
-}
-
 void InputMapper::Pause(bool on) {
   if (paused_ == on) return;
   paused_ = on;
@@ -83,16 +68,16 @@ InputMapper::Result InputMapper::Handle(const SDL_Event& e, const Viewport& v, g
       const glm::vec2 p = v.ToDesign(glm::vec2{e.tfinger.x, e.tfinger.y} * v.output);
       if (e.type == SDL_FINGERDOWN) {
         if (!v.Contains(p)) break;
-        input.InjectTouch(FingerSlot(e.tfinger.fingerId, true), engine::TouchPhase::Began, p);
+        input.InjectTouch(fingers_.Slot(e.tfinger.fingerId, true), engine::TouchPhase::Began, p);
         break;
       }
-      const int slot = FingerSlot(e.tfinger.fingerId, false);
+      const int slot = fingers_.Slot(e.tfinger.fingerId, false);
       if (slot < 0) break;  // began in the bars, or never seen
       if (e.type == SDL_FINGERMOTION) {
         input.InjectTouch(slot, engine::TouchPhase::Moved, p);
       } else {
         input.InjectTouch(slot, engine::TouchPhase::Ended, p);
-        fingerUsed_[static_cast<size_t>(slot)] = false;
+        fingers_.Lift(slot);
       }
       break;
     }

@@ -1,11 +1,11 @@
 #pragma once
+#include "frontend/art/FingerSlots.h"
 #include "frontend/art/Viewport.h"
 
 #include <SDL.h>
 
 #include <glm/glm.hpp>
 
-#include <vector>
 
 namespace engine {
 class Scene;
@@ -30,12 +30,10 @@ class InputMapper {
 
  private:
   glm::vec2 ToDesign(glm::vec2 windowPoint, const Viewport& v, glm::vec2 ratio) const;
-  int FingerSlot(SDL_FingerID id, bool create);
   void Pause(bool on);
 
   engine::Scene& scene_;
-  std::vector<SDL_FingerID> fingers_;  // index = the engine's finger id
-  std::vector<bool> fingerUsed_;
+  FingerSlots fingers_;
   bool mouseDownInside_[3] = {false, false, false};
   bool paused_ = false;
 };

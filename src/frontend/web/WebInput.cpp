@@ -84,21 +84,6 @@ bool WebInput::ToDesign(glm::vec2 cssPx, glm::vec2* design) const {
   return viewport_.Contains(*design);
 }
 
-int WebInput::FingerSlot(int identifier, bool create) {
-  for (size_t i = 0; i < fingers_.size(); ++i)
-    if (fingerUsed_[i] && fingers_[i] == identifier) return static_cast<int>(i);
-  if (!create) return -1;
-  for (size_t i = 0; i < fingers_.size(); ++i)
-    if (!fingerUsed_[i]) {
-      fingers_[i] = identifier;
-      fingerUsed_[i] = true;
-      return static_cast<int>(i);
-    }
-  fingers_.push_back(identifier);
-  fingerUsed_.push_back(true);
-  return static_cast<int>(fingers_.size() - 1);
-}
-
 void WebInput::Touch(int identifier, int phase, glm::vec2 cssPx) {
   if (paused_) return;
   engine::Input& input = engine::Input::Of(scene_);
@@ -106,10 +91,10 @@ void WebInput::Touch(int identifier, int phase, glm::vec2 cssPx) {
   const bool inside = ToDesign(cssPx, &p);
   if (phase == 0) {
     if (AdCard(scene_).Press(p)) return;  // an ad's card takes the presses while it shows
-    if (inside) input.InjectTouch(FingerSlot(identifier, true), engine::TouchPhase::Began, p);
+    if (inside) input.InjectTouch(fingers_.Slot(identifier, true), engine::TouchPhase::Began, p);
     return;
   }
-  const int slot = FingerSlot(identifier, false);
+  const int slot = fingers_.Slot(identifier, false);
   if (slot < 0) return;  // it began in the bars
   if (phase == 1) {
     if (AdCard(scene_).showing()) return;
@@ -117,7 +102,7 @@ void WebInput::Touch(int identifier, int phase, glm::vec2 cssPx) {
     return;
   }
   input.InjectTouch(slot, phase == 2 ? engine::TouchPhase::Ended : engine::TouchPhase::Canceled, p);
-  fingerUsed_[slot] = false;
+  fingers_.Lift(slot);
 }
 
 void WebInput::Mouse(int button, bool down, glm::vec2 cssPx) {

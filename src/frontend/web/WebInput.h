@@ -1,9 +1,9 @@
 #pragma once
+#include "frontend/art/FingerSlots.h"
 #include "frontend/art/Viewport.h"
 
 #include <glm/glm.hpp>
 
-#include <vector>
 
 namespace engine {
 class Scene;
@@ -40,13 +40,11 @@ class WebInput {
 
  private:
   bool ToDesign(glm::vec2 cssPx, glm::vec2* design) const;
-  int FingerSlot(int identifier, bool create);
 
   engine::Scene& scene_;
   Viewport viewport_;
   float pixelRatio_ = 1;
-  std::vector<int> fingers_;  // index = the engine's finger id, value = the page's identifier
-  std::vector<bool> fingerUsed_;
+  FingerSlots fingers_;
   bool mouseDownInside_[3] = {false, false, false};
   bool paused_ = false;
 };
