@@ -44,12 +44,11 @@ GameObject& Body(GameObject& root, const char* background, glm::vec2 size, int o
 
 // A prize window's root on the UI layer with its body and its window component.
 template <class W>
-W& Prize(GameObject& root, const char* background, glm::vec2 size, GameObject*& content) {
+W& Prize(GameObject& root, W& window, const char* background, glm::vec2 size, GameObject*& content) {
   root.layer = engine::Layers::UI;
   content = &Body(root, background, size, ShopTemplates::kPrizeOrder);
-  auto& w = root.AddComponent<W>();
-  w.Content = *content;
-  return w;
+  window.Content = *content;
+  return window;
 }
 
 // A HUD window, made closed.
@@ -216,7 +215,7 @@ engine::Template ShopTemplates::PrizeWindow() {
             engine::Scene& scene = root.scene();
             constexpr int O = kPrizeOrder;
             GameObject* body = nullptr;
-            auto& w = Prize<WindowsUI30>(root, "shop_window_prize", {4.4f, 4.2f}, body);
+            auto& w = Prize(root, root.AddComponent<WindowsUI30>(), "shop_window_prize", {4.4f, 4.2f}, body);
             GameObject& content = *body;
             w.item = Sprite(Node(scene, "item", &content, {0.0f, 0.6f, 0.0f}), "", {1.5f, 1.5f}, O + 2);
             w.number_item = Text(Node(scene, "number_item", &content, {0.0f, -0.5f, 0.0f}), 30, O + 2, Align::Center);
@@ -243,7 +242,7 @@ engine::Template ShopTemplates::CardsWindow() {
             engine::Scene& scene = root.scene();
             constexpr int O = kPrizeOrder;
             GameObject* body = nullptr;
-            auto& w = Prize<WindowsUI50>(root, "shop_window_cards", {6.8f, 5.0f}, body);
+            auto& w = Prize(root, root.AddComponent<WindowsUI50>(), "shop_window_cards", {6.8f, 5.0f}, body);
             GameObject& content = *body;
             w.UI_Item = Card();
             GameObject& ok = Labelled(scene, "BtnOK", &content, {0.0f, -2.0f, 0.0f}, "ui_btn_green_normal",

@@ -1,5 +1,6 @@
 #pragma once
 // Removes an effect's object once its particles have played.
+// unplaced: the game's effects are drawn sprites that remove themselves (content/TimedDestroy.h).
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
