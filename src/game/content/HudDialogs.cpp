@@ -8,6 +8,7 @@
 #include "game/core/GameVariables.h"
 #include "game/features/BtnOptions.h"
 #include "game/features/DialogController.h"
+#include "game/features/WindowsBackups.h"
 #include "game/features/WindowsExit.h"
 #include "game/features/WindowsNotEnough.h"
 #include "game/screens/UIController.h"
@@ -63,6 +64,40 @@ DialogController& Confirmation(engine::Scene& scene, const char* name) {
   return dialog;
 }
 
+// The options' backups: a row a copy, each with its restore button, and a confirmation of its
+// own above the list.
+void BuildBackups(engine::Scene& scene, UIController& hud) {
+  GameObject* content = nullptr;
+  GameObject& root = Frame(scene, "UI_Backups", true, "ui_window_bg", {6.4f, 7.6f}, content);
+  auto& window = root.AddComponent<WindowsBackups>();
+  window.Content = *content;
+  Text(Node(scene, "Title", content, {0.0f, 3.2f, 0.0f}), 30, D + 2, engine::Align::Center, "Backups");
+  engine::Label& empty = Text(Node(scene, "txtEmpty", content, {0.0f, 0.6f, 0.0f}), 22, D + 2, engine::Align::Center);
+  empty.box = {5.6f, 2.0f};
+  window.txtEmpty = &empty;
+  for (size_t i = 0; i < WindowsBackups::kRows; ++i) {
+    const float y = 2.3f - 0.8f * static_cast<float>(i);
+    const std::string n = std::to_string(i);
+    engine::Label& line = Text(Node(scene, "Row" + n, content, {-1.0f, y, 0.0f}), 20, D + 2, engine::Align::Center);
+    line.box = {4.2f, 0.6f};
+    window.rowTexts.emplace_back(&line);
+    GameObject& press = Control(scene, "BtnRestore" + n, content, {1.95f, y, 0.0f}, "ui_btn_green_normal", {1.5f, 0.6f},
+                                D + 2, On(window, [i](WindowsBackups& w) { w.OnClickRow(i); }));
+    Text(Node(scene, "Label", &press, {}), 18, D + 3, engine::Align::Center, "Restore");
+    window.rowButtons.emplace_back(press);
+  }
+  Control(scene, "BtnClose", content, {0.0f, -3.3f, 0.0f}, "ui_btn_close", {1.8f, 0.7f}, D + 2,
+          On(window, [](WindowsBackups& w) { w.OnClickClose(); }));
+  root.SetActive(false);
+  DialogController& confirm = Confirmation(scene, "UI_RestoreDialog");
+  confirm.IndexDialog = DialogController::kOwnAction;
+  confirm._uiController = hud;
+  // Drawn above the list it answers for.
+  for (auto* r : confirm.gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) r->sortingOrder += 5;
+  for (auto* l : confirm.gameObject().GetComponentsInChildren<engine::Label>(true)) l->sortingOrder += 5;
+  window.confirm = confirm;
+}
+
 }  // namespace
 
 void HudLayout::BuildDialogs(engine::Scene& scene, UIController& hud, GameController& gc) {
@@ -108,6 +143,7 @@ void HudLayout::BuildDialogs(engine::Scene& scene, UIController& hud, GameContro
   Text(Node(scene, "Question", content, {0.0f, 0.5f, 0.0f}), 28, D + 2, engine::Align::Center, "Quit the game?");
   OkAndClose(scene, *content, exit, "BtnYes", &WindowsExit::OnClickYes, &WindowsExit::OnClickNo, -0.9f);
   quit.SetActive(false);
+  BuildBackups(scene, hud);
   if (GameObject* old = gc.Dialog_Quit.get(); old && old != &quit) scene.Destroy(*old);
   gc.Dialog_Quit = quit;
 }
@@ -123,6 +159,11 @@ void HudLayout::BuildOptions(engine::Scene& scene) {
                             On(options, [](BtnOptions& o) { o.OnClickRate(); }));
   options.BtnSocial = Control(scene, "BtnSocial", &group, {0.0f, -1.85f, 0.0f}, "ui_btn_social", {0.55f, 0.55f},
                               kOrder, On(options, [](BtnOptions& o) { o.OnClickSocial(); }));
+  options.BtnBackups = Control(scene, "BtnBackups", &group, {0.0f, -2.45f, 0.0f}, "ui_btn_box", {0.55f, 0.55f},
+                               kOrder, On(options, [](BtnOptions& o) { o.OnClickBackups(); }));
+  // Built with the dialogs, and closed: Find() sees only active objects.
+  for (GameObject* o : scene.AllObjects())
+    if (o->name == "UI_Backups" && o->GetComponent<WindowsBackups>()) options.UI_Backups = *o;
 }
 
 }  // namespace game

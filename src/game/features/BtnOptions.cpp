@@ -16,7 +16,7 @@ void BtnOptions::Start() {
 }
 
 void BtnOptions::ShowOptions() {
-  for (auto* ref : {&BtnAudio, &BtnRate, &BtnSocial})
+  for (auto* ref : {&BtnAudio, &BtnRate, &BtnSocial, &BtnBackups})
     if (auto* b = ref->get(); b && b->activeSelf() != isSetting) b->SetActive(isSetting);
 }
 
@@ -55,5 +55,10 @@ void BtnOptions::Open(const std::string& url) {
 
 void BtnOptions::OnClickRate() { Open(storeUrl); }
 void BtnOptions::OnClickSocial() { Open(socialUrl); }
+
+void BtnOptions::OnClickBackups() {
+  AudioController::Play(AudioController::effect_click_btn);
+  if (auto* w = UI_Backups.get()) w->SetActive(true);
+}
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The options group: a gear that turns and shows or hides sound on/off, rate and the maker's
-// page. Both addresses are settings of the build.
+// page, and the backups. Both addresses are settings of the build.
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -14,7 +14,8 @@ class BtnOptions : public engine::Component {
   static constexpr const char* kSoundOff = "ui_btn_sound_c";
   static constexpr float kTurnSeconds = 0.5f;
 
-  engine::ObjectRef<> BtnSetting, BtnAudio, BtnRate, BtnSocial;
+  engine::ObjectRef<> BtnSetting, BtnAudio, BtnRate, BtnSocial, BtnBackups;
+  engine::ObjectRef<> UI_Backups;  // the list of backups it opens
   bool isSetting = false;
   std::string storeUrl = TENFOLD_STORE_URL;
   std::string socialUrl = TENFOLD_SOCIAL_URL;
@@ -24,6 +25,7 @@ class BtnOptions : public engine::Component {
   void OnClickAudio();
   void OnClickRate();
   void OnClickSocial();
+  void OnClickBackups();
 
  private:
   void ShowOptions();

@@ -90,6 +90,14 @@ void DialogController::OnClickOK() {
     case GV::DialogNotEnough:
       ToHudTab(4);
       break;
+    case kOwnAction: {
+      // Closed first: the action may load the scene again.
+      auto action = std::move(onConfirmed);
+      onConfirmed = nullptr;
+      Close();
+      if (action) action();
+      return;
+    }
     default:
       return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The confirmation dialog shared by several openers: the opener sets IndexDialog and
 // strMessage, then activates it; OK does what the kind says and closes.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,11 @@ class DialogController : public HudWindow {
   static constexpr int kHero160Price = 450;
   static constexpr float kShiftedX = -1.5f;  // beside the open sliding panel
 
+  // The kind whose OK runs onConfirmed, which the opener sets.
+  static constexpr int kOwnAction = -1;
+
   int IndexDialog = 0;
+  std::function<void()> onConfirmed;
   engine::ObjectRef<engine::Label> txtMessage;
   std::string strMessage;
   engine::ObjectRef<WindowsHeroSkill> _windowsSkill;
