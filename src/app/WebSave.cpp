@@ -29,10 +29,6 @@ std::string Stamp() {
   return stamp;
 }
 
-void Tell(engine::Native* native, const std::string& message) {
-  if (native) native->Alert("Save", message, "OK");
-}
-
 }  // namespace
 
 game::OpenedSave WebSave::Open(engine::Native* native) {
@@ -56,7 +52,7 @@ game::OpenedSave WebSave::Open(engine::Native* native) {
     out.persistent = false;
   }
   if (!out.persistent) store = std::make_unique<engine::SnapshotStore>([](const std::string&) { return true; });
-  if (!out.notice.empty()) Tell(native, out.notice);
+  if (!out.notice.empty()) game::SaveFiles::Tell(native, "Save", out.notice);
   current = store.get();
   out.store = std::move(store);
   return out;

@@ -336,7 +336,7 @@ void Scene::Step(float dt) {
   RunStarts();
   RunUpdates(dt);
   routines_.Pass(time_, frame_);
-  timers_.Pass(time_, [this](Component* owner, const std::string& name) {
+  timers_.Pass(time_, [](Component* owner, const std::string& name) {
     if (!owner->destroyed_) owner->CallMessage(name);
   });
   if (!delayedDestroys_.empty()) {
