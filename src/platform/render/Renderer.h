@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/render/Color.h"
 #include "platform/render/Rect.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 #include <optional>
 

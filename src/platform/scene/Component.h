@@ -34,8 +34,8 @@ class Component {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
-  // Enabled and its object active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  // Enabled and its object active in the hierarchy. Inline in GameObject.h: asked per collider per frame.
+  inline bool isActiveAndEnabled() const;
 
   // Named handlers: the targets of SendMessage and of named timers. Register them in the
   // constructor or Awake; a name may be registered once per component.

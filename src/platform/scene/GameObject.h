@@ -119,6 +119,10 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) {
   if (!includeInactive && !activeInHierarchy()) return nullptr;

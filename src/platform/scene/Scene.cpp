@@ -121,26 +121,39 @@ void Scene::PropagateActive(GameObject& obj, bool active) {
   // A handler may have turned it back (or the object was reparented) since this began: the
   // call that did so notifies for the new state.
   if (obj.pendingDestroy() || obj.activeInHierarchy() != active) return;
-  // Copy the lists: a notification may add components or children.
-  std::vector<Component*> comps;
-  comps.reserve(obj.components_.size());
-  for (auto& c : obj.components_) comps.push_back(c.get());
+  // Components are only ever appended, so the first n are the ones there now; what a
+  // notification adds is not notified here.
+  const size_t n = obj.components_.size();
   if (active) {
-    for (Component* c : comps)
-      if (!c->awoken_ && !c->destroyed_ && obj.activeInHierarchy()) {
+    for (size_t i = 0; i < n; ++i)
+      if (Component* c = obj.components_[i].get(); !c->awoken_ && !c->destroyed_ && obj.activeInHierarchy()) {
         c->awoken_ = true;
         c->Awake();
       }
-    for (Component* c : comps)
-      if (c->enabled_ && c->awoken_ && !c->live_ && !c->destroyed_ && obj.activeInHierarchy()) SetLive(*c, true);
+    for (size_t i = 0; i < n; ++i)
+      if (Component* c = obj.components_[i].get();
+          c->enabled_ && c->awoken_ && !c->live_ && !c->destroyed_ && obj.activeInHierarchy())
+        SetLive(*c, true);
   } else {
-    for (Component* c : comps) {
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = obj.components_[i].get();
       if (c->live_ && !obj.activeInHierarchy()) SetLive(*c, false);
       routines_.StopAll(c);
     }
   }
-  for (GameObject* child : obj.children())
+  // The children as they are now, on a stack shared by the whole walk (no list per object).
+  const size_t base = walkStack_.size();
+  struct Unwind {
+    std::vector<GameObject*>& stack;
+    size_t base;
+    ~Unwind() { stack.resize(base); }
+  } unwind{walkStack_, base};
+  for (Transform* t : obj.transform().children()) walkStack_.push_back(&t->gameObject());
+  const size_t end = walkStack_.size();
+  for (size_t i = base; i < end; ++i) {
+    GameObject* child = walkStack_[i];
     if (child->activeSelf() && Resolve(child->id()) == child) PropagateActive(*child, active);
+  }
 }
 
 void Scene::Destroy(GameObject& obj, double seconds) { Destroy(obj.id(), seconds); }
@@ -164,12 +177,6 @@ void Scene::MarkDestroyed(GameObject& obj) {
   WorldChanged();
   obj.pendingDestroy_ = true;
   for (Transform* t : obj.transform().children()) MarkDestroyed(t->gameObject());
-}
-
-GameObject* Scene::Resolve(ObjectId id) const {
-  if (id.IsNull() || id.index >= slots_.size()) return nullptr;
-  const Slot& s = slots_[id.index];
-  return (s.object && s.generation == id.generation) ? s.object.get() : nullptr;
 }
 
 void Scene::Retag(GameObject& obj, std::string_view oldTag) {

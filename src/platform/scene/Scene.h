@@ -82,7 +82,12 @@ class Scene {
   void Destroy(ObjectId id, double seconds = 0);
   // Frees what was destroyed outside a frame (tests, tools); a frame does this at its end anyway.
   void FlushDestroys();
-  GameObject* Resolve(ObjectId id) const;
+  // One index and a generation check: handles are resolved everywhere, every frame.
+  GameObject* Resolve(ObjectId id) const {
+    if (id.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.generation == id.generation ? s.object.get() : nullptr;
+  }
 
   // Active, live objects only, in creation order.
   GameObject* FindWithTag(std::string_view tag) const;
@@ -164,6 +169,7 @@ class Scene {
   bool listsNeedPruning_ = false;
   std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;  // all but "Untagged"
   std::vector<ObjectId> destroyQueue_;
+  std::vector<GameObject*> walkStack_;  // PropagateActive's snapshots of children
   struct Delayed {
     ObjectId id;
     double due;

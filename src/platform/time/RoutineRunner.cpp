@@ -61,9 +61,14 @@ void RoutineRunner::Stop(RoutineId id) {
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
+  // Asked for every component of a deactivated subtree: most have no routine at all.
+  bool killed = false;
   for (auto& e : entries_)
-    if (e.owner == owner && !e.dead) Kill(e);
-  if (depth_ == 0) Compact();
+    if (e.owner == owner && !e.dead) {
+      Kill(e);
+      killed = true;
+    }
+  if (killed && depth_ == 0) Compact();
 }
 
 void RoutineRunner::Pass(double now, uint64_t frame) {

@@ -301,6 +301,41 @@ TEST(SceneLists, AHandlerThatTurnsAnObjectBackDuringItsPropagationLeavesItConsis
   EXPECT_EQ(log, (std::vector<std::string>{"child.Update"})) << "the child never saw a disable it did not get";
 }
 
+TEST(SceneLists, ADeactivationInsideAnotherOneNotifiesBothSubtreesWhole) {
+  Scene scene;
+  std::vector<std::string> log;
+  GameObject& root = scene.CreateObject("root");
+  GameObject& a = scene.CreateObject("a", &root);
+  GameObject& b = scene.CreateObject("b", &root);
+  GameObject& other = scene.CreateObject("other");
+  GameObject& x = scene.CreateObject("x", &other);
+  GameObject& y = scene.CreateObject("y", &other);
+  struct Closer : Recorder {
+    GameObject* target;
+    Closer(std::vector<std::string>* l, GameObject* t) : Recorder(l, "a"), target(t) {}
+    void OnDisable() override {
+      Recorder::OnDisable();
+      target->SetActive(false);  // a second walk while the first is halfway
+    }
+  };
+  root.AddComponent<Recorder>(&log, "root");
+  a.AddComponent<Closer>(&log, &other);
+  b.AddComponent<Recorder>(&log, "b");
+  other.AddComponent<Recorder>(&log, "other");
+  x.AddComponent<Recorder>(&log, "x");
+  y.AddComponent<Recorder>(&log, "y");
+  scene.Step(0.1f);
+  log.clear();
+  root.SetActive(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"root.OnDisable", "a.OnDisable", "other.OnDisable", "x.OnDisable",
+                                           "y.OnDisable", "b.OnDisable"}));
+  log.clear();
+  other.SetActive(true);
+  root.SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"other.OnEnable", "x.OnEnable", "y.OnEnable", "root.OnEnable",
+                                           "a.OnEnable", "b.OnEnable"}));
+}
+
 TEST(SceneLists, ComponentsWithoutUpdateAndDestroyedOnesLeaveNoTrace) {
   Scene scene;
   std::vector<std::string> log;
