@@ -80,9 +80,10 @@ engine::Routine GameController::Begin() {
 void GameController::Update(float) {
   auto& input = engine::Input::Of(scene());
   if (input.GetBackKeyDown() && Dialog_Quit && !Dialog_Quit->activeSelf()) Dialog_Quit->SetActive(true);
-  if (auto* t = TxtJewel.get()) t->text = UltilG::DoubleConvert(GameVariables::Jewel, 2);
-  if (auto* t = TxtGold.get()) t->text = UltilG::DoubleConvert(GameVariables::Gold, 2);
-  if (auto* t = TxtDiamond.get()) t->text = UltilG::DoubleConvert(GameVariables::Diamond, 2);
+  const auto amount = [](double v) { return UltilG::DoubleConvert(v, 2); };
+  jewelLabel_.Show(TxtJewel, GameVariables::Jewel, amount);
+  goldLabel_.Show(TxtGold, GameVariables::Gold, amount);
+  diamondLabel_.Show(TxtDiamond, GameVariables::Diamond, amount);
 }
 
 void GameController::Show(const engine::ObjectRef<>& obj, bool on) {

@@ -9,6 +9,7 @@
 
 #include "game/battle/BattleSeams.h"
 #include "game/battle/ScalePulse.h"
+#include "game/core/AmountLabel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Template.h"
@@ -123,6 +124,7 @@ class GameController : public engine::Component {
   static void Show(const engine::ObjectRef<>& obj, bool on);
   static bool Shown(const engine::ObjectRef<>& obj);
   ScalePulse wavePulse_, bossPulse_;
+  AmountLabel jewelLabel_, goldLabel_, diamondLabel_;
 };
 
 }  // namespace game

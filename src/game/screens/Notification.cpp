@@ -1,18 +1,51 @@
 #include "game/screens/Notification.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "game/screens/WindowsAchivement.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace game {
+
+namespace {
+
+// Asked every frame: a handle has no padding, so equal bytes are equal handles.
+bool SameHandles(const std::vector<engine::ObjectRef<>>& a, const std::vector<engine::ObjectRef<>>& b) {
+  static_assert(std::has_unique_object_representations_v<engine::ObjectRef<>>);
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+}
+
+}  // namespace
 
 void Notification::Start() { HeroesLevel += WindowsAchivement::SumHeroLevels(); }
 
 void Notification::Update(float) {
   Notifi_Achieve();
+  if (SummariesStand()) return;
+  Watch();  // walks are rare now; the wiring may have changed since the last one
   CheckNotifiSlider();
   CheckNotifiHero();
   CheckNotifiPlayer();
+  // Taken after the walks: their own showing and hiding is already in what they read.
+  walked_ = Walked{scene().activityEpoch(), AllNotifi, NotifiSlider, NotifiPlayer, NotifiHero};
+}
+
+void Notification::Watch() {
+  auto watch = [](const engine::ObjectRef<>& ref) {
+    if (engine::GameObject* o = ref.get()) o->watchActivity = true;
+  };
+  for (const auto& entry : AllNotifi) watch(entry);
+  watch(NotifiSlider);
+  watch(NotifiPlayer);
+  watch(NotifiHero);
+}
+
+bool Notification::SummariesStand() const {
+  return walked_ && walked_->activity == scene().activityEpoch() && SameHandles(walked_->entries, AllNotifi) &&
+         walked_->slider == NotifiSlider && walked_->player == NotifiPlayer && walked_->hero == NotifiHero;
 }
 
 void Notification::Notifi_Achieve() {

@@ -1,7 +1,11 @@
 #pragma once
 // The red-dot badges, every frame: one on the HUD's achievements button while an achievement
 // can be collected, and summary badges on the sliding panel's handle, its character tab and
-// its hero tab while any row badge under them is lit. The rows light their own badges.
+// its hero tab while any row badge under them is lit. The rows light their own badges; the
+// summaries are read again only in a frame after one of these badges was shown, hidden or
+// destroyed (see GameObject::watchActivity), or the badges were wired anew.
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -32,6 +36,16 @@ class Notification : public engine::Component {
  private:
   // Shows `badge` at the first lit entry of [first, last]; every unlit one on the way hides it.
   void Walk(const engine::ObjectRef<>& badge, std::size_t first, std::size_t last);
+  // What the summaries were last worked out from.
+  struct Walked {
+    uint64_t activity = 0;
+    std::vector<engine::ObjectRef<>> entries;
+    engine::ObjectRef<> slider, player, hero;
+  };
+  bool SummariesStand() const;
+  // Marks the entries and the summary badges, so that their changes move the scene's activity.
+  void Watch();
+  std::optional<Walked> walked_;
 };
 
 }  // namespace game

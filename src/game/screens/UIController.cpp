@@ -109,10 +109,9 @@ void UIController::Start() {
 void UIController::Update(float) { RefreshDamageLabels(); }
 
 void UIController::RefreshDamageLabels() {
-  tapText_ = "Tap Damage: <#ffff00ff>" + UltilG::DoubleConvert(GetPlayerDamage() + GetDamagePercentDPS(), 2) + "</color>";
-  dpsText_ = "DPS: <#ffff00ff>" + UltilG::DoubleConvert(GetDPS(), 2) + "</color>";
-  SetText(UI_TapDamage, tapText_);
-  SetText(UI_DPS, dpsText_);
+  tapLabel_.Show(UI_TapDamage, GetPlayerDamage() + GetDamagePercentDPS(),
+                 [](double v) { return "Tap Damage: <#ffff00ff>" + UltilG::DoubleConvert(v, 2) + "</color>"; });
+  dpsLabel_.Show(UI_DPS, GetDPS(), [](double v) { return "DPS: <#ffff00ff>" + UltilG::DoubleConvert(v, 2) + "</color>"; });
 }
 
 void UIController::RestoreRobot() {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/AmountLabel.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
@@ -173,7 +174,7 @@ class UIController : public engine::Component {
   double autoCarry_ = 0;     // seconds of the robot's second already worked when it was paused
   engine::Tween adSlideIn_;
   bool adCounting_ = false;  // from the banner's slide-in to the interstitial
-  std::string tapText_, dpsText_;
+  AmountLabel tapLabel_, dpsLabel_;
 };
 
 }  // namespace game

@@ -33,7 +33,9 @@ void UIPlayer::Update(float) {
   Show(Notifi_Player, ok);
   SetSprite(BtnUpSprite, ok ? "ui_btn_blue_normal" : "ui_btn_disabled");
   SetSprite(BtnDownSprite, ok ? "ui_btn_blue_activity" : "ui_btn_disabled");
-  SetText(TxtPlayerDamage, "<#add8e6ff>Damage:</color> <#ffa500ff>" + UltilG::DoubleConvert(PP::PlayerDamage, 2) + "</color>");
+  damageLabel_.Show(TxtPlayerDamage, PP::PlayerDamage, [](double v) {
+    return "<#add8e6ff>Damage:</color> <#ffa500ff>" + UltilG::DoubleConvert(v, 2) + "</color>";
+  });
 }
 
 void UIPlayer::OnClickUpgradePlayer() {

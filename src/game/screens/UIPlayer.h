@@ -1,6 +1,7 @@
 #pragma once
 // The tapping character's level row: the level alone sets its base tap damage and the gold
 // price of the next level.
+#include "game/core/AmountLabel.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Visibility.h"
@@ -33,6 +34,9 @@ class UIPlayer : public engine::Component {
   void OnClickUpgradePlayer();
   static double GetPlayerDamage();
   static double GetDamagePercentDPS();
+
+ private:
+  AmountLabel damageLabel_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
   activeSelf_ = on;
+  if (watchActivity) scene_.ActivityChanged();
   RefreshActive();
 }
 

@@ -40,6 +40,8 @@ class GameObject {
   bool pendingDestroy() const { return pendingDestroy_; }
   // Kept alive across scene loads.
   bool dontDestroyOnLoad = false;
+  // Its activeSelf flips and its destruction move Scene::activityEpoch().
+  bool watchActivity = false;
 
   GameObject* parent() const;
   std::vector<GameObject*> children() const;

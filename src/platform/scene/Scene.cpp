@@ -175,6 +175,7 @@ void Scene::FlushDestroys() {
 
 void Scene::MarkDestroyed(GameObject& obj) {
   WorldChanged();
+  if (obj.watchActivity) ActivityChanged();
   obj.pendingDestroy_ = true;
   for (Transform* t : obj.transform().children()) MarkDestroyed(t->gameObject());
 }

@@ -100,6 +100,10 @@ class Scene {
   // Every live object in creation order (also inactive ones), for renderers and tools.
   std::vector<GameObject*> AllObjects() const;
   size_t objectCount() const;
+  // Changes whenever an object marked GameObject::watchActivity flips activeSelf or is
+  // destroyed, so what reads the activeSelf of such objects may skip the reading while this
+  // stands still.
+  uint64_t activityEpoch() const { return activityEpoch_; }
 
   // Calls the handler of that name on every component of the object; silent when there is none.
   void SendMessage(GameObject& obj, std::string_view name);
@@ -137,6 +141,7 @@ class Scene {
   void SetLive(Component& c, bool live);
   void Retag(GameObject& obj, std::string_view oldTag);
   void WorldChanged() { ++worldEpoch_; }
+  void ActivityChanged() { ++activityEpoch_; }
   bool building() const { return building_ > 0; }
 
  private:
@@ -183,6 +188,7 @@ class Scene {
   };
   mutable std::vector<Found> found_;  // by detail::FoundSlot
   uint64_t worldEpoch_ = 1;
+  uint64_t activityEpoch_ = 1;
   TimerQueue timers_;
   RoutineRunner routines_;
   TemplateLibrary templates_;

@@ -160,5 +160,39 @@ TEST_F(AchievementTest, SummaryBadgesFollowTheRowBadgesUnderThem) {
   EXPECT_FALSE(Any("NotifiHero").activeSelf());
 }
 
+TEST_F(AchievementTest, SummaryBadgesFollowARowBadgeShownHiddenOrDestroyedByAnyone) {
+  Build();
+  HudLayout::BuildSpendingTabs(scene());
+  auto& badges = *Any("UIController").GetComponent<Notification>();
+  GV::Gold = 0;
+  GV::Diamond = 0;
+  GV::Jewel = 0;
+  Seconds(0.1);
+  ASSERT_FALSE(Any("NotifiHero").activeSelf());
+  // The hero tab is hidden, so no row refreshes its own badge: only the summaries move.
+  engine::GameObject* rowBadge = badges.AllNotifi[Notification::kFirstHero + 4].get();
+  ASSERT_NE(rowBadge, nullptr);
+  rowBadge->SetActive(true);
+  Seconds(0.05);
+  EXPECT_TRUE(Any("NotifiHero").activeSelf());
+  EXPECT_TRUE(Any("NotifiSlider").activeSelf());
+  scene().Destroy(*rowBadge);
+  Seconds(0.05);
+  EXPECT_FALSE(Any("NotifiHero").activeSelf());
+  EXPECT_FALSE(Any("NotifiSlider").activeSelf());
+
+  // Wired anew: the new list counts, though nothing was shown or hidden.
+  engine::GameObject& lit = scene().CreateObject("lit");
+  auto rewired = badges.AllNotifi;
+  rewired.back() = lit;
+  badges.AllNotifi = rewired;
+  Seconds(0.05);
+  EXPECT_TRUE(Any("NotifiHero").activeSelf());
+  // A summary badge hidden from outside comes back, as it did when the walk ran every frame.
+  Any("NotifiHero").SetActive(false);
+  Seconds(0.05);
+  EXPECT_TRUE(Any("NotifiHero").activeSelf());
+}
+
 }  // namespace
 }  // namespace game::testing

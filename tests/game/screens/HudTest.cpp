@@ -34,6 +34,35 @@ TEST_F(HudTest, DamageLabelsFollowTheCharacterAndTheHeroesOnTheField) {
             "Tap Damage: <#ffff00ff>" + UltilG::DoubleConvert(2000 + dps * 0.5, 2) + "</color>");
 }
 
+// The amount labels are formatted only when their amount moves; what they show must not lag.
+TEST_F(HudTest, AmountLabelsShowTheAmountOfEachFrameEvenAfterAnotherWrite) {
+  Build();
+  struct Case {
+    const char* label;
+    double* amount;
+  };
+  for (const Case& c : {Case{"TxtGold", &GV::Gold}, Case{"TxtDiamond", &GV::Diamond}, Case{"TxtJewel", &GV::Jewel}}) {
+    SCOPED_TRACE(c.label);
+    *c.amount = 1234;
+    Frames(1);
+    EXPECT_EQ(Text(c.label), "1.23K");
+    *c.amount = 1235;
+    Frames(1);
+    EXPECT_EQ(Text(c.label), "1.24K");
+    Any(c.label).GetComponent<engine::Label>()->text = "scribbled";
+    Frames(1);
+    EXPECT_EQ(Text(c.label), "1.24K") << "written again, though the amount stood";
+    *c.amount = -0.0;
+    Frames(1);
+    EXPECT_EQ(Text(c.label), "0");
+  }
+  PlayerProperties::PlayerDamage = 7;
+  Frames(1);
+  Any("UI_TapDamage").GetComponent<engine::Label>()->text = "";
+  Frames(1);
+  EXPECT_EQ(Text("UI_TapDamage"), "Tap Damage: <#ffff00ff>7</color>");
+}
+
 TEST_F(HudTest, StartSetsTheStateAndTheUnlockTrack) {
   GV::TutorialIndex = 1;
   GV::MaxBossUnlockHero = 5;

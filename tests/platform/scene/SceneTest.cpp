@@ -396,6 +396,35 @@ TEST(SceneLists, FindObjectOfTypeSeesEveryChangeOfTheWorld) {
   EXPECT_EQ(scene.FindObjectOfType<Quiet>(), &first);
 }
 
+TEST(SceneLists, TheActivityEpochMovesForEveryChangeOfAWatchedObjectOnly) {
+  Scene scene;
+  GameObject& watched = scene.CreateObject("watched");
+  GameObject& child = scene.CreateObject("child", &watched);
+  GameObject& other = scene.CreateObject("other");
+  watched.watchActivity = child.watchActivity = true;
+  uint64_t last = scene.activityEpoch();
+  auto moved = [&] {
+    const bool m = scene.activityEpoch() != last;
+    last = scene.activityEpoch();
+    return m;
+  };
+  other.SetActive(false);
+  scene.Destroy(other);
+  EXPECT_FALSE(moved()) << "nobody watches that one";
+  watched.SetActive(true);
+  EXPECT_FALSE(moved()) << "already active";
+  watched.SetActive(false);
+  EXPECT_TRUE(moved());
+  child.SetActive(false);
+  EXPECT_TRUE(moved()) << "under an inactive parent too: activeSelf flipped";
+  watched.SetActive(true);
+  EXPECT_TRUE(moved());
+  scene.Destroy(watched);
+  EXPECT_TRUE(moved()) << "a destroyed object reads as gone at once";
+  scene.FlushDestroys();
+  EXPECT_FALSE(moved());
+}
+
 TEST(SceneLists, GetComponentFindsTheFirstOfAClassOrItsSubclassesOnEveryObject) {
   struct Base : Component {};
   struct Derived : Base {};
