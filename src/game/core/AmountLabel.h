@@ -2,8 +2,8 @@
 // A label that shows one amount every frame. Formatting a number costs more than the rest of
 // such an Update together, so the text is built again only when the amount differs (bit for
 // bit) from the one last shown, or when something else wrote the label meanwhile.
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -19,7 +19,8 @@ class AmountLabel {
   void Show(const engine::ObjectRef<engine::Label>& ref, double amount, Format&& format) {
     engine::Label* label = ref.get();
     if (!label) return;
-    const auto bits = std::bit_cast<std::uint64_t>(amount);
+    std::uint64_t bits;  // the browser's library has no std::bit_cast
+    std::memcpy(&bits, &amount, sizeof bits);
     if (valid_ && bits == shown_ && label->text == text_) return;
     text_ = std::forward<Format>(format)(amount);
     shown_ = bits;

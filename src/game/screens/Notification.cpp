@@ -12,10 +12,12 @@ namespace game {
 
 namespace {
 
-// Asked every frame: a handle has no padding, so equal bytes are equal handles.
+// Asked every frame. Where a handle has no padding (64-bit builds), equal bytes are equal handles.
 bool SameHandles(const std::vector<engine::ObjectRef<>>& a, const std::vector<engine::ObjectRef<>>& b) {
-  static_assert(std::has_unique_object_representations_v<engine::ObjectRef<>>);
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+  if constexpr (std::has_unique_object_representations_v<engine::ObjectRef<>>)
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+  else
+    return a == b;
 }
 
 }  // namespace
