@@ -46,8 +46,15 @@ struct GreedyGame {
   app::SimSpender spender;
 };
 
-app::SessionConfig OnFile(const std::filesystem::path& file) {
+// A game in memory, as the simulator plays it: the ads' traces would only cross the figures.
+app::SessionConfig InMemory() {
   app::SessionConfig c;
+  c.adTraces = false;
+  return c;
+}
+
+app::SessionConfig OnFile(const std::filesystem::path& file) {
+  app::SessionConfig c = InMemory();
   c.storePath = file;
   c.storeMustOpen = true;
   return c;
@@ -137,7 +144,7 @@ void BM_GreedyFrameGrowth(benchmark::State& state) {
 BENCHMARK(BM_GreedyFrameGrowth)->Unit(benchmark::kMicrosecond);
 
 void BM_GreedyFrameGrowth_Reference(benchmark::State& state) {
-  GreedyGame g{app::SessionConfig{}};
+  GreedyGame g{InMemory()};
   for (int f = 0; f < 600; ++f) g.Frame();
   for (auto _ : state) g.Frame();
 }
@@ -172,7 +179,7 @@ void BM_SimMemory(benchmark::State& state) {
   double seconds = 3600;
   if (const char* s = std::getenv("TENFOLD_BENCH_SIM_SECONDS")) seconds = std::clamp(std::atof(s), 120.0, 1e7);
   for (auto _ : state) {
-    GreedyGame g{app::SessionConfig{}};
+    GreedyGame g{InMemory()};
     const auto frames = static_cast<long long>(seconds * 60);
     double afterMinute = 0, most = 0;
     for (long long f = 0; f < frames; ++f) {

@@ -10,6 +10,7 @@
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
+#include "game/features/AdsController.h"
 #include "game/persistence/LifeCycleGame.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/FakeClock.h"
@@ -34,6 +35,10 @@ void FreshRecords() {
 
 GameSession::GameSession(const SessionConfig& config) {
   FreshRecords();
+  if (!config.adTraces) {
+    game::AdsController::log = [](const std::string&) {};
+    silencedAdTraces_ = true;
+  }
   if (config.simulated) {
     // A game in memory starts on a fixed day, so a seed plays the same game on any day; one on a
     // real save starts now, so the time of leaving it stamps is true for the window later.
@@ -83,6 +88,7 @@ GameSession::GameSession(const SessionConfig& config) {
 GameSession::~GameSession() {
   scene_.reset();  // components first: they unsubscribe from the records' events
   game::EventManager::ClearAll();
+  if (silencedAdTraces_) game::AdsController::log = nullptr;
 }
 
 void GameSession::Step(float dt) {

@@ -44,6 +44,9 @@ struct SessionConfig {
   bool startupScreen = false;
   // A save that cannot be opened is an error (tools), rather than a game played in memory (the window).
   bool storeMustOpen = false;
+  // The ads' event traces on stderr. The simulator and the benchmarks count what the ads did
+  // and turn them off; the window keeps them.
+  bool adTraces = true;
 };
 
 // The save asked for cannot be used; the player was already told why (one line on stderr).
@@ -85,6 +88,7 @@ class GameSession {
   std::unique_ptr<engine::Scene> scene_;
   bool newGame_ = false;
   bool quit_ = false;
+  bool silencedAdTraces_ = false;
 };
 
 }  // namespace app

@@ -31,12 +31,7 @@ engine::GameObject* Find(engine::GameObject& root, const char* path) {
 }  // namespace
 
 SimAds::SimAds(engine::Scene& scene, engine::LocalAds& ads, bool catchAngels)
-    : scene_(scene), ads_(ads), catchAngels_(catchAngels) {
-  // The report counts what the ads did; their traces would only cross the progress bar.
-  game::AdsController::log = [](const std::string&) {};
-}
-
-SimAds::~SimAds() { game::AdsController::log = nullptr; }
+    : scene_(scene), ads_(ads), catchAngels_(catchAngels) {}
 
 void SimAds::BeforeFrame(float dt) {
   WatchAds();

@@ -32,7 +32,6 @@ class SimAds {
   static constexpr double kLookEvery = 0.5;  // seconds of game time between glances
 
   SimAds(engine::Scene& scene, engine::LocalAds& ads, bool catchAngels);
-  ~SimAds();
   SimAds(const SimAds&) = delete;
   SimAds& operator=(const SimAds&) = delete;
 

@@ -88,6 +88,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   SessionConfig config;
   if (o.store) config.storePath = *o.store;
   config.storeMustOpen = true;
+  config.adTraces = false;  // the report counts what the ads did; their traces would cross the bar
   config.seed = o.seed;
   config.skipTutorialOnNewGame = !o.tutorial;
   GameSession session(config);

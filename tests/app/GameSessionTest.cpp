@@ -172,3 +172,20 @@ TEST(GameSession, AToolRefusesASaveThatCannotBeOpened) {
 }
 
 }  // namespace
+
+// The simulator and the benchmarks count the ads themselves; the window's player still sees
+// their traces, also after a quiet session in the same process.
+TEST(GameSession, AQuietSessionKeepsTheAdsTracesOffOnlyWhileItLasts) {
+  auto tracesOfTenSeconds = [](bool traces) {
+    SessionConfig config;
+    config.adTraces = traces;
+    testing::internal::CaptureStderr();
+    {
+      GameSession session(config);
+      for (int i = 0; i < 600; ++i) session.Step();
+    }
+    return testing::internal::GetCapturedStderr();
+  };
+  EXPECT_EQ(tracesOfTenSeconds(false).find("Ads:"), std::string::npos);
+  EXPECT_NE(tracesOfTenSeconds(true).find("Ads: rewarded video loaded"), std::string::npos);
+}
