@@ -117,6 +117,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
   std::optional<SimTutorial> tutorial;
   if (o.tutorial) tutorial.emplace(scene, bot);
   const auto frames = static_cast<long long>(std::ceil(o.seconds / kFrame));
+  long long adFrames = 0;  // the scene stood still behind a full-screen ad
   double nextRow = 0;
   for (long long f = 0; f < frames; ++f) {
     // While the tutorial leads, the new player only taps and follows the hand.
@@ -130,6 +131,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
       if (rewards) rewards->BeforeFrame(kFrame);
       if (useSkills) skills.BeforeFrame();
     }
+    adFrames += scene.coveredByAd();
     session.Step(kFrame);
     if (csv.is_open() && scene.time() >= nextRow) {
       nextRow += kCsvEvery;
@@ -148,10 +150,12 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
       const auto now = std::chrono::steady_clock::now();
       if (now - lastBar > std::chrono::milliseconds(100)) {
         lastBar = now;
-        ProgressBar(*progress, scene.time(), o.seconds);
+        ProgressBar(*progress, static_cast<double>(f) * kFrame, o.seconds);
       }
     }
   }
+  r.sessionSeconds = static_cast<double>(frames) * kFrame;
+  r.adSeconds = static_cast<double>(adFrames) * kFrame;
   r.gameSeconds = scene.time();
   if (plot) {
     plotFile << plot->Svg(fmt::format("tenfold sim: {} strategy, seed {}, {:g} taps a second, {:g} s", o.strategy,
@@ -222,7 +226,8 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   }
 
   if (o.json) {
-    nlohmann::json j{{"game_seconds", r.gameSeconds}, {"wall_seconds", r.wallSeconds},
+    nlohmann::json j{{"session_seconds", r.sessionSeconds}, {"ad_seconds", r.adSeconds},
+                     {"game_seconds", r.gameSeconds}, {"wall_seconds", r.wallSeconds},
                            {"speedup", r.speedup},          {"stage", r.stage},
                            {"wave", r.wave},                {"kills", r.kills},
                            {"bosses", r.bosses},            {"gold", r.gold},
@@ -259,9 +264,11 @@ int RunSim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     return r.saveError.empty() ? 0 : 1;
   }
   using game::UltilG;
-  out << fmt::format("game time      {:.1f} s\n", r.gameSeconds)
+  out << fmt::format("session time   {:.1f} s, {:.1f} s of it behind full-screen ads\n", r.sessionSeconds,
+                     r.adSeconds)
+      << fmt::format("game time      {:.1f} s\n", r.gameSeconds)
       << fmt::format("wall time      {:.3f} s\n", r.wallSeconds)
-      << fmt::format("speed-up       {:.0f}x real time\n", r.speedup)
+      << fmt::format("speed-up       {:.0f}x real time (game time / wall time)\n", r.speedup)
       << fmt::format("stage          {}\n", r.stage) << fmt::format("wave           {}/10\n", r.wave)
       << fmt::format("kills          {}\n", r.kills) << fmt::format("bosses         {}\n", r.bosses)
       << fmt::format("Gold           {}\n", UltilG::DoubleConvert(r.gold, 2))
@@ -307,7 +314,9 @@ void AddSimCommand(CLI::App& cli, int& exitCode) {
   auto plot = std::make_shared<std::string>();
   CLI::App* sim = cli.add_subcommand(
       "sim", "Plays the real game headless with a bot, as fast as the machine allows, and reports");
-  sim->add_option("--seconds", o->seconds, "Game time to play (default 600)")->check(RealIn(0, kMaxSeconds, true));
+  sim->add_option("--seconds", o->seconds,
+                  "Session time to play (default 600). The game stands still behind a full-screen ad, so the "
+                  "report's game time is this less the ads' time, and its speed-up is game time / wall time")->check(RealIn(0, kMaxSeconds, true));
   sim->add_option("--taps-per-second", o->tapsPerSecond, "How fast the bot taps, 0 to 30 (default 8)")
       ->check(RealIn(0, kMaxTapsPerSecond));
   sim->add_option("--seed", o->seed, "Seed of the game's random numbers (default 1)")->check(WholeIn(0, UINT64_MAX));

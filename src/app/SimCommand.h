@@ -19,7 +19,7 @@ class App;
 namespace app {
 
 struct SimOptions {
-  double seconds = 600;        // game time to play
+  double seconds = 600;        // session time to play, ads included
   double tapsPerSecond = 8;
   std::uint64_t seed = 1;
   std::string strategy = "greedy";  // a player spends what they earn
@@ -35,9 +35,13 @@ struct SimOptions {
 };
 
 struct SimReport {
+  // The asked seconds are the player's session; behind a full-screen ad the game stands still,
+  // so the game time played is the session less the ads' time.
+  double sessionSeconds = 0;
+  double adSeconds = 0;
   double gameSeconds = 0;
   double wallSeconds = 0;
-  double speedup = 0;
+  double speedup = 0;  // game time played / wall time
   int stage = 0;
   int wave = 0;
   long long kills = 0;

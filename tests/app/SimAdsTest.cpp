@@ -28,6 +28,14 @@ TEST(SimAds, TheBotSitsThroughAdsCatchesAngelsAndWatchesTheirVideos) {
                       j["bonus_crystal"].get<double>() + j["bonus_souls"].get<double>();
   EXPECT_GT(paid, 0) << j;
   EXPECT_EQ(r.err.find("Ads:"), std::string::npos) << "the report counts the ads; no traces";
+  // The asked time is the session; the game stood still behind the ads, and the speed-up counts
+  // only the game time played.
+  const double session = j["session_seconds"].get<double>(), ads = j["ad_seconds"].get<double>();
+  const double game = j["game_seconds"].get<double>();
+  EXPECT_NEAR(session, 150, 0.02);
+  EXPECT_GT(ads, 4.9) << "an ad shows for seconds";
+  EXPECT_NEAR(game + ads, session, 0.02);
+  EXPECT_NEAR(j["speedup"].get<double>(), game / j["wall_seconds"].get<double>(), 1e-6 * j["speedup"].get<double>());
 }
 
 }  // namespace

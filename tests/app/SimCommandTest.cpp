@@ -13,7 +13,7 @@ TEST(Sim, ShortRunProgressesAndReportsAsJson) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   ASSERT_EQ(CountLines(r.out), 1) << r.out;
   const auto j = nlohmann::json::parse(r.out);
-  for (const char* key : {"game_seconds", "wall_seconds", "speedup", "stage", "wave", "kills", "bosses",
+  for (const char* key : {"session_seconds", "ad_seconds", "game_seconds", "wall_seconds", "speedup", "stage", "wave", "kills", "bosses",
                           "gold", "diamond", "crystal", "taps", "critical_hits", "interstitials_shown",
                           "videos_watched", "angels_caught", "milestones_taken", "bonus_diamond", "bonus_gold",
                           "bonus_crystal", "bonus_souls"}) {
