@@ -31,7 +31,7 @@ engine::GameObject* Find(engine::GameObject& root, const char* path) {
 }  // namespace
 
 SimAds::SimAds(engine::Scene& scene, engine::LocalAds& ads, bool catchAngels)
-    : scene_(scene), ads_(ads), catchAngels_(catchAngels) {}
+    : scene_(scene), lookup_(scene), ads_(ads), catchAngels_(catchAngels) {}
 
 void SimAds::BeforeFrame(float dt) {
   WatchAds();
@@ -73,21 +73,21 @@ void SimAds::WatchVideo() {
 
 void SimAds::TakeBonus() {
   if (bonus_) return;
-  auto* window = scene_.FindObjectOfType<game::WindowsAds>();
+  auto* window = lookup_.FindOfType<game::WindowsAds>();
   // A player waits for the video to be ready, then watches it to the end.
   if (!window || window->closing() || window->granted() || !game::AdsController::VideoLoaded()) return;
   if (Press(Find(window->gameObject(), "BtnOK"))) bonus_.Reset(window);
 }
 
 void SimAds::TakeMilestone() {
-  auto* window = scene_.FindObjectOfType<game::WindowsRewardGold>();
+  auto* window = lookup_.FindOfType<game::WindowsRewardGold>();
   if (window && !window->closing() && Press(Find(window->gameObject(), "BtnOK"))) ++counts_.milestones;
 }
 
 void SimAds::CatchAngels() {
-  for (engine::GameObject* obj : scene_.AllObjects()) {
-    auto* angel = obj->GetComponent<game::Angel>();
-    if (!angel || angel->caught() || !obj->activeInHierarchy() || obj->pendingDestroy()) continue;
+  for (const auto& ref : lookup_.With<game::Angel>()) {
+    engine::GameObject* obj = ref.get();
+    if (!obj || obj->GetComponent<game::Angel>()->caught() || !obj->activeInHierarchy()) continue;
     if (Press(obj)) ++counts_.angels;
     return;
   }

@@ -2,6 +2,7 @@
 // The simulated player's part in the ads and their rewards: sits through every ad (the game
 // stands still meanwhile), watches the whole video whenever the bonus window is open, takes
 // the milestone reward, and, playing greedy, touches every bonus angel that flies by.
+#include "app/SimLookup.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ class SimAds {
   void CatchAngels();
 
   engine::Scene& scene_;
+  SimLookup lookup_;
   engine::LocalAds& ads_;
   bool catchAngels_;
   AdCounts counts_;

@@ -99,6 +99,12 @@ class Scene {
   T* FindObjectOfType() const;
   // Every live object in creation order (also inactive ones), for renderers and tools.
   std::vector<GameObject*> AllObjects() const;
+  // For watchers that keep what they found and look only at what is new: a stamp now, and then
+  // every live object made since a stamp (active or not), in creation order. What f makes is
+  // left for the next look.
+  uint64_t objectStamp() const { return nextSerial_; }
+  template <class F>
+  void ForEachObjectMadeSince(uint64_t stamp, F&& f) const;
   size_t objectCount() const;
   // Changes whenever an object marked GameObject::watchActivity flips activeSelf or is
   // destroyed, so what reads the activeSelf of such objects may skip the reading while this
@@ -215,6 +221,20 @@ T* Scene::FindObjectOfType() const {
       if ((hit = o->GetComponent<T>())) break;
   f = {worldEpoch_, hit};
   return hit;
+}
+
+template <class F>
+void Scene::ForEachObjectMadeSince(uint64_t stamp, F&& f) const {
+  const size_t end = order_.size();
+  size_t first = end;
+  // Back from the newest to the first live object older than the stamp; freed ones say nothing.
+  while (first > 0) {
+    const GameObject* o = Resolve(order_[first - 1]);
+    if (o && o->serial() < stamp) break;
+    --first;
+  }
+  for (size_t i = first; i < end; ++i)
+    if (GameObject* o = Resolve(order_[i]); o && !o->pendingDestroy() && o->serial() >= stamp) f(*o);
 }
 
 template <class T>

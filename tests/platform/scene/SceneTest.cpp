@@ -442,3 +442,37 @@ TEST(SceneLists, GetComponentFindsTheFirstOfAClassOrItsSubclassesOnEveryObject) 
     EXPECT_EQ(a.GetComponentsInChildren<Base>().size(), 2u);
   }
 }
+
+// A watcher looks only at what was made since its last look: every new live object once, in
+// creation order, inactive ones too; freed and dying ones never; what it makes itself waits.
+TEST(SceneLists, ObjectsMadeSinceAStampAreEachSeenOnceInCreationOrder) {
+  Scene scene;
+  auto namesSince = [&scene](uint64_t stamp) {
+    std::vector<std::string> names;
+    scene.ForEachObjectMadeSince(stamp, [&names](GameObject& o) { names.push_back(o.name); });
+    return names;
+  };
+  GameObject& old = scene.CreateObject("old");
+  GameObject& gone = scene.CreateObject("gone");
+  const uint64_t first = scene.objectStamp();
+  EXPECT_TRUE(namesSince(first).empty());
+  GameObject& a = scene.CreateObject("a");
+  scene.CreateObject("b").SetActive(false);
+  scene.Destroy(gone);
+  scene.Step(0.1f);                        // freed: its slot is reused below
+  GameObject& c = scene.CreateObject("c", &a);
+  scene.Destroy(c);                        // dying: already nothing
+  scene.CreateObject("d");
+  EXPECT_EQ(namesSince(first), (std::vector<std::string>{"a", "b", "d"}));
+  EXPECT_EQ(namesSince(0), (std::vector<std::string>{"old", "a", "b", "d"}));
+  const uint64_t second = scene.objectStamp();
+  scene.Destroy(old);
+  scene.Step(0.1f);                        // the older ones all freed: the walk still stops right
+  std::vector<std::string> seen;
+  scene.ForEachObjectMadeSince(first, [&](GameObject& o) {
+    seen.push_back(o.name);
+    if (o.name == "a") scene.CreateObject("made while looking");
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "d"}));
+  EXPECT_EQ(namesSince(second), (std::vector<std::string>{"made while looking"}));
+}

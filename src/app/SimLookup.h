@@ -1,0 +1,74 @@
+#pragma once
+// What a bot looks for in the scene, by name or by component class, kept between its looks:
+// each look walks only the objects made since the last one, not every object. The answers are
+// those of the scene's own Find and FindObjectOfType, since an object gets its name and its
+// components when it is built, before any bot looks at it.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/ObjectRef.h"
+
+namespace app {
+
+class SimLookup {
+ public:
+  using Objects = std::vector<engine::ObjectRef<>>;
+
+  explicit SimLookup(engine::Scene& scene);
+
+  // The live objects of that name (active or not), in creation order. Valid until the next call.
+  const Objects& Named(std::string_view name);
+  // As Scene::Find: the first active one of that name.
+  engine::GameObject* Find(std::string_view name);
+  // The first live one of that name, active or not.
+  engine::GameObject* FindAny(std::string_view name);
+
+  // The live objects holding any of the classes (active or not), in creation order. Valid until
+  // the next call.
+  template <class... T>
+  const Objects& With();
+  // As Scene::FindObjectOfType<T>: on the first active object holding one.
+  template <class T>
+  T* FindOfType();
+
+ private:
+  using Holds = bool (*)(engine::GameObject&);
+  struct Kind {
+    Holds holds;
+    Objects objects;
+  };
+  static size_t NextKindSlot();
+  template <class... T>
+  static size_t KindSlot();
+  void CatchUp();
+  const Objects& OfKind(size_t slot, Holds holds);
+  static const Objects& Pruned(Objects& objects);
+
+  engine::Scene& scene_;
+  uint64_t stamp_;  // every object made before it is filed
+  std::map<std::string, Objects, std::less<>> named_;
+  std::vector<std::unique_ptr<Kind>> kinds_;  // by KindSlot
+};
+
+template <class... T>
+size_t SimLookup::KindSlot() {
+  static const size_t slot = NextKindSlot();
+  return slot;
+}
+
+template <class... T>
+const SimLookup::Objects& SimLookup::With() {
+  return OfKind(KindSlot<T...>(), [](engine::GameObject& o) { return (... || (o.GetComponent<T>() != nullptr)); });
+}
+
+template <class T>
+T* SimLookup::FindOfType() {
+  for (const auto& ref : With<T>())
+    if (engine::GameObject* o = ref.get(); o && o->activeInHierarchy()) return o->GetComponent<T>();
+  return nullptr;
+}
+
+}  // namespace app
