@@ -24,7 +24,7 @@ void SimAchievements::BeforeFrame(float dt) {
   sinceLook_ += dt;
   if (clock_ < kEverySeconds) return;
   clock_ = 0;
-  engine::GameObject* badge = scene_.Find("NotifiAchieve");  // active ones only
+  engine::GameObject* badge = lookup_.Find("NotifiAchieve");  // active ones only
   if (!badge && sinceLook_ < kAnywaySeconds) return;
   sinceLook_ = 0;
   Look();
@@ -36,7 +36,7 @@ void SimAchievements::Look() {
   engine::GameObject* windowObj = hud ? hud->UI_Achivement.get() : nullptr;
   auto* window = windowObj ? windowObj->GetComponent<game::WindowsAchivement>() : nullptr;
   if (!window || windowObj->activeSelf()) return;
-  if (!Press(scene_.Find("BtnAchivement")) || !windowObj->activeSelf()) return;
+  if (!Press(lookup_.Find("BtnAchivement")) || !windowObj->activeSelf()) return;
   for (int i = 0; i < game::WindowsAchivement::kCount; ++i) {
     const auto n = static_cast<std::size_t>(i);
     for (int p = 0; p < kMaxPressesPerRow; ++p) {

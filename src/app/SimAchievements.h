@@ -3,6 +3,8 @@
 // anyway (the badge does not follow hero levels), it opens the achievements window, collects
 // every reward that is ready (pressing again while the counter still beats the next goal) and
 // closes it again.
+#include "app/SimLookup.h"
+
 namespace engine {
 class Scene;
 }
@@ -14,7 +16,7 @@ class SimAchievements {
   static constexpr double kEverySeconds = 30;  // game time between glances at the badge
   static constexpr double kAnywaySeconds = 300;  // and between looks at the window regardless
 
-  explicit SimAchievements(engine::Scene& scene) : scene_(scene) {}
+  explicit SimAchievements(engine::Scene& scene) : scene_(scene), lookup_(scene) {}
 
   // Call before each Scene::Step.
   void BeforeFrame(float dt);
@@ -26,6 +28,7 @@ class SimAchievements {
   void Look();
 
   engine::Scene& scene_;
+  SimLookup lookup_;
   double clock_ = 0;
   double sinceLook_ = 0;
   long long collected_ = 0;

@@ -27,7 +27,7 @@ bool Press(engine::GameObject* obj) {
 }  // namespace
 
 SimBot::SimBot(engine::Scene& scene, double tapsPerSecond)
-    : scene_(scene), tapsPerSecond_(tapsPerSecond) {}
+    : scene_(scene), lookup_(scene), tapsPerSecond_(tapsPerSecond) {}
 
 void SimBot::BeforeFrame(float dt) {
   WatchDamage(dt);
@@ -117,7 +117,7 @@ void SimBot::TakeHeroes(float dt) {
   if (heroLook_ > 0) return;
   heroLook_ = kHeroLookEvery;
   // The first one showing (by the name its template gives it): one button at a time, as a thumb would.
-  engine::GameObject* obj = scene_.Find("UI_BtnHero");
+  engine::GameObject* obj = lookup_.Find("UI_BtnHero");
   auto* unlock = obj ? obj->GetComponent<game::UI_BtnHero>() : nullptr;
   if (!unlock) return;
   if (engine::GameObject* window = unlock->openWindow()) {

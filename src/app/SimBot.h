@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/SimLookup.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ class SimBot {
   game::GameController* Controller() const;
 
   engine::Scene& scene_;
+  SimLookup lookup_;
   double tapsPerSecond_;
   double tapCredit_ = 0;
   bool fingerDown_ = false;

@@ -51,16 +51,10 @@ void SimRewards::BeforeFrame(float dt) {
   Look();
 }
 
-engine::GameObject* SimRewards::Named(const char* path) const {
+engine::GameObject* SimRewards::Named(const char* path) {
   std::string_view rest = path;
   const auto slash = rest.find('/');
-  const std::string_view first = rest.substr(0, slash);
-  engine::GameObject* o = nullptr;
-  for (engine::GameObject* c : scene_.AllObjects())
-    if (c->name == first && !c->pendingDestroy()) {
-      o = c;
-      break;
-    }
+  engine::GameObject* o = lookup_.FindAny(rest.substr(0, slash));
   rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
   while (o && !rest.empty()) {
     const auto next = rest.find('/');
@@ -70,7 +64,7 @@ engine::GameObject* SimRewards::Named(const char* path) const {
   return o;
 }
 
-bool SimRewards::Press(const char* path) const {
+bool SimRewards::Press(const char* path) {
   engine::GameObject* o = Named(path);
   auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
   return button && o->activeInHierarchy() && button->Click();
@@ -102,8 +96,8 @@ void SimRewards::OpenGift() {
   ++counts_.gifts;
   // The hero it shows is taken with the window's confirm, the newest window of its kind.
   game::WindowsNewHero* shown = nullptr;
-  for (engine::GameObject* o : scene_.AllObjects())
-    if (auto* w = o->GetComponent<game::WindowsNewHero>(); w && !o->pendingDestroy()) shown = w;
+  if (const auto& windows = lookup_.With<game::WindowsNewHero>(); !windows.empty())
+    if (engine::GameObject* o = windows.back().get()) shown = o->GetComponent<game::WindowsNewHero>();
   if (shown && HP::IsHero(shown->iD)) {
     const bool hired = HP::HeroUnlock[static_cast<size_t>(shown->iD)] != 0;
     engine::GameObject* ok = game::WindowsNewHero::FindConfirmButton(shown->gameObject());

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/SimLookup.h"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -34,7 +36,7 @@ class SimRewards {
  public:
   static constexpr double kEverySeconds = 3;  // game time between looks
 
-  explicit SimRewards(engine::Scene& scene) : scene_(scene) {}
+  explicit SimRewards(engine::Scene& scene) : scene_(scene), lookup_(scene) {}
 
   // Call before each Scene::Step.
   void BeforeFrame(float dt);
@@ -46,10 +48,11 @@ class SimRewards {
   void TakeCalendar();
   void RentRobot();
   void TakeOffline();
-  engine::GameObject* Named(const char* path) const;
-  bool Press(const char* path) const;
+  engine::GameObject* Named(const char* path);
+  bool Press(const char* path);
 
   engine::Scene& scene_;
+  SimLookup lookup_;
   double clock_ = kEverySeconds;  // the first look at once: the offline button shows at the start
   RewardCounts counts_;
 };

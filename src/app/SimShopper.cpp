@@ -26,7 +26,7 @@ using HP = game::HeroProperties;
 using PP = game::PlayerProperties;
 
 SimShopper::SimShopper(engine::Scene& scene, double tapsPerSecond, bool paying)
-    : scene_(scene), tapsPerSecond_(tapsPerSecond), paying_(paying) {}
+    : scene_(scene), lookup_(scene), tapsPerSecond_(tapsPerSecond), paying_(paying) {}
 
 double SimShopper::Reserve() {
   if (!searched_) {
@@ -77,12 +77,6 @@ void SimShopper::BeforeFrame(float dt) {
   Trip();
 }
 
-engine::GameObject* SimShopper::Find(const char* name, bool activeOnly) const {
-  for (engine::GameObject* o : scene_.AllObjects())
-    if (o->name == name && !o->pendingDestroy() && (!activeOnly || o->activeInHierarchy())) return o;
-  return nullptr;
-}
-
 bool SimShopper::Press(engine::GameObject* button) {
   if (!button || !button->activeInHierarchy()) return false;
   auto* b = button->GetComponent<engine::Button>();
@@ -109,9 +103,9 @@ void SimShopper::Trip() {
 }
 
 bool SimShopper::TakePrize() {
-  for (engine::GameObject* o : scene_.AllObjects()) {
-    if (o->pendingDestroy() || !o->activeInHierarchy()) continue;
-    if (!o->GetComponent<game::WindowsUI30>() && !o->GetComponent<game::WindowsUI50>()) continue;
+  for (const auto& ref : lookup_.With<game::WindowsUI30, game::WindowsUI50>()) {
+    engine::GameObject* o = ref.get();
+    if (!o || !o->activeInHierarchy()) continue;
     engine::GameObject* content = o->FindChild("Content");
     Press(content ? content->FindChild("BtnOK") : nullptr);
     return true;  // dealing or closing: wait for the next trip
@@ -120,7 +114,7 @@ bool SimShopper::TakePrize() {
 }
 
 void SimShopper::CloseBoxWindow() {
-  if (engine::GameObject* box = Find("UI_EggBeater"))
+  if (engine::GameObject* box = lookup_.Find("UI_EggBeater"))
     if (engine::GameObject* content = box->FindChild("Content")) Press(content->FindChild("BtnClose"));
 }
 
@@ -129,20 +123,20 @@ bool SimShopper::Exchange() {
   const double price = BestLevelPrice(tapsPerSecond_);
   if (!(GameVariables::Gold < price && GameVariables::Gold + gold >= price)) return false;
   // The shop shortcut opens the panel on the bank's tab.
-  if (!Press(Find("BtnBar"))) return false;
+  if (!Press(lookup_.Find("BtnBar"))) return false;
   const double before = GameVariables::Jewel;
-  Press(Find("BtnChange1"));
+  Press(lookup_.Find("BtnChange1"));
   if (game::UIController::_bSlider)
-    if (engine::GameObject* handle = Find("BtnSlider")) Press(handle);
+    if (engine::GameObject* handle = lookup_.Find("BtnSlider")) Press(handle);
   if (GameVariables::Jewel >= before) return false;
   ++counts_.goldExchanges;
   return true;
 }
 
 bool SimShopper::Box(bool big) {
-  engine::GameObject* opener = Find("BtnEggBeater");
+  engine::GameObject* opener = lookup_.Find("BtnEggBeater");
   if (!Press(opener)) return false;
-  engine::GameObject* box = Find("UI_EggBeater");
+  engine::GameObject* box = lookup_.Find("UI_EggBeater");
   engine::GameObject* content = box ? box->FindChild("Content") : nullptr;
   const double before = GameVariables::Jewel;
   Press(content ? content->FindChild(big ? "Btn500" : "Btn30") : nullptr);
@@ -157,8 +151,8 @@ bool SimShopper::Box(bool big) {
 // A paying player: takes the VIP tiers and buys the smallest pack whenever diamonds run short
 // of the reserve and an exchange.
 void SimShopper::Pay() {
-  if (GameVariables::Vip < game::WindowsVIP::kTiers && Press(Find("BtnVIP"))) {
-    engine::GameObject* vip = Find("UI_VIP");
+  if (GameVariables::Vip < game::WindowsVIP::kTiers && Press(lookup_.Find("BtnVIP"))) {
+    engine::GameObject* vip = lookup_.Find("UI_VIP");
     engine::GameObject* content = vip ? vip->FindChild("Content") : nullptr;
     const int before = GameVariables::Vip;
     Press(content ? content->FindChild("BtnUpgrade") : nullptr);
@@ -166,10 +160,10 @@ void SimShopper::Pay() {
     if (content) Press(content->FindChild("BtnClose"));
   }
   if (GameVariables::Jewel >= Reserve() + game::WindowsBank::kExchangePrice) return;
-  if (!Press(Find("BtnBar"))) return;
-  if (Press(Find("BtnPack1"))) ++counts_.packs;
+  if (!Press(lookup_.Find("BtnBar"))) return;
+  if (Press(lookup_.Find("BtnPack1"))) ++counts_.packs;
   if (game::UIController::_bSlider)
-    if (engine::GameObject* handle = Find("BtnSlider")) Press(handle);
+    if (engine::GameObject* handle = lookup_.Find("BtnSlider")) Press(handle);
 }
 
 }  // namespace app

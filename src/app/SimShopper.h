@@ -9,6 +9,7 @@
 // (a paying player), never by the plain greedy bot.
 #include <vector>
 
+#include "app/SimLookup.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace engine {
@@ -54,10 +55,10 @@ class SimShopper {
   bool Exchange();
   bool Box(bool big);
   void Pay();
-  engine::GameObject* Find(const char* name, bool activeOnly = true) const;
   bool Press(engine::GameObject* button);
 
   engine::Scene& scene_;
+  SimLookup lookup_;
   double tapsPerSecond_;
   bool paying_;
   double clock_ = kEverySeconds - kFirstTrip;

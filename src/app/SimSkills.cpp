@@ -15,7 +15,7 @@ int SimSkills::BeforeFrame() {
   int pressed = 0;
   for (int k = 0; k < game::UIController::kSkills; ++k) {
     if (!hud->SkillReady(k)) continue;
-    engine::GameObject* button = scene_.Find("Skill" + std::to_string(k));
+    engine::GameObject* button = lookup_.Find("Skill" + std::to_string(k));
     auto* b = button ? button->GetComponent<engine::Button>() : nullptr;
     if (b && b->Click()) {
       ++bySkill_[static_cast<size_t>(k)];

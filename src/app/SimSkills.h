@@ -3,6 +3,8 @@
 // as it is unlocked and ready, never paying to end a cooldown early.
 #include <array>
 
+#include "app/SimLookup.h"
+
 namespace engine {
 class Scene;
 }
@@ -11,7 +13,7 @@ namespace app {
 
 class SimSkills {
  public:
-  explicit SimSkills(engine::Scene& scene) : scene_(scene) {}
+  explicit SimSkills(engine::Scene& scene) : scene_(scene), lookup_(scene) {}
 
   // Presses what is ready; call before each Scene::Step. Returns the presses of this frame.
   int BeforeFrame();
@@ -21,6 +23,7 @@ class SimSkills {
 
  private:
   engine::Scene& scene_;
+  SimLookup lookup_;
   std::array<long long, 6> bySkill_{};
   long long total_ = 0;
 };
