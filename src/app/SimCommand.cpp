@@ -143,7 +143,7 @@ SimReport PlaySim(const SimOptions& o, std::ostream* progress) {
                          game::GameVariables::BossKilled - bossesBefore, game::GameVariables::Jewel,
                          game::GameVariables::Diamond, game::GameVariables::TapCount - tapsBefore);
     }
-    if (plot)
+    if (plot && plot->Due(scene.time()))
       plot->Sample(scene.time(), game::GameVariables::Stage, game::GameVariables::Gold, game::UIController::GetDPS(),
                    spender ? spender->counts() : SpendCounts{});
     if (progress && (f & 63) == 0) {

@@ -88,7 +88,7 @@ SimPlot::SimPlot(double seconds)
 }
 
 void SimPlot::Sample(double time, int stage, double gold, double dps, const SpendCounts& b) {
-  if (time < next_ || samples_.size() > kMaxSamples) return;
+  if (!Due(time)) return;
   next_ = time + step_;
   samples_.push_back({time, stage, gold, dps,
                       {b.playerLevels, b.heroLevels, b.stars + b.rankUps + b.heroUnlocks,

@@ -20,7 +20,9 @@ class SimPlot {
 
   explicit SimPlot(double seconds);
 
-  // Call after each frame; keeps a sample when one is due.
+  // Whether a sample is due at this time; the caller gathers one only then.
+  bool Due(double time) const { return time >= next_ && samples_.size() <= kMaxSamples; }
+  // Keeps a sample when one is due.
   void Sample(double time, int stage, double gold, double dps, const SpendCounts& bought);
   std::string Svg(const std::string& title) const;
   std::size_t samples() const { return samples_.size(); }
