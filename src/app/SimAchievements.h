@@ -16,7 +16,7 @@ class SimAchievements {
   static constexpr double kEverySeconds = 30;  // game time between glances at the badge
   static constexpr double kAnywaySeconds = 300;  // and between looks at the window regardless
 
-  explicit SimAchievements(engine::Scene& scene) : scene_(scene), lookup_(scene) {}
+  explicit SimAchievements(engine::Scene& scene) : scene_(scene), lookup_(SimLookup::Of(scene)) {}
 
   // Call before each Scene::Step.
   void BeforeFrame(float dt);
@@ -28,7 +28,7 @@ class SimAchievements {
   void Look();
 
   engine::Scene& scene_;
-  SimLookup lookup_;
+  SimLookup& lookup_;
   double clock_ = 0;
   double sinceLook_ = 0;
   long long collected_ = 0;

@@ -31,7 +31,7 @@ engine::GameObject* Find(engine::GameObject& root, const char* path) {
 }  // namespace
 
 SimAds::SimAds(engine::Scene& scene, engine::LocalAds& ads, bool catchAngels)
-    : scene_(scene), lookup_(scene), ads_(ads), catchAngels_(catchAngels) {}
+    : scene_(scene), lookup_(SimLookup::Of(scene)), ads_(ads), catchAngels_(catchAngels) {}
 
 void SimAds::BeforeFrame(float dt) {
   WatchAds();

@@ -48,7 +48,7 @@ class SimAds {
   void CatchAngels();
 
   engine::Scene& scene_;
-  SimLookup lookup_;
+  SimLookup& lookup_;
   engine::LocalAds& ads_;
   bool catchAngels_;
   AdCounts counts_;

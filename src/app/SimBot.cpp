@@ -27,7 +27,7 @@ bool Press(engine::GameObject* obj) {
 }  // namespace
 
 SimBot::SimBot(engine::Scene& scene, double tapsPerSecond)
-    : scene_(scene), lookup_(scene), tapsPerSecond_(tapsPerSecond) {}
+    : scene_(scene), lookup_(SimLookup::Of(scene)), tapsPerSecond_(tapsPerSecond) {}
 
 void SimBot::BeforeFrame(float dt) {
   WatchDamage(dt);

@@ -48,7 +48,7 @@ class SimBot {
   game::GameController* Controller() const;
 
   engine::Scene& scene_;
-  SimLookup lookup_;
+  SimLookup& lookup_;
   double tapsPerSecond_;
   double tapCredit_ = 0;
   bool fingerDown_ = false;

@@ -1,8 +1,24 @@
 #include "app/SimLookup.h"
 
+#include <optional>
+
 #include "platform/scene/Scene.h"
 
 namespace app {
+
+namespace {
+// Kept by the scene, so a lookup never outlives the objects it files.
+struct SharedLookup : engine::SceneSystem {
+  std::optional<SimLookup> lookup;
+  void Step(engine::Scene&, float) override {}
+};
+}  // namespace
+
+SimLookup& SimLookup::Of(engine::Scene& scene) {
+  auto& shared = scene.System<SharedLookup>(engine::FramePhase::Input);
+  if (!shared.lookup) shared.lookup.emplace(scene);
+  return *shared.lookup;
+}
 
 SimLookup::SimLookup(engine::Scene& scene) : scene_(scene), stamp_(scene.objectStamp()) {}
 

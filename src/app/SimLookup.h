@@ -1,8 +1,9 @@
 #pragma once
-// What a bot looks for in the scene, by name or by component class, kept between its looks:
+// What the bots look for in the scene, by name or by component class, kept between their looks:
 // each look walks only the objects made since the last one, not every object. The answers are
 // those of the scene's own Find and FindObjectOfType, since an object gets its name and its
-// components when it is built, before any bot looks at it.
+// components when it is built, before any bot looks at it. The bots of one scene share one
+// (Of), so each new object is filed once.
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ class SimLookup {
   using Objects = std::vector<engine::ObjectRef<>>;
 
   explicit SimLookup(engine::Scene& scene);
+  // The scene's shared one, made on first use; it lives as long as the scene.
+  static SimLookup& Of(engine::Scene& scene);
 
   // The live objects of that name (active or not), in creation order. Valid until the next call.
   const Objects& Named(std::string_view name);

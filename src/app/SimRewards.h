@@ -36,7 +36,7 @@ class SimRewards {
  public:
   static constexpr double kEverySeconds = 3;  // game time between looks
 
-  explicit SimRewards(engine::Scene& scene) : scene_(scene), lookup_(scene) {}
+  explicit SimRewards(engine::Scene& scene) : scene_(scene), lookup_(SimLookup::Of(scene)) {}
 
   // Call before each Scene::Step.
   void BeforeFrame(float dt);
@@ -52,7 +52,7 @@ class SimRewards {
   bool Press(const char* path);
 
   engine::Scene& scene_;
-  SimLookup lookup_;
+  SimLookup& lookup_;
   double clock_ = kEverySeconds;  // the first look at once: the offline button shows at the start
   RewardCounts counts_;
 };

@@ -26,7 +26,7 @@ using HP = game::HeroProperties;
 using PP = game::PlayerProperties;
 
 SimShopper::SimShopper(engine::Scene& scene, double tapsPerSecond, bool paying)
-    : scene_(scene), lookup_(scene), tapsPerSecond_(tapsPerSecond), paying_(paying) {}
+    : scene_(scene), lookup_(SimLookup::Of(scene)), tapsPerSecond_(tapsPerSecond), paying_(paying) {}
 
 double SimShopper::Reserve() {
   if (!searched_) {

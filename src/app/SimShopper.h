@@ -58,7 +58,7 @@ class SimShopper {
   bool Press(engine::GameObject* button);
 
   engine::Scene& scene_;
-  SimLookup lookup_;
+  SimLookup& lookup_;
   double tapsPerSecond_;
   bool paying_;
   double clock_ = kEverySeconds - kFirstTrip;

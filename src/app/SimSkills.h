@@ -13,7 +13,7 @@ namespace app {
 
 class SimSkills {
  public:
-  explicit SimSkills(engine::Scene& scene) : scene_(scene), lookup_(scene) {}
+  explicit SimSkills(engine::Scene& scene) : scene_(scene), lookup_(SimLookup::Of(scene)) {}
 
   // Presses what is ready; call before each Scene::Step. Returns the presses of this frame.
   int BeforeFrame();
@@ -23,7 +23,7 @@ class SimSkills {
 
  private:
   engine::Scene& scene_;
-  SimLookup lookup_;
+  SimLookup& lookup_;
   std::array<long long, 6> bySkill_{};
   long long total_ = 0;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/SimLookup.h"
 #include "platform/scene/Scene.h"
 
@@ -48,6 +50,26 @@ TEST(SimLookup, AnswersAsTheSceneDoesWhateverChangedBetweenLooks) {
   EXPECT_EQ(look.Named("BtnOK").size(), 2u);
   const size_t either = look.With<Window, Prize>().size();
   EXPECT_EQ(either, 2u) << "either class";
+}
+
+}  // namespace
+
+namespace {
+
+// The bots of one scene share its lookup; a new scene, even one made where the last one stood,
+// starts with its own.
+TEST(SimLookup, TheBotsOfASceneShareOneThatEndsWithIt) {
+  auto first = std::make_unique<engine::Scene>();
+  first->CreateObject("Old");
+  app::SimLookup& shared = app::SimLookup::Of(*first);
+  EXPECT_EQ(&app::SimLookup::Of(*first), &shared);
+  EXPECT_NE(shared.Find("Old"), nullptr);
+  first->Step(0.1f);
+  first.reset();
+  engine::Scene second;
+  second.CreateObject("New");
+  EXPECT_EQ(app::SimLookup::Of(second).Find("Old"), nullptr);
+  EXPECT_NE(app::SimLookup::Of(second).Find("New"), nullptr);
 }
 
 }  // namespace
