@@ -84,6 +84,9 @@ SqliteStore::SqliteStore(std::filesystem::path path, const Options& options)
         if (e.Kind() != StoreErrorKind::Full) throw;
         // No room for the shared-memory index of the log: one connection that keeps it in its
         // own memory still reads the save, and writes once there is room again.
+        dataVersion_.reset();
+        commit_.reset();
+        begin_.reset();
         delete_.reset();
         upsert_.reset();
         select_.reset();
@@ -164,9 +167,14 @@ void SqliteStore::RefuseIfReadOnly() const {
 void SqliteStore::Prepare() {
     try {
         select_ = std::make_unique<SQLite::Statement>(*db_, "SELECT kind, ivalue, svalue FROM settings WHERE key = ?");
+        // Updated in place, a row keeps its entry in the key's index: a save dirties one page, not two.
         upsert_ = std::make_unique<SQLite::Statement>(
-            *db_, "INSERT OR REPLACE INTO settings (key, kind, ivalue, svalue) VALUES (?, ?, ?, ?)");
+            *db_, "INSERT INTO settings (key, kind, ivalue, svalue) VALUES (?, ?, ?, ?) ON CONFLICT (key) DO UPDATE"
+                  " SET kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue");
         delete_ = std::make_unique<SQLite::Statement>(*db_, "DELETE FROM settings WHERE key = ?");
+        begin_ = std::make_unique<SQLite::Statement>(*db_, options_.readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
+        commit_ = std::make_unique<SQLite::Statement>(*db_, "COMMIT");
+        dataVersion_ = std::make_unique<SQLite::Statement>(*db_, "PRAGMA data_version");
     } catch (const SQLite::Exception& e) {
         // A table of that name, but of something else: to the game it is no save.
         throw StoreError(StoreErrorKind::NotADatabase,
@@ -191,6 +199,7 @@ std::filesystem::path SqliteStore::DefaultPath() {
 
 std::optional<SqliteStore::Row> SqliteStore::Read(std::string_view key) const {
     if (!hasTable_) return std::nullopt;
+    if (sqlite3_get_autocommit(db_->getHandle())) ForgetIfWrittenElsewhere();
     try {
         select_->tryReset();
         select_->bind(1, std::string(key));
@@ -201,7 +210,13 @@ std::optional<SqliteStore::Row> SqliteStore::Read(std::string_view key) const {
         SQLite::Column ivalue = select_->getColumn(1);
         row.iIsInt = ivalue.isInteger();
         row.i = row.iIsInt ? ivalue.getInt64() : 0;
-        row.s = select_->getColumn(2).getString();
+        SQLite::Column svalue = select_->getColumn(2);
+        row.s = svalue.getString();
+        const bool inRange = row.i >= std::numeric_limits<int32_t>::min() && row.i <= std::numeric_limits<int32_t>::max();
+        if (row.kind == ValueKind::Int && row.iIsInt && inRange && svalue.isNull())
+            Remember(key, ValueKind::Int, static_cast<int32_t>(row.i), {});
+        else if (row.kind == ValueKind::String && ivalue.isNull() && svalue.isText())
+            Remember(key, ValueKind::String, 0, row.s);
         select_->tryReset();
         return row;
     } catch (const SQLite::Exception& e) {
@@ -240,8 +255,40 @@ std::vector<std::string> SqliteStore::Keys() const {
     return keys;
 }
 
+void SqliteStore::ForgetIfWrittenElsewhere() const {
+    if (!dataVersion_) return;
+    try {
+        dataVersion_->tryReset();
+        dataVersion_->executeStep();
+        const int64_t version = dataVersion_->getColumn(0).getInt64();
+        dataVersion_->tryReset();
+        if (version != seenDataVersion_) known_.clear();
+        seenDataVersion_ = version;
+    } catch (const SQLite::Exception& e) {
+        dataVersion_->tryReset();
+        known_.clear();
+        throw Translate(e, path_, "read");
+    }
+}
+
+bool SqliteStore::Holds(std::string_view key, ValueKind kind, int32_t i, std::string_view s) {
+    if (sqlite3_get_autocommit(db_->getHandle())) ForgetIfWrittenElsewhere();
+    const auto it = known_.find(key);
+    if (it == known_.end() || it->second.kind != kind) return false;
+    return kind == ValueKind::Int ? it->second.i == i : it->second.s == s;
+}
+
+void SqliteStore::Remember(std::string_view key, ValueKind kind, int32_t i, std::string_view s) const {
+    auto it = known_.find(key);
+    if (it == known_.end()) it = known_.emplace(std::string(key), Known{}).first;
+    it->second.kind = kind;
+    it->second.i = i;
+    it->second.s.assign(s);
+}
+
 void SqliteStore::DoSetInt(std::string_view key, int32_t value) {
     RefuseIfReadOnly();
+    if (Holds(key, ValueKind::Int, value, {})) return;
     try {
         upsert_->tryReset();
         upsert_->clearBindings();
@@ -253,12 +300,15 @@ void SqliteStore::DoSetInt(std::string_view key, int32_t value) {
         upsert_->tryReset();
     } catch (const SQLite::Exception& e) {
         upsert_->tryReset();
+        Forget(key);
         throw Translate(e, path_, "write");
     }
+    Remember(key, ValueKind::Int, value, {});
 }
 
 void SqliteStore::DoSetString(std::string_view key, std::string_view value) {
     RefuseIfReadOnly();
+    if (Holds(key, ValueKind::String, 0, value)) return;
     try {
         upsert_->tryReset();
         upsert_->clearBindings();
@@ -270,12 +320,20 @@ void SqliteStore::DoSetString(std::string_view key, std::string_view value) {
         upsert_->tryReset();
     } catch (const SQLite::Exception& e) {
         upsert_->tryReset();
+        Forget(key);
         throw Translate(e, path_, "write");
     }
+    Remember(key, ValueKind::String, 0, value);
+}
+
+void SqliteStore::Forget(std::string_view key) const {
+    const auto it = known_.find(key);
+    if (it != known_.end()) known_.erase(it);
 }
 
 void SqliteStore::DoDeleteKey(std::string_view key) {
     RefuseIfReadOnly();
+    Forget(key);
     try {
         delete_->tryReset();
         delete_->bind(1, std::string(key));
@@ -295,10 +353,33 @@ void SqliteStore::Exec(const char* sql, const char* what) {
     }
 }
 
-// IMMEDIATE takes the write lock at once, so a busy store fails at the start, not half way.
-void SqliteStore::DoBegin() { Exec(options_.readOnly ? "BEGIN" : "BEGIN IMMEDIATE", "begin"); }
+void SqliteStore::Run(SQLite::Statement& statement, const char* what) {
+    try {
+        statement.tryReset();
+        statement.exec();
+        statement.tryReset();
+    } catch (const SQLite::Exception& e) {
+        statement.tryReset();
+        throw Translate(e, path_, what);
+    }
+}
 
-void SqliteStore::DoCommit() { Exec("COMMIT", "commit"); }
+// IMMEDIATE takes the write lock at once, so a busy store fails at the start, not half way;
+// from then on no other connection can write until the commit.
+void SqliteStore::DoBegin() {
+    if (begin_)
+        Run(*begin_, "begin");
+    else
+        Exec(options_.readOnly ? "BEGIN" : "BEGIN IMMEDIATE", "begin");
+    ForgetIfWrittenElsewhere();
+}
+
+void SqliteStore::DoCommit() {
+    if (commit_)
+        Run(*commit_, "commit");
+    else
+        Exec("COMMIT", "commit");
+}
 
 void SqliteStore::Flush() {
     if (options_.readOnly || journalMode_ != "wal") return;  // other modes sync every commit
@@ -307,6 +388,7 @@ void SqliteStore::Flush() {
 }
 
 void SqliteStore::DoRollback() noexcept {
+    known_.clear();
     // SQLite may already have rolled back on its own (disk full, I/O error).
     if (sqlite3_get_autocommit(db_->getHandle())) return;
     try {

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/store/SettingsStore.h"
 
@@ -21,6 +23,10 @@ namespace engine {
 // survives a power cut. The game saves often (every purchase, every 30 s) and flushes when it
 // is paused or quits: a sync on every save would cost more than the whole frame it lands in.
 // Without WAL (a file system that cannot share memory) every commit is synced.
+//
+// A write of the value the file already holds is skipped: the game writes every key on each
+// save, and only a few change between two. The store knows what it wrote and read itself; it
+// forgets all of it on a rollback and when another connection has written the file.
 //
 // Every failure is a StoreError. Opening a file that is not a usable save (not a database, a
 // database of something else, or one that fails its integrity check) throws
@@ -81,8 +87,16 @@ private:
         int64_t i = 0;
         bool iIsInt = false;
         std::string s;
+        bool shapeAsWritten = false;  // no stray column, as this store writes a row
     };
     std::optional<Row> Read(std::string_view key) const;
+    // Whether the file holds exactly this value; the other way round: it holds it now.
+    bool Holds(std::string_view key, ValueKind kind, int32_t i, std::string_view s);
+    void Remember(std::string_view key, ValueKind kind, int32_t i, std::string_view s) const;
+    // Drops what the store knows when another connection has committed since it last looked.
+    void ForgetIfWrittenElsewhere() const;
+    void Forget(std::string_view key) const;
+    void Run(SQLite::Statement& statement, const char* what);
     void Exec(const char* sql, const char* what);
     void Prepare();
     void Open(bool exclusive);
@@ -96,6 +110,16 @@ private:
     std::unique_ptr<SQLite::Statement> select_;
     std::unique_ptr<SQLite::Statement> upsert_;
     std::unique_ptr<SQLite::Statement> delete_;
+    std::unique_ptr<SQLite::Statement> begin_;
+    std::unique_ptr<SQLite::Statement> commit_;
+    std::unique_ptr<SQLite::Statement> dataVersion_;
+    struct Known {
+        ValueKind kind = ValueKind::None;
+        int32_t i = 0;
+        std::string s;
+    };
+    mutable std::map<std::string, Known, std::less<>> known_;  // what the file holds, as far as known
+    mutable int64_t seenDataVersion_ = -1;
 };
 
 }  // namespace engine

@@ -46,10 +46,11 @@ void Sql(const fs::path& path, const std::string& sql, bool keepLog = false) {
   db.exec(sql);
 }
 
-// The stage a file holds, read past every check of ours.
+// The stage a file holds, read past every check of ours and past the key index (which a test
+// may have broken right at that key).
 int StoredStage(const fs::path& path) {
   SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
-  return db.execAndGet("SELECT ivalue FROM settings WHERE key = 'Stage'").getInt();
+  return db.execAndGet("SELECT ivalue FROM settings NOT INDEXED WHERE key = 'Stage'").getInt();
 }
 
 void BreakTheKeyIndex(const fs::path& path) {

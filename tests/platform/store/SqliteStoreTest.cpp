@@ -277,6 +277,78 @@ TEST(MemoryStore, ACallerThatSwallowsTheErrorCannotLandHalfASave) {
     ExpectAFailedWriteRollsBack(store, store);
 }
 
+// The store skips a write of what it knows the file holds; whatever made that knowledge stale
+// (another connection, a rollback, a delete) must not leave the file without the write.
+TEST(SqliteStore, AValueWrittenAgainLandsWhateverChangedTheFileMeanwhile) {
+    TempDir dir;
+    auto path = dir / "save.sqlite3";
+    SqliteStore store(path);
+    store.Transaction([&] {
+        store.SetInt("Stage", 4);
+        store.SetString("Gold", "100");
+        store.SetInt("Wave", 2);
+    });
+    {
+        SQLite::Database other(path.string(), SQLite::OPEN_READWRITE);
+        other.exec("UPDATE settings SET ivalue = 9 WHERE key = 'Stage'");
+        other.exec("DELETE FROM settings WHERE key = 'Gold'");
+    }
+    store.Transaction([&] {
+        store.SetInt("Stage", 4);
+        store.SetString("Gold", "100");
+    });
+    EXPECT_EQ(SqliteStore(path).GetInt("Stage"), 4);
+    EXPECT_EQ(SqliteStore(path).GetString("Gold"), "100");
+
+    // Outside a transaction too, and for a value the store only read.
+    { SQLite::Database(path.string(), SQLite::OPEN_READWRITE).exec("UPDATE settings SET ivalue = 7 WHERE key = 'Wave'"); }
+    EXPECT_EQ(store.GetInt("Wave"), 7);
+    { SQLite::Database(path.string(), SQLite::OPEN_READWRITE).exec("UPDATE settings SET ivalue = 8 WHERE key = 'Wave'"); }
+    store.SetInt("Wave", 7);
+    EXPECT_EQ(SqliteStore(path).GetInt("Wave"), 7);
+
+    // Written, then rolled back: the file still holds the old value.
+    store.BeginTransaction();
+    store.SetInt("Stage", 5);
+    store.Rollback();
+    store.SetInt("Stage", 5);
+    EXPECT_EQ(SqliteStore(path).GetInt("Stage"), 5);
+    EXPECT_THROW(store.Transaction([&] {
+        store.SetInt("Stage", 6);
+        throw std::runtime_error("the save was given up");
+    }), std::runtime_error);
+    store.Transaction([&] { store.SetInt("Stage", 6); });
+    EXPECT_EQ(SqliteStore(path).GetInt("Stage"), 6);
+
+    // Deleted by the store itself, then written again; and a key changed to the other kind.
+    store.DeleteKey("Wave");
+    store.SetInt("Wave", 7);
+    store.SetString("Stage", "6");
+    SqliteStore reader(path);
+    EXPECT_EQ(reader.GetInt("Wave"), 7);
+    EXPECT_EQ(reader.KindOf("Stage"), ValueKind::String);
+    EXPECT_EQ(reader.GetString("Stage"), "6");
+}
+
+// A row the store did not write in its own shape is written again, so the file ends as the
+// store writes it.
+TEST(SqliteStore, AHandEditedRowIsRewrittenWhenItsValueIsWritten) {
+    TempDir dir;
+    auto path = dir / "save.sqlite3";
+    SqliteStore store(path);
+    {
+        SQLite::Database db(path.string(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO settings VALUES ('both', 2, 5, 'x'), ('nullstr', 2, NULL, NULL)");
+    }
+    EXPECT_EQ(store.GetString("both"), "x");
+    EXPECT_EQ(store.GetString("nullstr"), "");
+    store.SetString("both", "x");
+    store.SetString("nullstr", "");
+    SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
+    EXPECT_TRUE(db.execAndGet("SELECT ivalue FROM settings WHERE key = 'both'").isNull());
+    EXPECT_TRUE(db.execAndGet("SELECT svalue FROM settings WHERE key = 'nullstr'").isText());
+}
+
 TEST(SqliteStore, HandEditedRowsReadAsMissingInsteadOfCrashing) {
     TempDir dir;
     auto path = dir / "save.sqlite3";
