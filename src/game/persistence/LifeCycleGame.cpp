@@ -66,10 +66,12 @@ void LifeCycleGame::Awake() {
 
 // A scene torn down whole frees its components without OnDestroy.
 LifeCycleGame::~LifeCycleGame() {
+  FinishBackup();
   if (instance == this) instance = nullptr;
 }
 
 void LifeCycleGame::OnDestroy() {
+  FinishBackup();
   if (instance == this) instance = nullptr;
 }
 
@@ -89,6 +91,7 @@ void LifeCycleGame::OnApplicationQuit() {
 
 // Leaving the game is when a phone is switched off: what was saved goes to the disk.
 void LifeCycleGame::Flush() {
+  FinishBackup();
   engine::SettingsStore* store = Store();
   if (!store || holdWrites_ || !writeError_.empty()) return;
   try {
@@ -180,21 +183,32 @@ void LifeCycleGame::SaveGame() {
 }
 
 void LifeCycleGame::BackUpOncePerDay() {
+  TellBackupFailure(SaveBackups::BackgroundFailure());
   engine::SettingsStore* store = Store();
   if (!store || !scene().services().clock) return;
   const engine::DateTime now = scene().services().clock->Now();
   const int today = now.Year() * 10000 + now.Month() * 100 + now.Day();
   if (today == backupDay_) return;
-  const auto file = store->FilePath();
-  if (!file) return;
+  if (!store->FilePath()) return;
   backupDay_ = today;  // one try a day: a failing disk is not asked again every save
-  if (SaveBackups::TakenOn(*file, now)) return;
+  // Writing and syncing a copy of the file would cost more than the frame; it is finished on
+  // another thread (skipped there when the day has its backup already).
   try {
-    SaveBackups::Take(*store, now);
+    SaveBackups::TakeInBackground(*store, now);
   } catch (const engine::StoreError& e) {
-    // The save itself is good; only the copy is missing. Not worth an alert.
-    SaveFiles::Tell(nullptr, "Save", std::string("The daily backup could not be made (") + e.what() + ").");
+    TellBackupFailure(e.what());
   }
+}
+
+// The save itself is good; only the copy is missing. Not worth an alert.
+void LifeCycleGame::TellBackupFailure(const std::string& why) {
+  if (!why.empty()) SaveFiles::Tell(nullptr, "Save", "The daily backup could not be made (" + why + ").");
+}
+
+void LifeCycleGame::FinishBackup() {
+  if (instance != this) return;
+  SaveBackups::Settle();
+  TellBackupFailure(SaveBackups::BackgroundFailure());
 }
 
 void LifeCycleGame::SaveTimeNow() {

@@ -58,6 +58,9 @@ class LifeCycleGame : public engine::Component {
   void WriteFailed(const engine::StoreError& e);
   // After a good save: a copy the player can go back to, at most one a day of play.
   void BackUpOncePerDay();
+  // Waits for a backup being written, and tells when it failed.
+  void FinishBackup();
+  static void TellBackupFailure(const std::string& why);
   void Flush();
   // The save on disk cannot be trusted: nothing is written into it this run.
   void HoldWrites(const std::string& what);

@@ -8,6 +8,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <utility>
 
 namespace game {
 
@@ -36,33 +39,18 @@ std::string DateOf(std::string_view stamp) {
                      stamp.substr(9, 2), stamp.substr(11, 2), stamp.substr(13, 2));
 }
 
-engine::StoreError Refused(const fs::path& file, const std::string& why) {
-  return engine::StoreError(engine::StoreErrorKind::NotADatabase, file.filename().string() + " cannot be restored: " + why);
+// The background backup: its thread touches only files, and only this class looks at it, from
+// the game's thread.
+struct Background {
+  std::future<std::string> job;  // gives the failure, "" when it went well
+  std::string failure;
+};
+Background& Pending() {
+  static Background b;
+  return b;
 }
 
-// Drops the oldest by name, never `made`: a clock set back (or a simulated game that ran days
-// ahead) names a new backup older than the rest, and it is still the one the player needs.
-void Prune(const fs::path& save, const fs::path& made) {
-  std::vector<SaveBackup> backups;
-  for (auto& b : SaveBackups::List(save))
-    if (!b.aside && b.file != made) backups.push_back(std::move(b));
-  for (size_t i = SaveBackups::kKept - 1; i < backups.size(); ++i) {
-    std::error_code ec;
-    fs::remove(backups[i].file, ec);
-  }
-}
-
-fs::path CopyOut(const engine::SettingsStore& store, const engine::DateTime& when) {
-  const auto save = store.FilePath();
-  if (!save) throw engine::StoreError(engine::StoreErrorKind::Io, "this save has no file to back up");
-  const fs::path file = SaveFiles::FreeName(*save, kBackup, Stamp(when));
-  store.CopyTo(file);
-  return file;
-}
-
-}  // namespace
-
-std::vector<SaveBackup> SaveBackups::List(const fs::path& save) {
+std::vector<SaveBackup> ListFiles(const fs::path& save) {
   std::vector<SaveBackup> out;
   const fs::path folder = save.has_parent_path() ? save.parent_path() : fs::path(".");
   const std::string base = save.filename().string() + ".";
@@ -85,6 +73,39 @@ std::vector<SaveBackup> SaveBackups::List(const fs::path& save) {
   return out;
 }
 
+engine::StoreError Refused(const fs::path& file, const std::string& why) {
+  return engine::StoreError(engine::StoreErrorKind::NotADatabase, file.filename().string() + " cannot be restored: " + why);
+}
+
+// Drops the oldest by name, never `made`: a clock set back (or a simulated game that ran days
+// ahead) names a new backup older than the rest, and it is still the one the player needs.
+void Prune(const fs::path& save, const fs::path& made) {
+  std::vector<SaveBackup> backups;
+  for (auto& b : ListFiles(save))
+    if (!b.aside && b.file != made) backups.push_back(std::move(b));
+  for (size_t i = SaveBackups::kKept - 1; i < backups.size(); ++i) {
+    std::error_code ec;
+    fs::remove(backups[i].file, ec);
+  }
+}
+
+fs::path CopyOut(const engine::SettingsStore& store, const engine::DateTime& when) {
+  const auto save = store.FilePath();
+  if (!save) throw engine::StoreError(engine::StoreErrorKind::Io, "this save has no file to back up");
+  const fs::path file = SaveFiles::FreeName(*save, kBackup, Stamp(when));
+  store.CopyTo(file);
+  return file;
+}
+
+bool TakenOnDay(const fs::path& save, const engine::DateTime& when) {
+  const std::string day = fmt::format("{:04}-{:02}-{:02} ", when.Year(), when.Month(), when.Day());
+  for (const auto& b : ListFiles(save))
+    if (!b.aside && b.date.rfind(day, 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 const SaveBackup* SaveBackups::Find(const std::vector<SaveBackup>& list, const std::string& name) {
   for (const auto& b : list)
     if (b.file.filename().string() == name) return &b;
@@ -92,19 +113,57 @@ const SaveBackup* SaveBackups::Find(const std::vector<SaveBackup>& list, const s
 }
 
 fs::path SaveBackups::Take(const engine::SettingsStore& store, const engine::DateTime& when) {
+  Settle();
   const fs::path file = CopyOut(store, when);
   Prune(*store.FilePath(), file);
   return file;
 }
 
+void SaveBackups::TakeInBackground(const engine::SettingsStore& store, const engine::DateTime& when) {
+  Settle();
+  const auto save = store.FilePath();
+  if (!save) throw engine::StoreError(engine::StoreErrorKind::Io, "this save has no file to back up");
+  auto job = [save = *save, when, write = store.CopyForLater()]() -> std::string {
+    try {
+      if (TakenOnDay(save, when)) return "";
+      const fs::path file = SaveFiles::FreeName(save, kBackup, Stamp(when));
+      write(file);
+      Prune(save, file);
+      return "";
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  };
+  try {
+    Pending().job = std::async(std::launch::async, job);
+  } catch (const std::system_error&) {  // no thread to be had: the wait it is
+    Pending().failure = job();
+  }
+}
+
+void SaveBackups::Settle() {
+  Background& b = Pending();
+  if (b.job.valid()) b.failure = b.job.get();
+}
+
+std::string SaveBackups::BackgroundFailure() {
+  Background& b = Pending();
+  if (b.job.valid() && b.job.wait_for(std::chrono::seconds(0)) == std::future_status::ready) b.failure = b.job.get();
+  return std::exchange(b.failure, std::string());
+}
+
+std::vector<SaveBackup> SaveBackups::List(const fs::path& save) {
+  Settle();
+  return ListFiles(save);
+}
+
 bool SaveBackups::TakenOn(const fs::path& save, const engine::DateTime& when) {
-  const std::string day = fmt::format("{:04}-{:02}-{:02} ", when.Year(), when.Month(), when.Day());
-  for (const auto& b : List(save))
-    if (!b.aside && b.date.rfind(day, 0) == 0) return true;
-  return false;
+  Settle();
+  return TakenOnDay(save, when);
 }
 
 SaveBackupContent SaveBackups::Read(const engine::SettingsStore& store, const fs::path& file) {
+  Settle();
   try {
     return Describe(*store.OpenCopy(file));
   } catch (const engine::StoreError& e) {
@@ -144,6 +203,7 @@ void SaveBackups::CopyValues(engine::SettingsStore& to, const engine::SettingsSt
 }
 
 fs::path SaveBackups::Restore(engine::SettingsStore& store, const fs::path& file, const engine::DateTime& when) {
+  Settle();
   std::unique_ptr<engine::SettingsStore> copy;
   try {
     copy = store.OpenCopy(file);

@@ -40,6 +40,16 @@ class SaveBackups {
   // Copies the store whole to a new backup named after `when`, then drops the oldest beyond
   // kKept. Gives the new file. Throws engine::StoreError; the save itself is never touched.
   static std::filesystem::path Take(const engine::SettingsStore& store, const engine::DateTime& when);
+  // The daily backup without its wait in the frame: the copy is taken now (which throws
+  // engine::StoreError), and written, synced and pruned on another thread, unless a backup of
+  // that day is there already. Every other call of this class waits for it first, so none
+  // sees it half made.
+  static void TakeInBackground(const engine::SettingsStore& store, const engine::DateTime& when);
+  // Waits for a backup under way.
+  static void Settle();
+  // Why the last background backup failed, once it has ended; "" while it runs, when it went
+  // well, and after it was told once.
+  static std::string BackgroundFailure();
   // Whether a backup of that day (local date of `when`) is there already.
   static bool TakenOn(const std::filesystem::path& save, const engine::DateTime& when);
 

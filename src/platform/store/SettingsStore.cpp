@@ -89,7 +89,7 @@ void SettingsStore::Transaction(const std::function<void()>& fn) {
     Commit();
 }
 
-void SettingsStore::CopyTo(const std::filesystem::path&) const {
+SettingsStore::CopyWriter SettingsStore::CopyForLater() const {
     throw StoreError(StoreErrorKind::Io, "this save has no file to back up");
 }
 

@@ -66,8 +66,13 @@ public:
     // Backups. CopyTo writes every committed value, consistently, to the new file `file` while
     // the store stays open (outside a transaction); OpenCopy opens such a file read-only after
     // checking it whole. A store without a file throws StoreError (Io) from both.
-    virtual void CopyTo(const std::filesystem::path& file) const;
+    void CopyTo(const std::filesystem::path& file) const { CopyForLater()(file); }
     virtual std::unique_ptr<SettingsStore> OpenCopy(const std::filesystem::path& file) const;
+    // CopyTo in two steps: the copy is taken now, and the function given back writes it to the
+    // new file (throwing StoreError as CopyTo does) when called, later and on any thread: it
+    // holds nothing of the store.
+    using CopyWriter = std::function<void(const std::filesystem::path& file)>;
+    virtual CopyWriter CopyForLater() const;
 
 protected:
     virtual void DoSetInt(std::string_view key, int32_t value) = 0;

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -397,35 +399,90 @@ void SqliteStore::DoRollback() noexcept {
     }
 }
 
-void SqliteStore::CopyTo(const std::filesystem::path& file) const {
-    if (InTransaction()) throw std::logic_error("a backup is taken between transactions");
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec))
-        throw StoreError(StoreErrorKind::Io, "backup " + file.string() + ": the file exists");
-    const std::filesystem::path part = file.string() + ".part";
-    std::filesystem::remove(part, ec);
-    try {
-        if (hasTable_) {
-            SQLite::Statement into(*db_, "VACUUM INTO ?");
-            into.bind(1, part.string());
-            into.exec();
-        } else {
-            SQLite::Database empty(part.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            empty.exec(kCreateTable);
+namespace {
+
+// The whole image to a new file, synced, so the rename that follows never names a half file.
+void WriteNewFile(const std::filesystem::path& file, const unsigned char* bytes, size_t size) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), "create");
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : EIO;
+            ::close(fd);
+            throw std::system_error(err, std::generic_category(), "write");
         }
-        // The copy inherits the log mode; one file that reads alone is what a backup must be.
-        SQLite::Database copy(part.string(), SQLite::OPEN_READWRITE);
-        copy.exec("PRAGMA journal_mode=DELETE");
+        done += static_cast<size_t>(n);
+    }
+    if (::fdatasync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throw std::system_error(err, std::generic_category(), "sync");
+    }
+    if (::close(fd) != 0) throw std::system_error(errno, std::generic_category(), "close");
+}
+
+}  // namespace
+
+SettingsStore::CopyWriter SqliteStore::CopyForLater() const {
+    if (InTransaction()) throw std::logic_error("a backup is taken between transactions");
+    std::shared_ptr<unsigned char> image;
+    sqlite3_int64 size = 0;
+    try {
+        // Copied page by page into memory, one consistent read of the committed save: no
+        // second database is opened on the disk, which would cost more than the frame the daily
+        // backup lands in.
+        SQLite::Database copy(":memory:", SQLite::OPEN_READWRITE);
+        // An image in one block of memory, which serializing then hands over without a query.
+        if (sqlite3_deserialize(copy.getHandle(), "main", nullptr, 0, 0,
+                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
+            throw SQLite::Exception(copy.getHandle(), sqlite3_errcode(copy.getHandle()));
+        if (hasTable_) {
+            sqlite3_backup* backup = sqlite3_backup_init(copy.getHandle(), "main", db_->getHandle(), "main");
+            if (!backup) throw SQLite::Exception(copy.getHandle(), sqlite3_errcode(copy.getHandle()));
+            sqlite3_backup_step(backup, -1);
+            if (sqlite3_backup_finish(backup) != SQLITE_OK)
+                throw SQLite::Exception(copy.getHandle(), sqlite3_errcode(copy.getHandle()));
+        } else {
+            copy.exec(kCreateTable);
+        }
+        const unsigned char* bytes = sqlite3_serialize(copy.getHandle(), "main", &size, SQLITE_SERIALIZE_NOCOPY);
+        if (bytes && size > 0) {
+            image.reset(static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size))), &sqlite3_free);
+            if (image) std::copy(bytes, bytes + size, image.get());
+        }
     } catch (const SQLite::Exception& e) {
+        throw Translate(e, path_, "backup");
+    }
+    if (!image || size < 100)
+        throw StoreError(StoreErrorKind::Io, "save store " + path_.string() + ": backup failed: the save could not be read whole");
+    // The read and write versions of the file format: 1 is a rollback journal, so the copy is
+    // one file that reads alone, with no log beside it.
+    image.get()[18] = 1;
+    image.get()[19] = 1;
+
+    return [image, size = static_cast<size_t>(size)](const std::filesystem::path& file) {
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec))
+            throw StoreError(StoreErrorKind::Io, "backup " + file.string() + ": the file exists");
+        const std::filesystem::path part = file.string() + ".part";
         std::filesystem::remove(part, ec);
-        throw Translate(e, file, "backup");
-    }
-    std::filesystem::rename(part, file, ec);
-    if (ec) {
-        std::error_code rec;
-        std::filesystem::remove(part, rec);
-        throw StoreError(StoreErrorKind::Io, "backup " + file.string() + ": " + ec.message());
-    }
+        try {
+            WriteNewFile(part, image.get(), size);
+        } catch (const std::system_error& e) {
+            std::filesystem::remove(part, ec);
+            throw StoreError(e.code().value() == ENOSPC ? StoreErrorKind::Full : StoreErrorKind::Io,
+                             "backup " + file.string() + ": " + e.what());
+        }
+        std::filesystem::rename(part, file, ec);
+        if (ec) {
+            std::error_code rec;
+            std::filesystem::remove(part, rec);
+            throw StoreError(StoreErrorKind::Io, "backup " + file.string() + ": " + ec.message());
+        }
+    };
 }
 
 std::unique_ptr<SettingsStore> SqliteStore::OpenCopy(const std::filesystem::path& file) const {

@@ -63,9 +63,10 @@ public:
     static std::filesystem::path DefaultPath();
 
     void Flush() override;
-    // VACUUM INTO a file beside `file`, made self-contained (no log) and then moved to `file`:
-    // a crash half way leaves no file of that name.
-    void CopyTo(const std::filesystem::path& file) const override;
+    // The committed save copied whole into memory; the writer writes and syncs it as a file of
+    // its own (no log) beside `file`, then moves it to `file`: a crash half way leaves no file
+    // of that name.
+    CopyWriter CopyForLater() const override;
     std::unique_ptr<SettingsStore> OpenCopy(const std::filesystem::path& file) const override;
 
     int32_t GetInt(std::string_view key) const override;

@@ -65,6 +65,27 @@ TEST_F(SaveBackupsTest, TheLastSevenAreKeptNewestFirstBesideTheFilesKeptAside) {
   EXPECT_EQ(Names()[0], "save.sqlite3.backup-20240309-120000-2");
 }
 
+// The daily backup is written on another thread; whoever looks at the backups sees it whole,
+// with the values of the moment it was taken, and a failure is told once.
+TEST_F(SaveBackupsTest, ABackgroundBackupHoldsItsMomentAndIsSeenWholeOrItsFailureIsTold) {
+  SaveBackups::TakeInBackground(store, Day(1));
+  SaveAt(4);  // played on while it is written
+  ASSERT_EQ(Names(), std::vector<std::string>{"save.sqlite3.backup-20240301-120000"});
+  EXPECT_EQ(SaveBackups::Read(store, SaveBackups::List(path)[0].file).stage, 3);
+  EXPECT_EQ(SaveBackups::BackgroundFailure(), "");
+
+  SaveBackups::TakeInBackground(store, Day(1, 18));  // the day has its backup
+  EXPECT_EQ(SaveBackups::List(path).size(), 1u);
+
+  // A file in the way of the copy's temporary name.
+  std::filesystem::create_directories(dir / "save.sqlite3.backup-20240302-120000.part" / "in-the-way");
+  SaveBackups::TakeInBackground(store, Day(2));
+  SaveBackups::Settle();
+  EXPECT_NE(SaveBackups::BackgroundFailure().find("backup-20240302-120000"), std::string::npos);
+  EXPECT_EQ(SaveBackups::BackgroundFailure(), "") << "told once";
+  EXPECT_EQ(SaveBackups::List(path).size(), 1u);
+}
+
 TEST_F(SaveBackupsTest, RestoreBringsBackTheOlderSaveAndKeepsTheReplacedOne) {
   const auto older = SaveBackups::Take(store, Day(1));
   SaveAt(40);
