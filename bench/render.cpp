@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -80,7 +81,13 @@ void BM_DrawBusyFrame_VsFrame(benchmark::State& state) {
   engine::Scene scene;
   BuildBusyBattle(scene);
   frontend::SceneRenderer renderer(window->renderer(), TENFOLD_FONT);
-  renderer.Draw(scene, window->viewport());  // paint the art once, outside the timing
+  // Outside the timing: the first frame paints the art, the next ones settle what is kept.
+  for (int i = 0; i < 3; ++i) renderer.Draw(scene, window->viewport());
+  // The frame as a picture, to compare the look before and after a change of the renderer.
+  if (const char* shot = std::getenv("TENFOLD_BENCH_SHOT"); shot && !window->SavePng(shot, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
   int frame = 0;
   for (auto _ : state) {
     // Floating numbers change every frame, as they do in battle.

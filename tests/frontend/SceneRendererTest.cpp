@@ -3,6 +3,7 @@
 #include "platform/render/ClippedSprite.h"
 #include "platform/render/Label.h"
 
+#include <functional>
 #include <set>
 
 using namespace engine;
@@ -148,6 +149,123 @@ TEST_F(OffscreenFixture, EveryArtFamilyHasADrawingAndAnUnknownNameIsLoggedOnce) 
   EXPECT_NE(logged[0].find("no_such_art"), std::string::npos);
   const auto p = Pixel(360 - 90, 640 - 90);  // a corner square of the checker
   EXPECT_TRUE(Near(p, 255, 0, 255) || Near(p, 0, 0, 0)) << "a visible placeholder";
+}
+
+// The software renderer draws a picture it has seen at a size from a copy made at that size; it
+// must look as the first, scaled drawing did (a blend rounding apart), and follow every change.
+struct WarmRendererFixture : OffscreenFixture {
+  std::vector<Uint32> Frame() {
+    std::vector<Uint32> px(720 * 1280);
+    SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 720 * 4);
+    return px;
+  }
+  // Largest channel difference between two frames.
+  static int MaxDiff(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+      for (int shift : {0, 8, 16}) most = std::max(most, std::abs(int((a[i] >> shift) & 0xff) - int((b[i] >> shift) & 0xff)));
+    return most;
+  }
+  // What a renderer with no copies draws of the scene now.
+  std::vector<Uint32> WithoutCopies() {
+    if (!plain) {
+      plain = std::make_unique<frontend::SceneRenderer>(window->renderer(), TENFOLD_FONT);
+      plain->sprites().copies().SetEnabled(false);
+      plain->text().copies().SetEnabled(false);
+    }
+    plain->Draw(scene, window->viewport());
+    return Frame();
+  }
+  void TearDown() override {
+    plain.reset();
+    OffscreenFixture::TearDown();
+  }
+  std::unique_ptr<frontend::SceneRenderer> plain;  // draws every picture from its source
+};
+
+TEST_F(WarmRendererFixture, CopiesLookLikeTheScaledDrawingThroughEveryChange) {
+  AddCamera("MainCamera", Layers::Everything);
+  AddSprite("scene_rongyan", {0, 0}, {7.2f, 12.8f}, {1, 1, 1, 1}, -10);  // opaque, four times its size
+  auto& hero = AddSprite("hero_baihu", {-2, 2}, {1.2f, 1.5f}, {1, 1, 1, 1});
+  auto& tinted = AddSprite("enemy_ogre", {1, 2}, {2.6f, 3}, {1, 0.5f, 0.5f, 1});
+  auto& faded = AddSprite("ui_icon_gold", {-2, -1}, {0.4f, 0.4f}, {1, 1, 1, 0.5f});
+  auto& turned = AddSprite("ui_icon_diamond", {0, -1}, {0.4f, 0.4f}, {1, 1, 1, 1});
+  turned.transform().localEulerAngles.z = 37;
+  auto& mirrored = AddSprite("hero_zhousi", {2, -1}, {1.2f, 1.5f}, {1, 1, 1, 1});
+  mirrored.flipX = true;
+  auto& glow = AddSprite("fx_tap", {0, -3}, {0.8f, 0.8f}, {1, 1, 1, 1});
+  for (int i = 0; i < 3; ++i) AddSprite("fx_tap", {0, -3}, {0.8f, 0.8f}, {1, 1, 1, 1});  // glows pile up
+  auto& panel = AddSprite("ui_panel_bg", {0, 4.5f}, {5, 2}, {1, 1, 1, 1});
+  auto& bar = AddSprite<ClippedSprite>("ui_hp_bar", {0, -5}, {4.2f, 0.3f}, {1, 1, 1, 1});
+  bar.clipRect = {-0.4f, 0, 1, 1};
+  GameObject& o = scene.CreateObject("label");
+  o.transform().localPosition = {0, -4, 0};
+  auto& label = o.AddComponent<Label>();
+  label.richText = true;
+  label.fontSize = 26;
+  label.align = Align::Center;
+  label.text = "Lv <#ffa500ff>12</color> 1234.5K";
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"a tint", [&] { tinted.color = {0.2f, 1, 0.4f, 1}; }},
+      {"a size", [&] { hero.size = {1.5f, 1.9f}; }},
+      {"a scale", [&] { hero.transform().localScale = {0.7f, 0.7f, 1}; }},
+      {"a fade", [&] { faded.color.a = 0.9f; }},
+      {"an angle", [&] { turned.transform().localEulerAngles.z = 200; }},
+      {"a mirror", [&] { mirrored.flipX = false; }},
+      {"a picture", [&] { hero.sprite = "hero_xiaolu"; }},
+      {"a glow's fade", [&] { glow.color.a = 0.4f; }},
+      {"a panel's size", [&] { panel.size = {6, 2.5f}; }},
+      {"a bar's fill", [&] { bar.clipRect = {-0.1f, 0, 1, 1}; }},
+      {"a text", [&] { label.text = "Lv <#ffa500ff>13</color> 1234.6K"; }},
+      {"a text colour", [&] { label.color = {0.5f, 1, 1, 1}; }},
+      {"a text size", [&] { label.fontSize = 31; }},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    for (int i = 0; i < 3; ++i) Draw();  // the second sight of a size makes its copy
+    const auto warm = Frame();
+    EXPECT_LE(MaxDiff(warm, WithoutCopies()), 3) << "after " << c.what;
+  }
+  EXPECT_GT(renderer->sprites().copies().size(), 5u) << "nothing was drawn from a copy";
+  EXPECT_GT(renderer->text().copies().size(), 1u);
+}
+
+TEST_F(WarmRendererFixture, ZoomsAreNotCopiedAndUnusedCopiesGo) {
+  AddCamera("MainCamera", Layers::Everything);
+  auto& zoom = AddSprite("hero_baihu", {0, 0}, {1.2f, 1.5f}, {1, 1, 1, 1});
+  for (int i = 0; i < 100; ++i) {
+    zoom.transform().localScale = glm::vec3(1 + 0.02f * static_cast<float>(i));
+    Draw();
+  }
+  EXPECT_EQ(renderer->sprites().copies().size(), 0u) << "a size seen once is drawn scaled";
+  Draw();
+  Draw();
+  EXPECT_EQ(renderer->sprites().copies().size(), 1u);
+  zoom.gameObject().SetActive(false);
+  for (int i = 0; i < 250; ++i) Draw();
+  EXPECT_EQ(renderer->sprites().copies().size(), 0u) << "a copy not drawn for seconds is dropped";
+}
+
+TEST_F(WarmRendererFixture, TextsDroppedFromTheCacheTakeTheirCopiesAlong) {
+  // Far more texts than the cache keeps: freed pieces must not leave copies that a new piece,
+  // made where an old one was, would then show.
+  AddCamera("MainCamera", Layers::Everything);
+  GameObject& o = scene.CreateObject("label");
+  auto& label = o.AddComponent<Label>();
+  label.fontSize = 40;
+  for (int i = 0; i < 1200; ++i) {
+    label.text = std::to_string(i * 7919 % 100000);
+    Draw();
+    Draw();
+  }
+  const auto warm = Frame();
+  EXPECT_LE(MaxDiff(warm, WithoutCopies()), 3);
 }
 
 }  // namespace

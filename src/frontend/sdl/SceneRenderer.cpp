@@ -21,6 +21,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontFile)
 
 void SceneRenderer::Draw(engine::Scene& scene, const Viewport& viewport) {
   ScenePainter::Paint(scene, viewport, *this);
+  sprites_.EndFrame();
   text_.EndFrame();
 }
 
@@ -44,34 +45,57 @@ void SceneRenderer::Clip(const std::optional<PixelRect>& area) {
 void SceneRenderer::Sprite(std::string_view name, const SpriteDraw& d) {
   const SpriteCache::Entry& e = sprites_.Get(name, d.shown.x, d.shown.y);
   if (!e.texture) return;
-  SDL_SetTextureBlendMode(e.texture, e.opaque && d.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_Rect src{static_cast<int>(std::lround(d.source.x * e.width)),
-                     static_cast<int>(std::lround(d.source.y * e.height)),
-                     std::max(1, static_cast<int>(std::lround(d.source.w * e.width))),
-                     std::max(1, static_cast<int>(std::lround(d.source.h * e.height)))};
-  const SDL_FRect dst{d.target.x, d.target.y, d.target.w, d.target.h};
-  if (d.degrees == 0 && !d.flipX && !d.flipY) {
-    SDL_SetTextureColorMod(e.texture, Byte(d.r), Byte(d.g), Byte(d.b));
-    SDL_SetTextureAlphaMod(e.texture, Byte(d.a));
-    SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+  SDL_Texture* texture = e.texture;
+  SDL_Color tint{Byte(d.r), Byte(d.g), Byte(d.b), 255};
+  SDL_Rect src{static_cast<int>(std::lround(d.source.x * e.width)), static_cast<int>(std::lround(d.source.y * e.height)),
+               std::max(1, static_cast<int>(std::lround(d.source.w * e.width))),
+               std::max(1, static_cast<int>(std::lround(d.source.h * e.height)))};
+  SDL_FRect dst{d.target.x, d.target.y, d.target.w, d.target.h};
+  const bool turned = d.degrees != 0 || d.flipX || d.flipY;
+  // A turned copy is blended the faster way anyway (SDL turns a copy at the drawn size), a faded
+  // one the exact way either way.
+  const bool sameBlend = turned || d.a < 1 || !e.soft;
+  if (sameBlend && src.x == 0 && src.y == 0 && src.w == e.width && src.h == e.height) {
+    // SDL draws whole pixels of the rectangle's truncated size: a copy that size is drawn unscaled.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (SDL_Texture* exact = sprites_.Exact(e, w, h, tint)) {
+      texture = exact;
+      tint = {255, 255, 255, 255};
+      src = {0, 0, w, h};
+      dst.w = static_cast<float>(w);
+      dst.h = static_cast<float>(h);
+    }
+  }
+  SDL_SetTextureBlendMode(texture, e.opaque && d.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, Byte(d.a));
+  if (!turned) {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return;
   }
   // Turned or mirrored: SDL turns the copy about the origin (clockwise on screen, as y runs down).
-  SDL_SetTextureColorMod(e.texture, Byte(d.r), Byte(d.g), Byte(d.b));
-  SDL_SetTextureAlphaMod(e.texture, Byte(d.a));
   const SDL_FPoint center{d.origin.x - dst.x, d.origin.y - dst.y};
   const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, d.degrees, &center, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, d.degrees, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SceneRenderer::Text(std::string_view text, bool bold, int size, float scale, glm::vec2 at, float r, float g,
                          float b, float a) {
-  const TextCache::Piece& tex = text_.Get(bold, size, std::string(text));
-  if (!tex.texture) return;
-  const SDL_FRect dst{at.x, at.y, static_cast<float>(tex.width) * scale, static_cast<float>(tex.height) * scale};
-  SDL_SetTextureColorMod(tex.texture, Byte(r), Byte(g), Byte(b));
-  SDL_SetTextureAlphaMod(tex.texture, Byte(a));
-  SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
+  const TextCache::Piece& piece = text_.Get(bold, size, std::string(text));
+  if (!piece.texture) return;
+  SDL_Texture* texture = piece.texture;
+  SDL_Color tint{Byte(r), Byte(g), Byte(b), 255};
+  SDL_FRect dst{at.x, at.y, static_cast<float>(piece.width) * scale, static_cast<float>(piece.height) * scale};
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  if (SDL_Texture* exact = text_.Exact(piece, w, h, tint)) {
+    texture = exact;
+    tint = {255, 255, 255, 255};
+    dst.w = static_cast<float>(w);
+    dst.h = static_cast<float>(h);
+  }
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, Byte(a));
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
 int SceneRenderer::MeasureText(std::string_view text, bool bold, int size) {

@@ -9,28 +9,41 @@
 
 namespace frontend {
 
-namespace {
-SDL_Texture* Upload(SDL_Renderer* r, const Canvas& c, bool& opaque) {
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, c.width(), c.height());
-  if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, c.pixels().data(), c.width() * 4);
+SpriteCache::Entry SpriteCache::Upload(const Canvas& c) {
+  Entry e;
+  e.width = c.width();
+  e.height = c.height();
+  e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, c.width(), c.height());
+  if (!e.texture) return e;
+  SDL_UpdateTexture(e.texture, nullptr, c.pixels().data(), c.width() * 4);
   // Opaque art (the backgrounds) is copied, not blended: far cheaper for the software renderer.
-  opaque = true;
-  for (uint32_t px : c.pixels()) opaque = opaque && (px & 0xff) == 0xff;
-  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-  return t;
+  size_t seen = 0, partly = 0;
+  for (uint32_t px : c.pixels()) {
+    const uint32_t a = px & 0xff;
+    seen += a > 0;
+    partly += a > 0 && a < 0xff;
+  }
+  e.opaque = seen == c.pixels().size() && partly == 0;
+  e.soft = partly * 5 > seen * 2;
+  SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeNearest);
+  e.art = copies_.Keep(c.pixels().data(), c.width(), c.height(), c.width() * 4);
+  return e;
 }
-}  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
+void SpriteCache::Free(Entry& e) {
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  copies_.Forget(e.art);
+  e = Entry{};
+}
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), copies_(renderer) {
   log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
 }
 
 SpriteCache::~SpriteCache() {
   for (auto* map : {&entries_, &sized_})
-    for (auto& [name, e] : *map)
-      if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [name, e] : *map) Free(e);
 }
 
 const SpriteCache::Entry& SpriteCache::Get(std::string_view name, float width, float height) {
@@ -45,31 +58,24 @@ const SpriteCache::Entry& SpriteCache::Get(std::string_view name, float width, f
   std::optional<Canvas> art = ArtBook::PaintPanel(name, w, h);
   if (!art) return usual;
   if (sized_.size() >= kMaxSized) {
-    for (auto& [k, e] : sized_)
-      if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : sized_) Free(e);
     sized_.clear();
   }
-  Entry e;
-  e.texture = Upload(renderer_, *art, e.opaque);
-  e.width = art->width();
-  e.height = art->height();
-  return sized_.emplace(std::move(key), e).first->second;
+  return sized_.emplace(std::move(key), Upload(*art)).first->second;
 }
 
 const SpriteCache::Entry& SpriteCache::Get(std::string_view name) {
   if (auto it = entries_.find(name); it != entries_.end()) return it->second;
   std::optional<Canvas> art = ArtBook::Paint(name);
-  Entry e;
-  if (!art) {
-    e.placeholder = true;
+  const bool placeholder = !art;
+  if (placeholder) {
     missing_.emplace_back(name);
     if (log) log("tenfold: no drawing for the sprite \"" + std::string(name) + "\"; showing a placeholder");
     art = ArtBook::Placeholder();
   }
-  e.texture = Upload(renderer_, *art, e.opaque);
-  e.width = art->width();
-  e.height = art->height();
-  e.panel = !e.placeholder && ArtBook::IsPanel(name);
+  Entry e = Upload(*art);
+  e.placeholder = placeholder;
+  e.panel = !placeholder && ArtBook::IsPanel(name);
   return entries_.emplace(std::string(name), e).first->second;
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include "frontend/art/Canvas.h"
+#include "frontend/sdl/ExactCopies.h"
+
 #include <SDL.h>
 
 #include <functional>
@@ -20,6 +23,10 @@ class SpriteCache {
     bool placeholder = false;
     bool opaque = false;  // copied without blending unless faded
     bool panel = false;   // painted again at the size it is shown (see ArtBook::IsPanel)
+    // Mostly see-through (glows, smoke): such pictures pile up, and there the rounding of the
+    // faster blend of an exact copy would add up to a visible difference.
+    bool soft = false;
+    ExactCopies::Source art = 0;  // its pixels, for exact copies
   };
 
   explicit SpriteCache(SDL_Renderer* renderer);
@@ -31,6 +38,14 @@ class SpriteCache {
   // The same, for a sprite shown `width` x `height` output pixels large: panels are painted at
   // that size (rounded to a few pixels), everything else is Get(name).
   const Entry& Get(std::string_view name, float width, float height);
+  // The entry's picture at exactly `width` x `height` pixels, tinted (see ExactCopies); nullptr
+  // while none is kept.
+  SDL_Texture* Exact(const Entry& e, int width, int height, SDL_Color tint) {
+    return copies_.Get(e.art, width, height, tint);
+  }
+  ExactCopies& copies() { return copies_; }
+  // Call once per drawn frame.
+  void EndFrame() { copies_.EndFrame(); }
   void Preload(const std::vector<std::string>& names);
   // Names that had no drawing, in the order they were first asked for.
   const std::vector<std::string>& missing() const { return missing_; }
@@ -49,6 +64,9 @@ class SpriteCache {
   // Panels by name and painted size; emptied when a resizing window has filled it.
   std::unordered_map<std::string, Entry, Hash, std::equal_to<>> sized_;
   std::vector<std::string> missing_;
+  ExactCopies copies_;
+  Entry Upload(const Canvas& art);
+  void Free(Entry& e);
 };
 
 }  // namespace frontend

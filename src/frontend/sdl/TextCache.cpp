@@ -18,7 +18,8 @@ constexpr size_t kKeepPieces = 400;
 constexpr uint64_t kStaleFrames = 180;
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile) : renderer_(renderer), regular_(std::move(fontFile)) {
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), regular_(std::move(fontFile)), copies_(renderer) {
   if (!TTF_WasInit() && TTF_Init() != 0) return;
   ok_ = Readable(regular_);
   bold_ = regular_;
@@ -29,8 +30,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile) : renderer_(r
 }
 
 TextCache::~TextCache() {
-  for (auto& [k, s] : pieces_)
-    if (s.piece.texture) SDL_DestroyTexture(s.piece.texture);
+  for (auto& [k, s] : pieces_) Free(s.piece);
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
 }
@@ -57,6 +57,7 @@ const TextCache::Piece& TextCache::Get(bool bold, int size, const std::string& t
     p.width = s->w;
     p.height = s->h;
     if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    p.art = copies_.Keep(s);
     SDL_FreeSurface(s);
   }
   return it->second.piece;
@@ -74,12 +75,19 @@ int TextCache::LineHeight(bool bold, int size) {
   return f ? TTF_FontHeight(f) : size;
 }
 
+void TextCache::Free(Piece& p) {
+  if (p.texture) SDL_DestroyTexture(p.texture);
+  copies_.Forget(p.art);
+  p = Piece{};
+}
+
 void TextCache::EndFrame() {
+  copies_.EndFrame();
   ++frame_;
   if (pieces_.size() <= kKeepPieces) return;
   for (auto it = pieces_.begin(); it != pieces_.end();) {
     if (frame_ - it->second.lastUsed > kStaleFrames || pieces_.size() > 4 * kKeepPieces) {
-      if (it->second.piece.texture) SDL_DestroyTexture(it->second.piece.texture);
+      Free(it->second.piece);
       it = pieces_.erase(it);
     } else {
       ++it;

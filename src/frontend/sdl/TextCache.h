@@ -1,4 +1,6 @@
 #pragma once
+#include "frontend/sdl/ExactCopies.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -17,6 +19,7 @@ class TextCache {
   struct Piece {
     SDL_Texture* texture = nullptr;  // owned by the cache; nullptr for empty text
     int width = 0, height = 0;       // at the rounded size
+    ExactCopies::Source art = 0;     // its pixels, for exact copies
   };
 
   // `fontFile` is the regular face; a bold face beside it ("-Bold") is used for bold fonts.
@@ -33,6 +36,14 @@ class TextCache {
   int Measure(bool bold, int size, const std::string& text);
   int LineHeight(bool bold, int size);
 
+  // The piece at exactly `width` x `height` pixels in `tint` (see ExactCopies); nullptr while
+  // none is kept.
+  SDL_Texture* Exact(const Piece& p, int width, int height, SDL_Color tint) {
+    return copies_.Get(p.art, width, height, tint);
+  }
+
+  ExactCopies& copies() { return copies_; }
+
   // Call once per drawn frame: drops pieces not drawn in the last few seconds.
   void EndFrame();
 
@@ -47,6 +58,8 @@ class TextCache {
   std::map<std::pair<bool, int>, TTF_Font*> fonts_;
   std::map<std::tuple<bool, int, std::string>, Slot> pieces_;
   uint64_t frame_ = 0;
+  ExactCopies copies_;
+  void Free(Piece& p);
 };
 
 }  // namespace frontend
