@@ -185,7 +185,7 @@ struct WarmRendererFixture : OffscreenFixture {
 
 TEST_F(WarmRendererFixture, CopiesLookLikeTheScaledDrawingThroughEveryChange) {
   AddCamera("MainCamera", Layers::Everything);
-  AddSprite("scene_rongyan", {0, 0}, {7.2f, 12.8f}, {1, 1, 1, 1}, -10);  // opaque, four times its size
+  auto& ground = AddSprite("scene_rongyan", {0, 0}, {7.2f, 12.8f}, {1, 1, 1, 1}, -10);  // opaque, four times its size
   auto& hero = AddSprite("hero_baihu", {-2, 2}, {1.2f, 1.5f}, {1, 1, 1, 1});
   auto& tinted = AddSprite("enemy_ogre", {1, 2}, {2.6f, 3}, {1, 0.5f, 0.5f, 1});
   auto& faded = AddSprite("ui_icon_gold", {-2, -1}, {0.4f, 0.4f}, {1, 1, 1, 0.5f});
@@ -225,6 +225,11 @@ TEST_F(WarmRendererFixture, CopiesLookLikeTheScaledDrawingThroughEveryChange) {
       {"a text", [&] { label.text = "Lv <#ffa500ff>13</color> 1234.6K"; }},
       {"a text colour", [&] { label.color = {0.5f, 1, 1, 1}; }},
       {"a text size", [&] { label.fontSize = 31; }},
+      {"a faded opaque picture", [&] { ground.color.a = 0.8f; }},
+      {"a turned opaque picture", [&] {
+         ground.color.a = 1;
+         ground.transform().localEulerAngles.z = 180;
+       }},
   };
   for (const Change& c : changes) {
     c.apply();
@@ -236,7 +241,7 @@ TEST_F(WarmRendererFixture, CopiesLookLikeTheScaledDrawingThroughEveryChange) {
   EXPECT_GT(renderer->text().copies().size(), 1u);
 }
 
-TEST_F(WarmRendererFixture, ZoomsAreNotCopiedAndUnusedCopiesGo) {
+TEST_F(WarmRendererFixture, ZoomsAndSpinsAreNotCopiedAndUnusedCopiesGo) {
   AddCamera("MainCamera", Layers::Everything);
   auto& zoom = AddSprite("hero_baihu", {0, 0}, {1.2f, 1.5f}, {1, 1, 1, 1});
   for (int i = 0; i < 100; ++i) {
@@ -247,6 +252,11 @@ TEST_F(WarmRendererFixture, ZoomsAreNotCopiedAndUnusedCopiesGo) {
   Draw();
   Draw();
   EXPECT_EQ(renderer->sprites().copies().size(), 1u);
+  for (int i = 0; i < 100; ++i) {
+    zoom.transform().localEulerAngles.z = 3.0f * static_cast<float>(i + 1);
+    Draw();
+  }
+  EXPECT_EQ(renderer->sprites().copies().size(), 1u) << "an angle seen once is turned on the way";
   zoom.gameObject().SetActive(false);
   for (int i = 0; i < 250; ++i) Draw();
   EXPECT_EQ(renderer->sprites().copies().size(), 0u) << "a copy not drawn for seconds is dropped";

@@ -1,5 +1,7 @@
 #include "frontend/sdl/ExactCopies.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace frontend {
@@ -10,10 +12,13 @@ constexpr uint64_t kStaleFrames = 180;
 constexpr uint64_t kSweepEvery = 60;
 constexpr size_t kMaxPixels = size_t{16} << 20;  // 64 MB of copies
 
-// The output's channel order with an alpha byte: what the software blitter blends fastest.
-uint32_t CopyFormat(SDL_Renderer* renderer) {
+uint32_t OutputFormat(SDL_Renderer* renderer) {
   SDL_Window* window = SDL_RenderGetWindow(renderer);
-  const uint32_t out = window ? SDL_GetWindowPixelFormat(window) : uint32_t{SDL_PIXELFORMAT_UNKNOWN};
+  return window ? SDL_GetWindowPixelFormat(window) : uint32_t{SDL_PIXELFORMAT_UNKNOWN};
+}
+
+// The output's channel order with an alpha byte: what the software blitter blends fastest.
+uint32_t WithAlpha(uint32_t out) {
   int bpp = 0;
   Uint32 r = 0, g = 0, b = 0, a = 0;
   if (SDL_BYTESPERPIXEL(out) == 4 && SDL_PixelFormatEnumToMasks(out, &bpp, &r, &g, &b, &a)) {
@@ -25,24 +30,51 @@ uint32_t CopyFormat(SDL_Renderer* renderer) {
 
 uint32_t Pack(SDL_Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
 
+uint64_t Bits(double v) {
+  uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+uint64_t Bits(SDL_FPoint p) {
+  uint32_t x = 0, y = 0;
+  std::memcpy(&x, &p.x, sizeof x);
+  std::memcpy(&y, &p.y, sizeof y);
+  return (uint64_t{x} << 32) | y;
+}
+
 }  // namespace
 
 ExactCopies::ExactCopies(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
   software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   enabled_ = software_;
-  if (software_) format_ = CopyFormat(renderer);
+  if (!software_) return;
+  const uint32_t out = OutputFormat(renderer);
+  format_ = WithAlpha(out);
+  // Copied unblended into the same format, an opaque picture is a plain memory copy.
+  opaqueFormat_ = SDL_BYTESPERPIXEL(out) == 4 && !SDL_ISPIXELFORMAT_ALPHA(out) ? out : format_;
 }
 
 ExactCopies::~ExactCopies() {
   for (auto& [key, c] : copies_)
-    if (c.texture) SDL_DestroyTexture(c.texture);
-  for (auto& [id, s] : sources_) SDL_FreeSurface(s);
+    if (c.made.texture) SDL_DestroyTexture(c.made.texture);
+  for (auto& [id, p] : sources_) SDL_FreeSurface(p.pixels);
 }
 
 void ExactCopies::SetEnabled(bool on) {
   enabled_ = on && software_;
   if (!enabled_) DropUnusedSince(~uint64_t{0});
+}
+
+ExactCopies::Source ExactCopies::Add(SDL_Surface* rgba) {
+  Picture p{rgba, true};
+  for (int y = 0; y < rgba->h && p.opaque; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch);
+    for (int x = 0; x < rgba->w; ++x) p.opaque = p.opaque && (row[x] & 0xff) == 0xff;
+  }
+  sources_.emplace(++lastSource_, p);
+  return lastSource_;
 }
 
 ExactCopies::Source ExactCopies::Keep(const void* rgba8888, int width, int height, int pitch) {
@@ -54,67 +86,133 @@ ExactCopies::Source ExactCopies::Keep(const void* rgba8888, int width, int heigh
   for (int y = 0; y < height; ++y)
     std::memcpy(to + static_cast<ptrdiff_t>(y) * s->pitch, from + static_cast<ptrdiff_t>(y) * pitch,
                 static_cast<size_t>(width) * 4);
-  sources_.emplace(++lastSource_, s);
-  return lastSource_;
+  return Add(s);
 }
 
 ExactCopies::Source ExactCopies::Keep(SDL_Surface* picture) {
   if (!software_ || !picture) return 0;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA8888, 0);
-  if (!s) return 0;
-  sources_.emplace(++lastSource_, s);
-  return lastSource_;
+  return s ? Add(s) : 0;
 }
 
 void ExactCopies::Forget(Source source) {
   if (source == 0) return;
-  auto it = copies_.lower_bound(Key{source, 0, 0, 0});
+  auto it = copies_.lower_bound(Key{source, 0, 0, 0, 0, 0, 0});
   while (it != copies_.end() && std::get<0>(it->first) == source) Drop(it++);
-  if (auto s = sources_.find(source); s != sources_.end()) {
-    SDL_FreeSurface(s->second);
-    sources_.erase(s);
+  if (auto p = sources_.find(source); p != sources_.end()) {
+    SDL_FreeSurface(p->second.pixels);
+    sources_.erase(p);
   }
+}
+
+ExactCopies::Copy& ExactCopies::Ask(const Key& key, bool& make) {
+  Copy& c = copies_[key];
+  c.lastUsed = frame_;
+  // Asked once, it may be a step of a zoom or a spin: drawn as it is.
+  make = !c.made.texture && ++c.asked >= 2;
+  return c;
 }
 
 SDL_Texture* ExactCopies::Get(Source source, int width, int height, SDL_Color tint) {
   if (!enabled_ || source == 0 || width <= 0 || height <= 0) return nullptr;
-  Copy& c = copies_[Key{source, width, height, Pack(tint)}];
-  c.lastUsed = frame_;
-  // Asked once, it may be a step of a zoom: drawn scaled as it is.
-  if (!c.texture && ++c.asked >= 2) {
-    if (auto s = sources_.find(source); s != sources_.end()) c.texture = Make(s->second, width, height, tint);
+  bool make = false;
+  Copy& c = Ask(Key{source, width, height, Pack(tint), 0, 0, 0}, make);
+  if (make) {
+    if (auto p = sources_.find(source); p != sources_.end()) {
+      c.made.texture = Make(p->second, width, height, tint);
+      c.made.width = width;
+      c.made.height = height;
+    }
   }
-  return c.texture;
+  return c.made.texture;
 }
 
-SDL_Texture* ExactCopies::Make(SDL_Surface* source, int width, int height, SDL_Color tint) {
-  const size_t px = static_cast<size_t>(width) * static_cast<size_t>(height);
-  if (pixels_ + px > kMaxPixels) DropUnusedSince(frame_ == 0 ? 0 : frame_ - 1);
-  if (pixels_ + px > kMaxPixels) return nullptr;
-  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format_);
+const ExactCopies::Turned* ExactCopies::GetTurned(Source source, int width, int height, SDL_Color tint,
+                                                  double degrees, SDL_FPoint center, SDL_RendererFlip flip) {
+  // An opaque copy has no alpha to turn with; opaque art is turned from its own texture.
+  if (auto p = sources_.find(source); p == sources_.end() || p->second.opaque) return nullptr;
+  SDL_Texture* copy = Get(source, width, height, tint);
+  if (!copy) return nullptr;
+  bool make = false;
+  Copy& c = Ask(Key{source, width, height, Pack(tint), Bits(degrees), Bits(center), static_cast<int>(flip) + 1}, make);
+  if (make) MakeTurned(copy, width, height, degrees, center, flip, c.made);
+  return c.made.texture ? &c.made : nullptr;
+}
+
+bool ExactCopies::Fits(size_t pixels) {
+  if (pixels_ + pixels > kMaxPixels) DropUnusedSince(frame_ == 0 ? 0 : frame_ - 1);
+  return pixels_ + pixels <= kMaxPixels;
+}
+
+SDL_Texture* ExactCopies::Make(const Picture& source, int width, int height, SDL_Color tint) {
+  if (!Fits(static_cast<size_t>(width) * static_cast<size_t>(height))) return nullptr;
+  const uint32_t format = source.opaque ? opaqueFormat_ : format_;
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
   if (!scaled) return nullptr;
   // The same nearest sampling and colour product as the renderer's own scaled, tinted copy.
-  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_SetSurfaceAlphaMod(source, 255);
-  SDL_SetSurfaceColorMod(source, tint.r, tint.g, tint.b);
+  SDL_SetSurfaceBlendMode(source.pixels, SDL_BLENDMODE_NONE);
+  SDL_SetSurfaceAlphaMod(source.pixels, 255);
+  SDL_SetSurfaceColorMod(source.pixels, tint.r, tint.g, tint.b);
   SDL_Rect all{0, 0, width, height};
   SDL_Texture* t = nullptr;
-  if (SDL_BlitScaled(source, nullptr, scaled, &all) == 0)
-    t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (SDL_BlitScaled(source.pixels, nullptr, scaled, &all) == 0)
+    t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
   if (t) {
     SDL_UpdateTexture(t, nullptr, scaled->pixels, scaled->pitch);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    pixels_ += px;
+    SDL_SetTextureBlendMode(t, source.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    pixels_ += static_cast<size_t>(width) * static_cast<size_t>(height);
   }
   SDL_FreeSurface(scaled);
   return t;
 }
 
+bool ExactCopies::MakeTurned(SDL_Texture* copy, int width, int height, double degrees, SDL_FPoint center,
+                             SDL_RendererFlip flip, Turned& out) {
+  // SDL turns about the centre's whole pixel; every corner, and so the turned picture, lies
+  // within `reach` of it.
+  const int cx = static_cast<int>(center.x), cy = static_cast<int>(center.y);
+  double reach = 0;
+  for (int x : {0, width})
+    for (int y : {0, height}) reach = std::max(reach, std::hypot(x - cx, y - cy));
+  const int margin = static_cast<int>(std::ceil(reach)) + 2, side = 2 * margin;
+  if (!Fits(static_cast<size_t>(side) * static_cast<size_t>(side))) return false;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, side, side);
+  if (!t) return false;
+  SDL_Texture* was = SDL_GetRenderTarget(renderer_);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+  bool ok = SDL_SetRenderTarget(renderer_, t) == 0;
+  if (ok) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Turned without blending onto nothing, the turned pixels land as they are, alpha and all,
+    // to be blended later exactly as SDL blends the picture it turns on the way.
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(copy, 255, 255, 255);
+    SDL_SetTextureAlphaMod(copy, 255);
+    const SDL_Rect src{0, 0, width, height};
+    const SDL_FRect dst{static_cast<float>(margin - cx), static_cast<float>(margin - cy), static_cast<float>(width),
+                        static_cast<float>(height)};
+    ok = SDL_RenderCopyExF(renderer_, copy, &src, &dst, degrees, &center, flip) == 0;
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderTarget(renderer_, was);
+  SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    return false;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  out = {t, {cx - margin, cy - margin}, side, side};
+  pixels_ += static_cast<size_t>(side) * static_cast<size_t>(side);
+  return true;
+}
+
 void ExactCopies::Drop(std::map<Key, Copy>::iterator it) {
-  if (it->second.texture) {
-    SDL_DestroyTexture(it->second.texture);
-    pixels_ -= static_cast<size_t>(std::get<1>(it->first)) * static_cast<size_t>(std::get<2>(it->first));
+  if (it->second.made.texture) {
+    SDL_DestroyTexture(it->second.made.texture);
+    pixels_ -= static_cast<size_t>(it->second.made.width) * static_cast<size_t>(it->second.made.height);
   }
   copies_.erase(it);
 }
@@ -133,7 +231,7 @@ void ExactCopies::EndFrame() {
 
 size_t ExactCopies::size() const {
   size_t n = 0;
-  for (const auto& [key, c] : copies_) n += c.texture != nullptr;
+  for (const auto& [key, c] : copies_) n += c.made.texture != nullptr;
   return n;
 }
 

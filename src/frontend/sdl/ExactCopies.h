@@ -9,10 +9,11 @@
 namespace frontend {
 
 // SDL's software renderer blends a picture drawn at its own size, in the output's channel order,
-// many times faster than one it must scale or tint on the way. This keeps copies of pictures at
-// the exact pixel size and tint they are drawn at. A size is copied the second time it is asked
-// for, so a picture zooming through sizes is not copied on every frame of the zoom; copies unused
-// for a few seconds are dropped. With any other renderer it keeps nothing.
+// many times faster than one it must scale, tint or turn on the way. This keeps copies of
+// pictures at the exact pixel size and tint they are drawn at, and of turned ones as turned. A
+// copy is made the second time it is asked for, so a picture zooming through sizes or spinning
+// through angles is not copied on every frame; copies unused for a few seconds are dropped. With
+// any other renderer it keeps nothing.
 class ExactCopies {
  public:
   explicit ExactCopies(SDL_Renderer* renderer);
@@ -32,22 +33,48 @@ class ExactCopies {
   void Forget(Source source);
 
   // `source` at `width` x `height` pixels with its colours multiplied by `tint`; nullptr while no
-  // copy is kept (the caller draws its own texture of the picture, scaled).
+  // copy is kept (the caller draws its own texture of the picture, scaled). An opaque source's
+  // copy is in the output's own format, to be drawn without blending or fading.
   SDL_Texture* Get(Source source, int width, int height, SDL_Color tint);
+
+  // The same copy as SDL_RenderCopyEx would turn it, `degrees` about `center` (from the
+  // rectangle's top left) and mirrored by `flip`: a texture to copy unturned with its top left
+  // `at` pixels from the top left of the whole-pixel rectangle the copy was drawn in. None for
+  // an opaque source.
+  struct Turned {
+    SDL_Texture* texture = nullptr;
+    SDL_Point at{0, 0};
+    int width = 0, height = 0;
+  };
+  const Turned* GetTurned(Source source, int width, int height, SDL_Color tint, double degrees, SDL_FPoint center,
+                          SDL_RendererFlip flip);
+
   // Call once per drawn frame.
   void EndFrame();
 
-  // Copies kept, with a texture.
+  // Copies kept, with a texture (turned ones included).
   size_t size() const;
 
  private:
-  using Key = std::tuple<Source, int, int, uint32_t>;
+  // Source, size, tint; for a turned copy also the angle's and the centre's bits and the flip
+  // (all zero for an unturned one).
+  using Key = std::tuple<Source, int, int, uint32_t, uint64_t, uint64_t, int>;
   struct Copy {
-    SDL_Texture* texture = nullptr;
+    Turned made;
     int asked = 0;
     uint64_t lastUsed = 0;
   };
-  SDL_Texture* Make(SDL_Surface* source, int width, int height, SDL_Color tint);
+  struct Picture {
+    SDL_Surface* pixels = nullptr;  // RGBA8888, so a copy samples it as the renderer's own scaled blit does
+    bool opaque = false;
+  };
+  Source Add(SDL_Surface* rgba);
+  // The entry for `key`, asked once more; whether its copy is to be made now.
+  Copy& Ask(const Key& key, bool& make);
+  bool Fits(size_t pixels);
+  SDL_Texture* Make(const Picture& source, int width, int height, SDL_Color tint);
+  bool MakeTurned(SDL_Texture* copy, int width, int height, double degrees, SDL_FPoint center, SDL_RendererFlip flip,
+                  Turned& out);
   void Drop(std::map<Key, Copy>::iterator it);
   // Drops the copies not asked for since `frame`.
   void DropUnusedSince(uint64_t frame);
@@ -55,9 +82,9 @@ class ExactCopies {
   SDL_Renderer* renderer_;
   bool software_ = false;
   bool enabled_ = false;
-  uint32_t format_ = SDL_PIXELFORMAT_ARGB8888;
-  // Sources in RGBA8888, so a copy samples them as the renderer's own scaled blit does.
-  std::map<Source, SDL_Surface*> sources_;
+  uint32_t format_ = SDL_PIXELFORMAT_ARGB8888;        // the output's channel order with alpha
+  uint32_t opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // the output's own
+  std::map<Source, Picture> sources_;
   Source lastSource_ = 0;
   std::map<Key, Copy> copies_;
   uint64_t frame_ = 0;

@@ -47,17 +47,33 @@ void SceneRenderer::Sprite(std::string_view name, const SpriteDraw& d) {
   if (!e.texture) return;
   SDL_Texture* texture = e.texture;
   SDL_Color tint{Byte(d.r), Byte(d.g), Byte(d.b), 255};
+  const Uint8 alpha = Byte(d.a);
   SDL_Rect src{static_cast<int>(std::lround(d.source.x * e.width)), static_cast<int>(std::lround(d.source.y * e.height)),
                std::max(1, static_cast<int>(std::lround(d.source.w * e.width))),
                std::max(1, static_cast<int>(std::lround(d.source.h * e.height)))};
   SDL_FRect dst{d.target.x, d.target.y, d.target.w, d.target.h};
   const bool turned = d.degrees != 0 || d.flipX || d.flipY;
-  // A turned copy is blended the faster way anyway (SDL turns a copy at the drawn size), a faded
-  // one the exact way either way.
-  const bool sameBlend = turned || d.a < 1 || !e.soft;
-  if (sameBlend && src.x == 0 && src.y == 0 && src.w == e.width && src.h == e.height) {
-    // SDL draws whole pixels of the rectangle's truncated size: a copy that size is drawn unscaled.
+  const SDL_FPoint center{d.origin.x - dst.x, d.origin.y - dst.y};
+  const auto flip =
+      static_cast<SDL_RendererFlip>((d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0));
+  // Where a copy at the drawn size looks as SDL's own scaled drawing does: an opaque copy is drawn
+  // only unturned and unfaded; SDL blends what it turns the faster way anyway and faded pictures
+  // the exact way either way, so only unfaded glows keep the scaled blend.
+  const bool whole = src.x == 0 && src.y == 0 && src.w == e.width && src.h == e.height;
+  const bool copy = whole && (e.opaque ? !turned && d.a >= 1 : turned || d.a < 1 || !e.soft);
+  if (copy) {
+    // SDL draws whole pixels of the rectangle's truncated size at its truncated corner.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (turned) {
+      if (const auto* t = sprites_.ExactTurned(e, w, h, tint, d.degrees, center, flip)) {
+        const SDL_FRect at{static_cast<float>(static_cast<int>(dst.x) + t->at.x),
+                           static_cast<float>(static_cast<int>(dst.y) + t->at.y), static_cast<float>(t->width),
+                           static_cast<float>(t->height)};
+        SDL_SetTextureAlphaMod(t->texture, alpha);
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &at);
+        return;
+      }
+    }
     if (SDL_Texture* exact = sprites_.Exact(e, w, h, tint)) {
       texture = exact;
       tint = {255, 255, 255, 255};
@@ -68,15 +84,13 @@ void SceneRenderer::Sprite(std::string_view name, const SpriteDraw& d) {
   }
   SDL_SetTextureBlendMode(texture, e.opaque && d.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, Byte(d.a));
+  SDL_SetTextureAlphaMod(texture, alpha);
   if (!turned) {
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return;
   }
   // Turned or mirrored: SDL turns the copy about the origin (clockwise on screen, as y runs down).
-  const SDL_FPoint center{d.origin.x - dst.x, d.origin.y - dst.y};
-  const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, &src, &dst, d.degrees, &center, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, d.degrees, &center, flip);
 }
 
 void SceneRenderer::Text(std::string_view text, bool bold, int size, float scale, glm::vec2 at, float r, float g,

@@ -43,6 +43,10 @@ class SpriteCache {
   SDL_Texture* Exact(const Entry& e, int width, int height, SDL_Color tint) {
     return copies_.Get(e.art, width, height, tint);
   }
+  const ExactCopies::Turned* ExactTurned(const Entry& e, int width, int height, SDL_Color tint, double degrees,
+                                         SDL_FPoint center, SDL_RendererFlip flip) {
+    return copies_.GetTurned(e.art, width, height, tint, degrees, center, flip);
+  }
   ExactCopies& copies() { return copies_; }
   // Call once per drawn frame.
   void EndFrame() { copies_.EndFrame(); }
