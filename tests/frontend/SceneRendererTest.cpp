@@ -151,8 +151,8 @@ TEST_F(OffscreenFixture, EveryArtFamilyHasADrawingAndAnUnknownNameIsLoggedOnce) 
   EXPECT_TRUE(Near(p, 255, 0, 255) || Near(p, 0, 0, 0)) << "a visible placeholder";
 }
 
-// The software renderer draws a picture it has seen at a size from a copy made at that size; it
-// must look as the first, scaled drawing did (a blend rounding apart), and follow every change.
+// The software renderer draws a picture from a copy made at the size it is drawn at; that must
+// look as SDL's own scaled drawing does (a blend rounding apart) and follow every change.
 struct WarmRendererFixture : OffscreenFixture {
   std::vector<Uint32> Frame() {
     std::vector<Uint32> px(720 * 1280);
@@ -233,32 +233,36 @@ TEST_F(WarmRendererFixture, CopiesLookLikeTheScaledDrawingThroughEveryChange) {
   };
   for (const Change& c : changes) {
     c.apply();
-    for (int i = 0; i < 3; ++i) Draw();  // the second sight of a size makes its copy
+    Draw();
     const auto warm = Frame();
+    Draw();
+    EXPECT_EQ(MaxDiff(warm, Frame()), 0) << "the next frame, alike, looks different after " << c.what;
     EXPECT_LE(MaxDiff(warm, WithoutCopies()), 3) << "after " << c.what;
   }
   EXPECT_GT(renderer->sprites().copies().size(), 5u) << "nothing was drawn from a copy";
   EXPECT_GT(renderer->text().copies().size(), 1u);
 }
 
-TEST_F(WarmRendererFixture, ZoomsAndSpinsAreNotCopiedAndUnusedCopiesGo) {
+TEST_F(WarmRendererFixture, CopiesOfZoomAndSpinStepsAndUnusedCopiesGo) {
   AddCamera("MainCamera", Layers::Everything);
   auto& zoom = AddSprite("hero_baihu", {0, 0}, {1.2f, 1.5f}, {1, 1, 1, 1});
-  for (int i = 0; i < 100; ++i) {
-    zoom.transform().localScale = glm::vec3(1 + 0.02f * static_cast<float>(i));
-    Draw();
-  }
-  EXPECT_EQ(renderer->sprites().copies().size(), 0u) << "a size seen once is drawn scaled";
-  Draw();
-  Draw();
-  EXPECT_EQ(renderer->sprites().copies().size(), 1u);
-  for (int i = 0; i < 100; ++i) {
-    zoom.transform().localEulerAngles.z = 3.0f * static_cast<float>(i + 1);
-    Draw();
-  }
-  EXPECT_EQ(renderer->sprites().copies().size(), 1u) << "an angle seen once is turned on the way";
+  auto frames = [&](int n, const std::function<void(int)>& step) {
+    size_t most = 0;
+    for (int i = 0; i < n; ++i) {
+      step(i);
+      Draw();
+      most = std::max(most, renderer->sprites().copies().size());
+    }
+    return most;
+  };
+  EXPECT_LE(frames(100, [&](int i) { zoom.transform().localScale = glm::vec3(1 + 0.02f * static_cast<float>(i)); }), 2u)
+      << "the copy of a size drawn once goes on the next frame";
+  EXPECT_LE(frames(100, [&](int i) { zoom.transform().localEulerAngles.z = 3.0f * static_cast<float>(i + 1); }), 3u)
+      << "so does that of an angle";
+  frames(3, [](int) {});
+  EXPECT_EQ(renderer->sprites().copies().size(), 2u) << "kept while drawn alike: the copy and it turned";
   zoom.gameObject().SetActive(false);
-  for (int i = 0; i < 250; ++i) Draw();
+  frames(250, [](int) {});
   EXPECT_EQ(renderer->sprites().copies().size(), 0u) << "a copy not drawn for seconds is dropped";
 }
 

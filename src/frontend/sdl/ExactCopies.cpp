@@ -106,11 +106,14 @@ void ExactCopies::Forget(Source source) {
 }
 
 ExactCopies::Copy& ExactCopies::Ask(const Key& key, bool& make) {
-  Copy& c = copies_[key];
-  c.lastUsed = frame_;
-  // Asked once, it may be a step of a zoom or a spin: drawn as it is.
-  make = !c.made.texture && ++c.asked >= 2;
-  return c;
+  auto [it, fresh] = copies_.try_emplace(key);
+  it->second.lastUsed = frame_;
+  make = fresh;
+  if (fresh) {
+    it->second.madeIn = frame_;
+    madeThisFrame_.push_back(key);
+  }
+  return it->second;
 }
 
 SDL_Texture* ExactCopies::Get(Source source, int width, int height, SDL_Color tint) {
@@ -225,6 +228,12 @@ void ExactCopies::DropUnusedSince(uint64_t frame) {
 }
 
 void ExactCopies::EndFrame() {
+  // Made in the last frame and not drawn in this one: a step of a zoom or a spin.
+  for (const Key& k : madeLastFrame_)
+    if (auto it = copies_.find(k); it != copies_.end() && it->second.madeIn + 1 == frame_ && it->second.lastUsed < frame_)
+      Drop(it);
+  madeLastFrame_.swap(madeThisFrame_);
+  madeThisFrame_.clear();
   ++frame_;
   if (frame_ % kSweepEvery == 0 && frame_ > kStaleFrames) DropUnusedSince(frame_ - kStaleFrames);
 }

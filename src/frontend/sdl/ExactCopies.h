@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace frontend {
 
 // SDL's software renderer blends a picture drawn at its own size, in the output's channel order,
 // many times faster than one it must scale, tint or turn on the way. This keeps copies of
 // pictures at the exact pixel size and tint they are drawn at, and of turned ones as turned. A
-// copy is made the second time it is asked for, so a picture zooming through sizes or spinning
-// through angles is not copied on every frame; copies unused for a few seconds are dropped. With
-// any other renderer it keeps nothing.
+// copy is made when first asked for, so a picture looks the same on every frame it is drawn alike
+// in; one not asked for again on the next frame (a step of a zoom or a spin) is dropped then,
+// others when unused for a few seconds. With any other renderer it keeps nothing.
 class ExactCopies {
  public:
   explicit ExactCopies(SDL_Renderer* renderer);
@@ -61,15 +62,14 @@ class ExactCopies {
   using Key = std::tuple<Source, int, int, uint32_t, uint64_t, uint64_t, int>;
   struct Copy {
     Turned made;
-    int asked = 0;
-    uint64_t lastUsed = 0;
+    uint64_t madeIn = 0, lastUsed = 0;  // frames
   };
   struct Picture {
     SDL_Surface* pixels = nullptr;  // RGBA8888, so a copy samples it as the renderer's own scaled blit does
     bool opaque = false;
   };
   Source Add(SDL_Surface* rgba);
-  // The entry for `key`, asked once more; whether its copy is to be made now.
+  // The entry for `key`, drawn in this frame; whether its copy is to be made now.
   Copy& Ask(const Key& key, bool& make);
   bool Fits(size_t pixels);
   SDL_Texture* Make(const Picture& source, int width, int height, SDL_Color tint);
@@ -87,6 +87,7 @@ class ExactCopies {
   std::map<Source, Picture> sources_;
   Source lastSource_ = 0;
   std::map<Key, Copy> copies_;
+  std::vector<Key> madeLastFrame_, madeThisFrame_;
   uint64_t frame_ = 0;
   size_t pixels_ = 0;  // in the kept textures
 };
