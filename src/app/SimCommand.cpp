@@ -316,7 +316,8 @@ void AddSimCommand(CLI::App& cli, int& exitCode) {
       "sim", "Plays the real game headless with a bot, as fast as the machine allows, and reports");
   sim->add_option("--seconds", o->seconds,
                   "Session time to play (default 600). The game stands still behind a full-screen ad, so the "
-                  "report's game time is this less the ads' time, and its speed-up is game time / wall time")->check(RealIn(0, kMaxSeconds, true));
+                  "report's game time is this less the ads' time, and its speed-up is game time / wall time")
+      ->check(RealIn(0, kMaxSeconds, true));
   sim->add_option("--taps-per-second", o->tapsPerSecond, "How fast the bot taps, 0 to 30 (default 8)")
       ->check(RealIn(0, kMaxTapsPerSecond));
   sim->add_option("--seed", o->seed, "Seed of the game's random numbers (default 1)")->check(WholeIn(0, UINT64_MAX));
