@@ -71,13 +71,21 @@ Collider2D& Collider2D::AddCircle(GameObject& obj, float radius, bool trigger, g
 
 void Collider2D::Awake() { scene().System<PhysicsSystem>(FramePhase::Physics).Register(*this); }
 
+void Collider2D::OnEnable() { scene().System<PhysicsSystem>(FramePhase::Physics).SetLive(*this, true); }
+
+void Collider2D::OnDisable() { scene().System<PhysicsSystem>(FramePhase::Physics).SetLive(*this, false); }
+
 void Collider2D::OnDestroy() { scene().System<PhysicsSystem>(FramePhase::Physics).Unregister(*this); }
 
-bool Collider2D::participates() const { return isActiveAndEnabled() && !gameObject().pendingDestroy(); }
-
-Collider2D::World Collider2D::world() const {
-  const glm::mat4 m = transform().LocalToWorld();
-  World w{};
+const Collider2D::Cache& Collider2D::cached() const {
+  const Transform& t = transform();
+  const glm::mat4& m = t.LocalToWorld();
+  Cache& c = cache_;
+  if (c.transformStamp == t.worldStamp() && c.shape == shape && c.size == size && c.offset == offset &&
+      c.radius == radius)
+    return c;
+  World& w = c.world;
+  w = World{};
   w.shape = shape;
   w.center = glm::vec2(m * glm::vec4(offset, 0.0f, 1.0f));
   const glm::vec2 ax(m[0]), ay(m[1]);
@@ -87,10 +95,23 @@ Collider2D::World Collider2D::world() const {
   } else {
     w.radius = radius * std::max(glm::length(ax), glm::length(ay));
   }
-  return w;
+  Extent(w, c.min, c.max);
+  c.transformStamp = t.worldStamp();
+  c.shape = shape;
+  c.size = size;
+  c.offset = offset;
+  c.radius = radius;
+  ++c.version;
+  return c;
 }
 
-void Collider2D::Bounds(glm::vec2& min, glm::vec2& max) const { Extent(world(), min, max); }
+const Collider2D::World& Collider2D::world() const { return cached().world; }
+
+void Collider2D::Bounds(glm::vec2& min, glm::vec2& max) const {
+  const Cache& c = cached();
+  min = c.min;
+  max = c.max;
+}
 
 void Collider2D::Extent(const World& w, glm::vec2& min, glm::vec2& max) {
   const glm::vec2 ext = w.shape == Shape::Box ? glm::abs(w.halfU) + glm::abs(w.halfV) : glm::vec2(w.radius);
@@ -100,7 +121,7 @@ void Collider2D::Extent(const World& w, glm::vec2& min, glm::vec2& max) {
 
 bool Collider2D::OverlapPoint(glm::vec2 p) const {
   if (clip && !(p.x >= clip->x && p.x <= clip->xMax() && p.y >= clip->y && p.y <= clip->yMax())) return false;
-  const World w = world();
+  const World& w = world();
   if (w.shape == Shape::Box) return PointInBox(w, p);
   const glm::vec2 d = p - w.center;
   return glm::dot(d, d) <= w.radius * w.radius;

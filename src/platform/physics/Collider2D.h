@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 #include "platform/render/Rect.h"
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <optional>
 
 namespace engine {
@@ -35,7 +37,8 @@ class Collider2D : public Component {
     glm::vec2 halfU, halfV;  // box
     float radius;            // circle
   };
-  World world() const;
+  // Kept until the transform (or a parent) moves or the shape's fields change.
+  const World& world() const;
   // Axis-aligned world bounds (min, max), for drawing and coarse tests.
   void Bounds(glm::vec2& min, glm::vec2& max) const;
   bool OverlapPoint(glm::vec2 worldPoint) const;
@@ -43,12 +46,37 @@ class Collider2D : public Component {
   // The same on shapes already in world space.
   static void Extent(const World& w, glm::vec2& min, glm::vec2& max);
   static bool Overlap(const World& a, const World& b);
-  // Enabled, its object active and not being destroyed.
-  bool participates() const;
+  // Enabled (between its OnEnable and OnDisable), its object active and not being destroyed.
+  bool participates() const {
+    return live_ && enabled() && gameObject().activeInHierarchy() && !gameObject().pendingDestroy();
+  }
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void ClipTo(const Rect& worldWindow) override { clip = worldWindow; }
+
+ private:
+  friend class PhysicsSystem;
+  // The world shape and what it was worked out from.
+  struct Cache {
+    World world{};
+    glm::vec2 min{0.0f}, max{0.0f};
+    uint64_t transformStamp = 0;  // 0: never worked out
+    Shape shape = Shape::Box;
+    glm::vec2 size{0.0f}, offset{0.0f};
+    float radius = 0.0f;
+    uint32_t version = 0;  // grows each time the shape is worked out again
+  };
+  const Cache& cached() const;
+  mutable Cache cache_;
+  bool live_ = false;  // between OnEnable and OnDisable
+  // The physics step's view of it (see PhysicsSystem).
+  uint64_t step_ = 0;            // the last step it took part in
+  uint32_t stepVersion_ = 0;     // cache_.version then
+  bool stepTrigger_ = false;     // isTrigger then
+  bool stepMoved_ = false;       // its contacts are looked for again this step
 };
 
 }  // namespace engine

@@ -12,40 +12,82 @@ void PhysicsSystem::Register(Collider2D& c) { colliders_.push_back(&c); }
 
 void PhysicsSystem::Register(Rigidbody2D& b) { bodies_.push_back(&b); }
 
-void PhysicsSystem::Unregister(Collider2D& c) { std::erase(colliders_, &c); }
+void PhysicsSystem::Unregister(Collider2D& c) {
+  std::erase(colliders_, &c);
+  std::erase(live_, &c);
+  std::erase_if(touching_, [&](const Contact& t) { return t.a == &c || t.b == &c; });
+}
 
 void PhysicsSystem::Unregister(Rigidbody2D& b) { std::erase(bodies_, &b); }
 
+void PhysicsSystem::SetLive(Collider2D& c, bool live) {
+  c.live_ = live;
+  liveStale_ = true;
+}
+
+const std::vector<Collider2D*>& PhysicsSystem::live() const {
+  if (liveStale_) {
+    live_.clear();
+    for (Collider2D* c : colliders_)
+      if (c->live_) live_.push_back(c);
+    liveStale_ = false;
+  }
+  return live_;
+}
+
 void PhysicsSystem::FindContacts() {
+  ++step_;
+  // Without a trigger nothing touches, and no shape is needed. The colliders then took no part
+  // in this step as far as the next is concerned: each is tested again there.
+  const std::vector<Collider2D*>& live = this->live();
+  if (std::none_of(live.begin(), live.end(), [](const Collider2D* c) { return c->isTrigger && c->participates(); }))
+    return;
   const Transform::ReadOnlyPass pass;
   shapes_.clear();
   triggers_.clear();
-  for (Collider2D* c : colliders_) {
+  moved_.clear();
+  for (Collider2D* c : live) {
     if (!c->participates()) continue;
-    Shape s{c, c->world(), {}, {}};
-    Collider2D::Extent(s.world, s.min, s.max);
-    if (c->isTrigger) triggers_.push_back(static_cast<uint32_t>(shapes_.size()));
-    shapes_.push_back(s);
+    const Collider2D::Cache& k = c->cached();
+    const auto index = static_cast<uint32_t>(shapes_.size());
+    c->stepMoved_ = c->step_ + 1 != step_ || c->stepVersion_ != k.version || c->stepTrigger_ != c->isTrigger;
+    c->step_ = step_;
+    c->stepVersion_ = k.version;
+    c->stepTrigger_ = c->isTrigger;
+    if (c->stepMoved_) moved_.push_back(index);
+    if (c->isTrigger) triggers_.push_back(index);
+    shapes_.push_back({c, k.world, k.min, k.max});
   }
-  // Every pair with a trigger whose bounds meet, in the order of a walk over all pairs.
+  // Two colliders that did not move still touch as they did.
+  auto unmoved = [this](const Collider2D* c) { return c->step_ == step_ && !c->stepMoved_; };
+  for (const Contact& t : touching_)
+    if (unmoved(t.a) && unmoved(t.b)) touchingNext_.push_back(t);
+  // Pairs with a moved collider and a trigger whose bounds meet, each pair once.
   candidates_.clear();
   const auto n = static_cast<uint32_t>(shapes_.size());
-  for (uint32_t t : triggers_) {
-    const Shape& a = shapes_[t];
-    for (uint32_t j = 0; j < n; ++j) {
+  for (uint32_t m : moved_) {
+    const Shape& a = shapes_[m];
+    auto consider = [&](uint32_t j) {
       const Shape& b = shapes_[j];
-      if (j == t || (b.collider->isTrigger && j < t)) continue;  // a trigger pair once
-      if (a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y) continue;
-      if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
-      candidates_.emplace_back(std::min(t, j), std::max(t, j));
+      if (j == m || (b.collider->stepMoved_ && j < m)) return;  // met from b's side
+      if (a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y) return;
+      if (&a.collider->gameObject() == &b.collider->gameObject()) return;
+      candidates_.emplace_back(std::min(m, j), std::max(m, j));
+    };
+    if (a.collider->isTrigger) {
+      for (uint32_t j = 0; j < n; ++j) consider(j);
+    } else {
+      for (uint32_t t : triggers_) consider(t);
     }
   }
+  // Sorted, new contacts begin in the order of a walk over all pairs.
   std::sort(candidates_.begin(), candidates_.end());
   for (auto [i, j] : candidates_) {
     const Shape& a = shapes_[i];
     const Shape& b = shapes_[j];
     if (!Collider2D::Overlap(a.world, b.world)) continue;
-    const Pair key = std::minmax(a.collider->serial(), b.collider->serial());
+    const uint64_t sa = a.collider->serial(), sb = b.collider->serial();
+    const Contact key{std::min(sa, sb), std::max(sa, sb), a.collider, b.collider};
     touchingNext_.push_back(key);
     if (!std::binary_search(touching_.begin(), touching_.end(), key))
       begins_.push_back({a.collider->gameObject().id(), b.collider->gameObject().id()});

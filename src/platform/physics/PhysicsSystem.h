@@ -13,28 +13,43 @@ class Rigidbody2D;
 
 // Steps the bodies and finds trigger contacts, once per frame in FramePhase::Physics.
 // Colliders and bodies sign in when they wake and leave when destroyed.
-// Cost: each taking-part collider's world shape is worked out once a step, and only pairs with a
-// trigger whose bounds meet are tested exactly.
 //
 // A step: move every non-kinematic body; find every pair of colliders on two different active
 // objects that overlap with at least one of them a trigger; then, for each pair that was not
 // touching in the previous step, call OnTriggerEnter2D(other) on the enabled components of
-// both objects. A pair must separate (or one side go inactive) before it reports again.
-// Contacts are read after all bodies moved, so callbacks never see a half-stepped world; an
-// object destroyed or deactivated by one callback gets no further ones.
+// both objects, pairs in the order of the colliders' sign-in. A pair must separate (or one side
+// go inactive) before it reports again. Contacts are read after all bodies moved, so callbacks
+// never see a half-stepped world; an object destroyed or deactivated by one callback gets no
+// further ones.
+//
+// Cost: only enabled colliders of active objects are walked, and a step without a trigger among
+// them stops there. Each collider keeps its world shape until its transform or fields change.
+// Only pairs with a collider that moved (its shape, its isTrigger, or it took no part in the
+// previous step) are tested again, and of those only pairs with a trigger whose bounds meet
+// exactly; a pair of two unmoved colliders touches as it did. A step in which nothing moved
+// tests no pair.
 class PhysicsSystem : public SceneSystem {
  public:
   void Register(Collider2D& c);
   void Register(Rigidbody2D& b);
   void Unregister(Collider2D& c);
   void Unregister(Rigidbody2D& b);
+  // From a collider's OnEnable / OnDisable.
+  void SetLive(Collider2D& c, bool live);
 
   void Step(Scene& scene, float dt) override;
 
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
+  // The signed-in colliders between their OnEnable and OnDisable, in sign-in order.
+  const std::vector<Collider2D*>& live() const;
 
  private:
-  using Pair = std::pair<uint64_t, uint64_t>;  // collider serials, smaller first
+  struct Contact {
+    uint64_t first, second;  // collider serials, smaller first: the order kept
+    Collider2D* a;
+    Collider2D* b;
+    bool operator<(const Contact& o) const { return first != o.first ? first < o.first : second < o.second; }
+  };
   struct Begin {
     ObjectId a, b;
   };
@@ -47,11 +62,15 @@ class PhysicsSystem : public SceneSystem {
   void FindContacts();
 
   std::vector<Collider2D*> colliders_;
+  mutable std::vector<Collider2D*> live_;
+  mutable bool liveStale_ = false;
   std::vector<Rigidbody2D*> bodies_;
-  std::vector<Pair> touching_, touchingNext_;  // sorted
+  uint64_t step_ = 0;
+  std::vector<Contact> touching_, touchingNext_;  // sorted
   std::vector<Begin> begins_;
-  std::vector<Shape> shapes_;        // this step's taking-part colliders, in sign-in order
+  std::vector<Shape> shapes_;        // this step's taking-part colliders, in sign-in order        // this step's taking-part colliders, in sign-in order
   std::vector<uint32_t> triggers_;   // indices into shapes_
+  std::vector<uint32_t> moved_;      // indices into shapes_
   std::vector<std::pair<uint32_t, uint32_t>> candidates_;
 };
 

@@ -25,6 +25,9 @@ class Transform {
   // World space, through the parent chain. Cached: each level keeps its matrix with the local
   // values and the parent matrix it came from, and works it out again only when one changed.
   const glm::mat4& LocalToWorld() const;
+  // Grows each time LocalToWorld() is worked out again: what keeps a shape derived from it
+  // compares this (read after LocalToWorld()) instead of the matrix.
+  uint64_t worldStamp() const { return cache_.stamp; }
   // While one lives, nothing may move: each level's matrix is checked once, not once for every
   // object below it. For readers that walk many objects and run no game code (contacts, drawing).
   class ReadOnlyPass {

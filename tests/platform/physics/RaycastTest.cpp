@@ -92,3 +92,37 @@ TEST_F(RaycastFixture, AHigherSortingOrderIsInFrontOfANewerCollider) {
   EXPECT_STREQ(Hit(centre), "panel");
 }
 #endif
+
+TEST_F(RaycastFixture, AColliderIsHitWhereItIsNowAfterItOrAParentChanged) {
+  GameObject& panel = scene.CreateObject("panel");
+  GameObject& button = scene.CreateObject("button", &panel);
+  button.transform().localPosition = {10, 0, 0};
+  Collider2D& c = Collider2D::AddBox(button, {1, 1});
+  const glm::vec2 right = centre + glm::vec2(128, 0);  // world (11, 0)
+  EXPECT_STREQ(Hit(centre), "button");
+  EXPECT_STREQ(Hit(right), "");
+  // Each change is asked about at once, with no frame between: nothing may answer from before.
+  panel.transform().localPosition.x = 1;
+  EXPECT_STREQ(Hit(centre), "") << "the parent moved it to (11, 0)";
+  EXPECT_STREQ(Hit(right), "button");
+  panel.transform().localPosition.x = 0;
+  c.size = {3, 1};
+  EXPECT_STREQ(Hit(right), "button") << "grown";
+  c.size = {1, 1};
+  c.offset = {1, 0};
+  EXPECT_STREQ(Hit(centre), "") << "offset";
+  EXPECT_STREQ(Hit(right), "button");
+  c.shape = Collider2D::Shape::Circle;
+  c.radius = 0.25f;
+  EXPECT_STREQ(Hit(right + glm::vec2(0, 40)), "") << "a small circle now, 0.31 above its centre";
+  panel.transform().localScale = {2, 2, 1};  // the circle at (22, 0): out of this camera's sight
+  EXPECT_STREQ(Hit(right), "");
+  EXPECT_EQ(Physics2D::OverlapPoint(scene, {22, 0.4f})->gameObject().name, "button") << "radius 0.5 now";
+  c.SetEnabled(false);
+  EXPECT_EQ(Physics2D::OverlapPoint(scene, {22, 0}), nullptr);
+  c.SetEnabled(true);
+  panel.SetActive(false);
+  EXPECT_EQ(Physics2D::OverlapPoint(scene, {22, 0}), nullptr);
+  panel.SetActive(true);
+  EXPECT_EQ(Physics2D::OverlapPoint(scene, {22, 0}), &c);
+}

@@ -1,10 +1,14 @@
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +105,122 @@ TEST_F(TriggerFixture, AContactMaySpawnATriggerThatTouchesFromTheNextStep) {
   log.clear();
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"shot<-Blast", "blast<-Projectile", "enemy<-Blast", "blast<-Enemy"}));
+}
+
+TEST_F(TriggerFixture, AnUnmovedPairReportsAgainWhenATriggerIsSetOrAColliderComesBack) {
+  GameObject& a = Make("a", "A", {0, 0}, false);
+  Make("b", "B", {0.7f, 0}, false);
+  Step();
+  EXPECT_TRUE(log.empty()) << "two solid boxes";
+  Collider2D& c = *a.GetComponent<Collider2D>();
+  c.isTrigger = true;  // nothing moved, yet the pair now counts
+  Step();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
+  log.clear();
+  c.SetEnabled(false);
+  Step();
+  c.SetEnabled(true);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
+  log.clear();
+  c.size = {0.2f, 0.2f};  // shrunk apart in place, then grown back
+  Step();
+  c.size = {1, 1};
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
+}
+
+// Reference: every pair worked out from scratch each step, from the transforms and fields alone.
+TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChanges) {
+  std::mt19937 rng(19);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  std::vector<GameObject*> parents;
+  for (int i = 0; i < 3; ++i) parents.push_back(&scene.CreateObject("parent" + std::to_string(i)));
+  std::vector<GameObject*> objects;
+  int made = 0;
+  auto make = [&] {
+    const std::string name = "o" + std::to_string(made++);
+    GameObject& o = scene.CreateObject(name, pick(2) ? parents[pick(3)] : nullptr);
+    o.tag = name;
+    o.transform().localPosition = {real(-2, 2), real(-2, 2), 0};
+    if (pick(2)) Collider2D::AddBox(o, {real(0.3f, 1.5f), real(0.3f, 1.5f)}, pick(3) == 0);
+    else Collider2D::AddCircle(o, real(0.2f, 0.8f), pick(3) == 0);
+    if (pick(4) == 0) Collider2D::AddCircle(o, 0.4f, pick(2), {0.5f, 0});  // a second one on the object
+    o.AddComponent<ContactLog>(&log);
+    objects.push_back(&o);
+  };
+  for (int i = 0; i < 12; ++i) make();
+
+  auto shapeOf = [](const Collider2D& c) {
+    const glm::mat4& m = c.transform().LocalToWorld();
+    Collider2D::World w{};
+    w.shape = c.shape;
+    w.center = glm::vec2(m * glm::vec4(c.offset, 0, 1));
+    if (c.shape == Collider2D::Shape::Box) {
+      w.halfU = glm::vec2(m[0]) * (c.size.x * 0.5f);
+      w.halfV = glm::vec2(m[1]) * (c.size.y * 0.5f);
+    } else {
+      w.radius = c.radius * std::max(glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1])));
+    }
+    return w;
+  };
+  std::set<std::pair<uint64_t, uint64_t>> touching;
+  for (int step = 0; step < 600; ++step) {
+    const int changes = pick(3) == 0 ? pick(4) : 0;  // many steps change nothing
+    for (int k = 0; k < changes; ++k) {
+      GameObject& o = *objects[pick(static_cast<int>(objects.size()))];
+      Collider2D& c = *o.GetComponent<Collider2D>();
+      switch (pick(10)) {
+        case 0: o.transform().localPosition += glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0); break;
+        case 1: parents[pick(3)]->transform().localPosition = {real(-1, 1), real(-1, 1), 0}; break;
+        case 2: parents[pick(3)]->transform().localEulerAngles.z = real(0, 90); break;
+        case 3: c.size = {real(0.3f, 1.5f), real(0.3f, 1.5f)}; c.radius = real(0.2f, 0.8f); break;
+        case 4: c.offset = {real(-0.5f, 0.5f), 0}; break;
+        case 5: c.isTrigger = !c.isTrigger; break;
+        case 6: c.SetEnabled(!c.enabled()); break;
+        case 7: {
+          GameObject& t = pick(2) ? o : *parents[pick(3)];
+          t.SetActive(!t.activeSelf());
+          break;
+        }
+        case 8: c.shape = c.shape == Collider2D::Shape::Box ? Collider2D::Shape::Circle : Collider2D::Shape::Box; break;
+        case 9:
+          scene.Destroy(o);
+          std::erase(objects, &o);
+          make();
+          break;
+      }
+    }
+    // In sign-in order (a collider made under an inactive parent signs in when it is shown); a
+    // begin reports to the earlier collider's object first.
+    std::vector<Collider2D*> all;
+    for (Collider2D* c : scene.GetSystem<PhysicsSystem>()->colliders())
+      if (c->isActiveAndEnabled() && !c->gameObject().pendingDestroy()) all.push_back(c);
+    std::set<std::pair<uint64_t, uint64_t>> now;
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j) {
+        const Collider2D& a = *all[i];
+        const Collider2D& b = *all[j];
+        if ((!a.isTrigger && !b.isTrigger) || &a.gameObject() == &b.gameObject()) continue;
+        const Collider2D::World wa = shapeOf(a), wb = shapeOf(b);
+        glm::vec2 amin, amax, bmin, bmax;
+        Collider2D::Extent(wa, amin, amax);
+        Collider2D::Extent(wb, bmin, bmax);
+        if (amax.x < bmin.x || bmax.x < amin.x || amax.y < bmin.y || bmax.y < amin.y) continue;
+        if (!Collider2D::Overlap(wa, wb)) continue;
+        now.insert({a.serial(), b.serial()});
+        if (touching.count({a.serial(), b.serial()})) continue;
+        expected.push_back(a.gameObject().name + "<-" + b.gameObject().tag);
+        expected.push_back(b.gameObject().name + "<-" + a.gameObject().tag);
+      }
+    touching = std::move(now);
+    log.clear();
+    Step();
+    ASSERT_EQ(log, expected) << "step " << step;
+  }
 }
 
 TEST(Colliders, ShapesFollowPositionRotationAndScale) {
