@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -46,51 +47,78 @@ void PhysicsSystem::FindContacts() {
   shapes_.clear();
   triggers_.clear();
   moved_.clear();
+  minX_.clear();
+  minY_.clear();
+  maxX_.clear();
+  maxY_.clear();
   for (Collider2D* c : live) {
     if (!c->participates()) continue;
     const Collider2D::Cache& k = c->cached();
     const auto index = static_cast<uint32_t>(shapes_.size());
-    c->stepMoved_ = c->step_ + 1 != step_ || c->stepVersion_ != k.version || c->stepTrigger_ != c->isTrigger;
+    const bool moved = c->step_ + 1 != step_ || c->stepVersion_ != k.version || c->stepTrigger_ != c->isTrigger;
+    c->stepMoved_ = moved;
     c->step_ = step_;
     c->stepVersion_ = k.version;
     c->stepTrigger_ = c->isTrigger;
-    if (c->stepMoved_) moved_.push_back(index);
+    if (moved) moved_.push_back(index);
     if (c->isTrigger) triggers_.push_back(index);
-    shapes_.push_back({c, k.world, k.min, k.max});
+    shapes_.push_back({c, &c->gameObject(), moved, c->isTrigger});
+    minX_.push_back(k.min.x);
+    minY_.push_back(k.min.y);
+    maxX_.push_back(k.max.x);
+    maxY_.push_back(k.max.y);
   }
   // Two colliders that did not move still touch as they did.
   auto unmoved = [this](const Collider2D* c) { return c->step_ == step_ && !c->stepMoved_; };
   for (const Contact& t : touching_)
     if (unmoved(t.a) && unmoved(t.b)) touchingNext_.push_back(t);
-  // Pairs with a moved collider and a trigger whose bounds meet, each pair once.
+  // Pairs with a moved collider and a trigger whose bounds meet, each pair once: a moved trigger
+  // meets every other collider but the moved triggers before it, a moved solid collider only
+  // the unmoved triggers.
   candidates_.clear();
   const auto n = static_cast<uint32_t>(shapes_.size());
+  meets_.assign((n + 7) / 8 * 8, 0);  // whole words of eight
+  const float* __restrict x0 = minX_.data();
+  const float* __restrict y0 = minY_.data();
+  const float* __restrict x1 = maxX_.data();
+  const float* __restrict y1 = maxY_.data();
+  uint8_t* __restrict out = meets_.data();
   for (uint32_t m : moved_) {
     const Shape& a = shapes_[m];
-    auto consider = [&](uint32_t j) {
-      const Shape& b = shapes_[j];
-      if (j == m || (b.collider->stepMoved_ && j < m)) return;  // met from b's side
-      if (a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y) return;
-      if (&a.collider->gameObject() == &b.collider->gameObject()) return;
-      candidates_.emplace_back(std::min(m, j), std::max(m, j));
+    const float ax0 = x0[m], ay0 = y0[m], ax1 = x1[m], ay1 = y1[m];
+    // Bounds apart on an axis (NaN bounds never are, as before).
+    auto meets = [&](uint32_t j) { return !(ax1 < x0[j]) & !(x1[j] < ax0) & !(ay1 < y0[j]) & !(y1[j] < ay0); };
+    auto add = [&](uint32_t j) {
+      if (a.object != shapes_[j].object) candidates_.emplace_back(std::min(m, j), std::max(m, j));
     };
-    if (a.collider->isTrigger) {
-      for (uint32_t j = 0; j < n; ++j) consider(j);
-    } else {
-      for (uint32_t t : triggers_) consider(t);
+    if (!a.trigger) {
+      for (uint32_t t : triggers_)
+        if (!shapes_[t].moved && meets(t)) add(t);
+      continue;
+    }
+    // All bounds first, in one straight pass, then the few that meet, found eight at a time.
+    for (uint32_t j = 0; j < n; ++j) out[j] = meets(j);
+    for (uint32_t w = 0; w < n; w += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, out + w, sizeof eight);
+      if (eight == 0) continue;
+      for (uint32_t j = w; j < w + 8; ++j) {
+        const Shape& b = shapes_[j];
+        if (out[j] && j != m && !(b.moved && b.trigger && j < m)) add(j);
+      }
     }
   }
   // Sorted, new contacts begin in the order of a walk over all pairs.
   std::sort(candidates_.begin(), candidates_.end());
   for (auto [i, j] : candidates_) {
-    const Shape& a = shapes_[i];
-    const Shape& b = shapes_[j];
-    if (!Collider2D::Overlap(a.world, b.world)) continue;
-    const uint64_t sa = a.collider->serial(), sb = b.collider->serial();
-    const Contact key{std::min(sa, sb), std::max(sa, sb), a.collider, b.collider};
+    Collider2D* a = shapes_[i].collider;
+    Collider2D* b = shapes_[j].collider;
+    if (!Collider2D::Overlap(a->cache_.world, b->cache_.world)) continue;  // worked out above
+    const uint64_t sa = a->serial(), sb = b->serial();
+    const Contact key{std::min(sa, sb), std::max(sa, sb), a, b};
     touchingNext_.push_back(key);
     if (!std::binary_search(touching_.begin(), touching_.end(), key))
-      begins_.push_back({a.collider->gameObject().id(), b.collider->gameObject().id()});
+      begins_.push_back({a->gameObject().id(), b->gameObject().id()});
   }
 }
 

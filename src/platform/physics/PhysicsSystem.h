@@ -56,8 +56,8 @@ class PhysicsSystem : public SceneSystem {
   void Deliver(Scene& scene, ObjectId to, ObjectId other);
   struct Shape {
     Collider2D* collider;
-    Collider2D::World world;
-    glm::vec2 min, max;
+    const GameObject* object;
+    bool moved, trigger;
   };
   void FindContacts();
 
@@ -68,9 +68,11 @@ class PhysicsSystem : public SceneSystem {
   uint64_t step_ = 0;
   std::vector<Contact> touching_, touchingNext_;  // sorted
   std::vector<Begin> begins_;
-  std::vector<Shape> shapes_;        // this step's taking-part colliders, in sign-in order        // this step's taking-part colliders, in sign-in order
-  std::vector<uint32_t> triggers_;   // indices into shapes_
-  std::vector<uint32_t> moved_;      // indices into shapes_
+  std::vector<Shape> shapes_;  // this step's taking-part colliders, in sign-in order
+  std::vector<float> minX_, minY_, maxX_, maxY_;  // their bounds, apart for one straight pass
+  std::vector<uint8_t> meets_;     // whose bounds meet the collider looked at
+  std::vector<uint32_t> triggers_;  // indices into shapes_
+  std::vector<uint32_t> moved_;     // indices into shapes_
   std::vector<std::pair<uint32_t, uint32_t>> candidates_;
 };
 
