@@ -77,13 +77,9 @@ void Collider2D::OnDisable() { scene().System<PhysicsSystem>(FramePhase::Physics
 
 void Collider2D::OnDestroy() { scene().System<PhysicsSystem>(FramePhase::Physics).Unregister(*this); }
 
-const Collider2D::Cache& Collider2D::cached() const {
-  const Transform& t = transform();
+const Collider2D::Cache& Collider2D::Recache(const Transform& t) const {
   const glm::mat4& m = t.LocalToWorld();
   Cache& c = cache_;
-  if (c.transformStamp == t.worldStamp() && c.shape == shape && c.size == size && c.offset == offset &&
-      c.radius == radius)
-    return c;
   World& w = c.world;
   w = World{};
   w.shape = shape;

@@ -69,7 +69,15 @@ class Collider2D : public Component {
     float radius = 0.0f;
     uint32_t version = 0;  // grows each time the shape is worked out again
   };
-  const Cache& cached() const;
+  const Cache& cached() const {
+    const Transform& t = gameObject().transform();
+    t.LocalToWorld();
+    const Cache& c = cache_;
+    const bool same = c.transformStamp == t.worldStamp() && c.shape == shape && c.size == size && c.offset == offset &&
+                      c.radius == radius;
+    return same ? c : Recache(t);
+  }
+  const Cache& Recache(const Transform& t) const;
   mutable Cache cache_;
   bool live_ = false;  // between OnEnable and OnDisable
   // The physics step's view of it (see PhysicsSystem).

@@ -44,29 +44,30 @@ void PhysicsSystem::FindContacts() {
   if (std::none_of(live.begin(), live.end(), [](const Collider2D* c) { return c->isTrigger && c->participates(); }))
     return;
   const Transform::ReadOnlyPass pass;
-  shapes_.clear();
   triggers_.clear();
   moved_.clear();
-  minX_.clear();
-  minY_.clear();
-  maxX_.clear();
-  maxY_.clear();
+  shapes_.resize(live.size());  // the first n take part
+  minX_.resize(live.size());
+  minY_.resize(live.size());
+  maxX_.resize(live.size());
+  maxY_.resize(live.size());
+  uint32_t n = 0;
   for (Collider2D* c : live) {
     if (!c->participates()) continue;
     const Collider2D::Cache& k = c->cached();
-    const auto index = static_cast<uint32_t>(shapes_.size());
     const bool moved = c->step_ + 1 != step_ || c->stepVersion_ != k.version || c->stepTrigger_ != c->isTrigger;
     c->stepMoved_ = moved;
     c->step_ = step_;
     c->stepVersion_ = k.version;
     c->stepTrigger_ = c->isTrigger;
-    if (moved) moved_.push_back(index);
-    if (c->isTrigger) triggers_.push_back(index);
-    shapes_.push_back({c, &c->gameObject(), moved, c->isTrigger});
-    minX_.push_back(k.min.x);
-    minY_.push_back(k.min.y);
-    maxX_.push_back(k.max.x);
-    maxY_.push_back(k.max.y);
+    if (moved) moved_.push_back(n);
+    if (c->isTrigger) triggers_.push_back(n);
+    shapes_[n] = {c, &c->gameObject(), moved, c->isTrigger};
+    minX_[n] = k.min.x;
+    minY_[n] = k.min.y;
+    maxX_[n] = k.max.x;
+    maxY_[n] = k.max.y;
+    ++n;
   }
   // Two colliders that did not move still touch as they did.
   auto unmoved = [this](const Collider2D* c) { return c->step_ == step_ && !c->stepMoved_; };
@@ -76,7 +77,6 @@ void PhysicsSystem::FindContacts() {
   // meets every other collider but the moved triggers before it, a moved solid collider only
   // the unmoved triggers.
   candidates_.clear();
-  const auto n = static_cast<uint32_t>(shapes_.size());
   meets_.assign((n + 7) / 8 * 8, 0);  // whole words of eight
   const float* __restrict x0 = minX_.data();
   const float* __restrict y0 = minY_.data();
