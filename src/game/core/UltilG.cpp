@@ -37,6 +37,39 @@ void AppendNumber(std::string& out, double v) {
   out += text;
 }
 
+// What AppendNumber writes for n / 10^decimals, n a whole number below 1e15 in size: then the
+// quotient has at most 15 significant digits, so its 15-digit general form is the plain decimal
+// without trailing zeros (and without an exponent, as it is 0 or at least 10^-decimals >= 1 here).
+void AppendScaled(std::string& out, double n, int decimals) {
+  auto whole = static_cast<std::int64_t>(n);
+  if (whole < 0) {
+    out.push_back('-');
+    whole = -whole;
+  }
+  const auto scale = static_cast<std::int64_t>(kPow10[static_cast<std::size_t>(decimals)]);
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, whole / scale);
+  out.append(buf, res.ptr);
+  std::int64_t frac = whole % scale;
+  if (frac == 0) return;
+  int digits = decimals;
+  while (frac % 10 == 0) {
+    frac /= 10;
+    --digits;
+  }
+  out.push_back('.');
+  res = std::to_chars(buf, buf + sizeof buf, frac);
+  out.append(static_cast<std::size_t>(digits - (res.ptr - buf)), '0');
+  out.append(buf, res.ptr);
+}
+
+// AppendNumber(out, Round(v, decimals)).
+void AppendRounded(std::string& out, double v, int decimals) {
+  const double n = RoundHalfEven(v * kPow10[static_cast<std::size_t>(decimals)]);
+  if (std::fabs(n) < 1e15) AppendScaled(out, n, decimals);
+  else AppendNumber(out, Round(v, decimals));
+}
+
 void AppendTwoDigits(std::string& out, std::int64_t v) {
   if (v < 0) {
     out.push_back('-');
@@ -98,7 +131,7 @@ std::string UltilG::DoubleConvert(double doublePrams, int heso) {
     out += std::to_string(e);
     return out;
   }
-  AppendNumber(out, Round(v, i > 0 ? heso : 0));
+  AppendRounded(out, v, i > 0 ? heso : 0);
   out += HeSo[static_cast<std::size_t>(i)];
   return out;
 }

@@ -103,6 +103,7 @@ void UIHero::SpawnSkillIcon(int skill) {
 
 void UIHero::UpgradeHero() {
   shown_.reset();
+  shownSouls_.reset();
   if (!HP::IsHero(heroID)) return;
   const auto h = static_cast<std::size_t>(heroID);
   if (!locked()) {
@@ -150,6 +151,8 @@ void UIHero::Refresh() {
   const auto h = static_cast<std::size_t>(heroID);
   if (locked()) {
     shown_.reset();
+    if (shownSouls_ == HP::HeroSoul[h]) return;
+    shownSouls_ = HP::HeroSoul[h];
     SetText(TxtHeroDiamondPrice, std::to_string(HP::HeroSoul[h]) + "/10");
     const bool ready = HP::HeroSoul[h] >= kSoulsToUnlock;
     Show(Notifi_1, ready);
@@ -157,6 +160,7 @@ void UIHero::Refresh() {
     else SetButtonSprites("ui_btn_disabled", "ui_btn_disabled");
     return;
   }
+  shownSouls_.reset();
   if (drawnLocked_) {
     // Unlocked by a hero offer rather than on this row: give it the unlocked layout now.
     ShowStars(true);

@@ -86,6 +86,7 @@ class UIHero : public engine::Component {
     bool operator==(const Shown&) const = default;
   };
   std::optional<Shown> shown_;
+  std::optional<int> shownSouls_;  // what the locked row last showed
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 
 namespace game {
 namespace {
@@ -56,6 +58,51 @@ TEST(DoubleConvert, GivesASuffixForEveryThousandStep) {
     EXPECT_EQ(text.substr(text.size() - UltilG::HeSo[i].size()), UltilG::HeSo[i]) << text;
     EXPECT_EQ(text.rfind("1.5", 0), 0u) << text;
   }
+}
+
+// The amounts as printf writes them after the same division and rounding: the formatter's own
+// short cut for plain decimals must never differ from it.
+std::string PrintfConvert(double v, int heso) {
+  int i = 0;
+  while (v >= 1000.0) {
+    v /= 1000.0;
+    ++i;
+  }
+  if (i > 29) return {};
+  const double scale = std::pow(10.0, i > 0 ? heso : 0);
+  double r = std::nearbyint(v * scale) / scale;  // ties to even in the default rounding mode
+  if (r == 0) r = 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", r);
+  std::string out = buf;
+  for (char& c : out)
+    if (c == 'e') c = 'E';
+  return out + UltilG::HeSo[static_cast<std::size_t>(i)];
+}
+
+TEST(DoubleConvert, WritesWhatPrintfWritesForEveryMagnitudeAndDecimals) {
+  std::mt19937_64 random(19);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-6, 89), decimals(0, 15);
+  int checked = 0;
+  auto check = [&](double v, int heso) {
+    const std::string want = PrintfConvert(v, heso);
+    if (want.empty()) return;
+    ASSERT_EQ(UltilG::DoubleConvert(v, heso), want) << "amount " << v << " decimals " << heso;
+    ++checked;
+  };
+  for (int k = 0; k < 20000; ++k) {
+    const double v = mantissa(random) * std::pow(10.0, exponent(random));
+    check(v, 2);
+    check(-v, 2);
+    check(v, decimals(random));
+    // Ties and near-ties of the rounding, and whole amounts.
+    check(std::floor(v * 100) / 100 + 0.005, 2);
+    check(std::floor(v), decimals(random));
+  }
+  for (double v : {999.995, 999999.0, 999994.999, 1e15 - 1, 1e15, 1e15 + 2, 123456789012345.6, 5e-5, 0.0})
+    for (int heso = 0; heso <= 15; ++heso) check(v, heso);
+  EXPECT_GT(checked, 90000);
 }
 
 TEST(MagnitudeTables, SuffixesAndConstantsLineUp) {
