@@ -135,15 +135,6 @@ void HeroProperties::RefreshDamageAndPrice(int hero) {
   HeroPrice[h] = PriceAtLevel(hero, HeroLevel[h]);
 }
 
-double HeroProperties::GetDamageOfHero(int hero) {
-  if (!IsHero(hero)) return 0.0;
-  const auto h = static_cast<std::size_t>(hero);
-  // 64-bit product: an item count read from a bad save must not overflow.
-  const float items = static_cast<float>(static_cast<std::int64_t>(HeroItem[h]) * 50) / 100.0f;
-  const float f = (HeroDamagePercent[h] + HeroArmyRankDamage[h]) + items;
-  return HeroDamage[h] * static_cast<double>(f);
-}
-
 bool HeroProperties::IsSkillReached(int hero, int slot) {
   if (!IsHero(hero) || !IsSlot(slot)) return false;
   const auto h = static_cast<std::size_t>(hero);

@@ -2,6 +2,8 @@
 // The 30 heroes: roster, progress, balance formulas and skill tables. A hero is addressed by its
 // id 0..29; an id outside that range reads as nothing (0 damage, empty text) and changes nothing.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -71,8 +73,16 @@ struct HeroProperties {
   static double PriceAtLevel(int hero, int level);
   // HeroDamage and HeroPrice from the hero's current level; always both.
   static void RefreshDamageAndPrice(int hero);
-  // One hit with every factor: HeroDamage times (percent + rank damage + items / 2).
-  static double GetDamageOfHero(int hero);
+  // One hit with every factor: HeroDamage times (percent + rank damage + items / 2). Inline:
+  // the HUD's DPS and every hero row ask for it each frame.
+  static double GetDamageOfHero(int hero) {
+    if (!IsHero(hero)) return 0.0;
+    const auto h = static_cast<std::size_t>(hero);
+    // 64-bit product: an item count read from a bad save must not overflow.
+    const float items = static_cast<float>(static_cast<std::int64_t>(HeroItem[h]) * 50) / 100.0f;
+    const float f = (HeroDamagePercent[h] + HeroArmyRankDamage[h]) + items;
+    return HeroDamage[h] * static_cast<double>(f);
+  }
 
   // An entry is reached once the level is at least its unlock level.
   static bool IsSkillReached(int hero, int slot);

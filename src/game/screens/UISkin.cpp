@@ -80,6 +80,8 @@ void UISkin::Update(float) {
   const char* pressed;
   if (PP::PlayerSkinUnlock[k] != 0) {
     if (PP::PlayerSkinLevel[k] >= kMaxLevel) {
+      if (shown_ == Look{false, nullptr}) return;
+      shown_ = Look{false, nullptr};
       Show(Notifi_Skill, false);
       return;
     }
@@ -91,6 +93,8 @@ void UISkin::Update(float) {
     released = "ui_btn_green_normal";
     pressed = "ui_btn_green_activity";
   }
+  if (shown_ == Look{ready, released}) return;
+  shown_ = Look{ready, released};
   Show(Notifi_Skill, ready);
   SetSprite(BtnNormal, ready ? released : "ui_btn_disabled");
   SetSprite(BtnActive, ready ? pressed : "ui_btn_disabled");

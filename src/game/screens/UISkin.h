@@ -1,6 +1,7 @@
 #pragma once
 // One active-skill row: unlocks the skill for gold, then levels it 1 to 10 for diamonds (Jewel).
 #include <array>
+#include <optional>
 
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
@@ -35,6 +36,14 @@ class UISkin : public engine::Component {
  private:
   bool valid() const { return index >= 0 && index < 6; }
   bool maxShown_ = false;  // the MAX label has been enlarged and lowered
+  // What the badge and the button last showed (no look at the top level): written again only
+  // when it changes, as the rows run every frame while the tab is open.
+  struct Look {
+    bool ready;
+    const char* released;
+    bool operator==(const Look&) const = default;
+  };
+  std::optional<Look> shown_;
 };
 
 }  // namespace game
