@@ -1,7 +1,8 @@
 #pragma once
-// A label that shows one amount every frame. Formatting a number costs more than the rest of
+// A label that shows an amount (or two) every frame. Formatting a number costs more than the rest of
 // such an Update together, so the text is built again only when the amount differs (bit for
 // bit) from the one last shown, or when something else wrote the label meanwhile.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -17,19 +18,32 @@ class AmountLabel {
   // format(amount) gives the label's whole text; a label that is gone is skipped.
   template <class Format>
   void Show(const engine::ObjectRef<engine::Label>& ref, double amount, Format&& format) {
-    engine::Label* label = ref.get();
-    if (!label) return;
-    std::uint64_t bits;  // the browser's library has no std::bit_cast
-    std::memcpy(&bits, &amount, sizeof bits);
-    if (valid_ && bits == shown_ && label->text == text_) return;
-    text_ = std::forward<Format>(format)(amount);
-    shown_ = bits;
-    valid_ = true;
-    if (label->text != text_) label->text = text_;
+    Write(ref, Key{Bits(amount), 0}, [&] { return std::forward<Format>(format)(amount); });
+  }
+  // The same for a text made from two amounts: format(a, b).
+  template <class Format>
+  void Show(const engine::ObjectRef<engine::Label>& ref, double a, double b, Format&& format) {
+    Write(ref, Key{Bits(a), Bits(b)}, [&] { return std::forward<Format>(format)(a, b); });
   }
 
  private:
-  std::uint64_t shown_ = 0;
+  using Key = std::array<std::uint64_t, 2>;
+  static std::uint64_t Bits(double v) {
+    std::uint64_t bits;  // the browser's library has no std::bit_cast
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+  }
+  template <class Build>
+  void Write(const engine::ObjectRef<engine::Label>& ref, const Key& key, Build&& build) {
+    engine::Label* label = ref.get();
+    if (!label) return;
+    if (valid_ && key == shown_ && label->text == text_) return;
+    text_ = build();
+    shown_ = key;
+    valid_ = true;
+    if (label->text != text_) label->text = text_;
+  }
+  Key shown_{};
   bool valid_ = false;
   std::string text_;
 };

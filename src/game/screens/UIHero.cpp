@@ -23,6 +23,10 @@ std::size_t RankIndex(int hero) {
   return static_cast<std::size_t>(std::clamp(HP::HeroArmyRank[static_cast<std::size_t>(hero)], 1, 5) - 1);
 }
 
+std::string DamageText(double damage) {
+  return "<#add8e6ff>Dmg:</color> <#ffa500ff>" + UltilG::DoubleConvert(damage, 2) + "</color>";
+}
+
 }  // namespace
 
 std::string UIHero::ReturnString(int heroID) {
@@ -111,7 +115,7 @@ void UIHero::UpgradeHero() {
     // Pure function of the level: keeps the price right even before the hero reaches the field.
     HP::RefreshDamageAndPrice(heroID);
     Next = HP::DamageAtLevel(heroID, L + 1) - HP::HeroDamage[h];
-    SetText(TxtHeroDamage, "<#add8e6ff>Dmg:</color> <#ffa500ff>" + UltilG::DoubleConvert(GetDamageOfHero(), 2) + "</color>");
+    SetText(TxtHeroDamage, DamageText(GetDamageOfHero()));
     SetText(TxtHeroName, Name + " <#add8e6ff>Lv.</color> <#ffff00ff>" + std::to_string(L) + "</color>");
     if (auto* l = TxtHeroGoldPrice.get()) l->fontSize = 1.8f * kFontPixels;
     drawnLocked_ = false;
@@ -171,8 +175,11 @@ void UIHero::Refresh() {
                   HP::HeroSoul[h], HP::HeroArmyRank[h], HP::HeroStarArmyRank[h]};
   if (shown_ == now) return;
   shown_ = now;
-  SetText(TxtHeroDamage, "<#add8e6ff>Dmg:</color> <#ffa500ff>" + UltilG::DoubleConvert(GetDamageOfHero(), 2) + "</color>");
-  SetText(TxtHeroNext, "<#add8e6ff>Next:</color> <#ffa500ff>+" + UltilG::DoubleConvert(Next, 2) + "</color>");
+  // Each text is made again only when its own amounts moved: one crystal spent changes every row.
+  damageLabel_.Show(TxtHeroDamage, GetDamageOfHero(), DamageText);
+  nextLabel_.Show(TxtHeroNext, Next, [](double next) {
+    return "<#add8e6ff>Next:</color> <#ffa500ff>+" + UltilG::DoubleConvert(next, 2) + "</color>";
+  });
   SetSprite(HeroSoulIcon, "ui_icon_jinghua");
   Show(HeroGoldIcon, true);
 
@@ -185,10 +192,14 @@ void UIHero::Refresh() {
   if (diamondOk && goldOk) SetButtonSprites("ui_btn_blue_normal", "ui_btn_blue_activity");
   else SetButtonSprites("ui_btn_disabled", "ui_btn_disabled");
   Show(Notifi_1, diamondOk && goldOk);
-  const char* white = "<#ffffffff>";
-  const char* red = "<#c80000ff>";
-  SetText(TxtHeroDiamondPrice, std::string(diamondOk ? white : red) + Plain(GameVariables::Diamond) + "</color>/1");
-  SetText(TxtHeroGoldPrice, std::string(goldOk ? white : red) + UltilG::DoubleConvert(price, 2) + "</color>");
+  static constexpr const char* white = "<#ffffffff>";
+  static constexpr const char* red = "<#c80000ff>";
+  diamondLabel_.Show(TxtHeroDiamondPrice, GameVariables::Diamond, [](double diamond) {
+    return std::string(diamond >= 1 ? white : red) + Plain(diamond) + "</color>/1";
+  });
+  priceLabel_.Show(TxtHeroGoldPrice, price, goldOk ? 1.0 : 0.0, [](double p, double ok) {
+    return std::string(ok != 0 ? white : red) + UltilG::DoubleConvert(p, 2) + "</color>";
+  });
 
   const int A = HP::HeroArmyRank[h];
   const int S = HP::HeroStarArmyRank[h];

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/AmountLabel.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Visibility.h"
@@ -87,6 +88,7 @@ class UIHero : public engine::Component {
   };
   std::optional<Shown> shown_;
   std::optional<int> shownSouls_;  // what the locked row last showed
+  AmountLabel damageLabel_, nextLabel_, diamondLabel_, priceLabel_;
 };
 
 }  // namespace game
