@@ -15,15 +15,19 @@ namespace game {
 
 class AmountLabel {
  public:
-  // format(amount) gives the label's whole text; a label that is gone is skipped.
+  // format(amount) gives the label's whole text; a label that is gone (or null) is skipped.
   template <class Format>
   void Show(const engine::ObjectRef<engine::Label>& ref, double amount, Format&& format) {
-    Write(ref, Key{Bits(amount), 0}, [&] { return std::forward<Format>(format)(amount); });
+    Show(ref.get(), amount, std::forward<Format>(format));
+  }
+  template <class Format>
+  void Show(engine::Label* label, double amount, Format&& format) {
+    Write(label, Key{Bits(amount), 0}, [&] { return std::forward<Format>(format)(amount); });
   }
   // The same for a text made from two amounts: format(a, b).
   template <class Format>
   void Show(const engine::ObjectRef<engine::Label>& ref, double a, double b, Format&& format) {
-    Write(ref, Key{Bits(a), Bits(b)}, [&] { return std::forward<Format>(format)(a, b); });
+    Write(ref.get(), Key{Bits(a), Bits(b)}, [&] { return std::forward<Format>(format)(a, b); });
   }
 
  private:
@@ -34,8 +38,7 @@ class AmountLabel {
     return bits;
   }
   template <class Build>
-  void Write(const engine::ObjectRef<engine::Label>& ref, const Key& key, Build&& build) {
-    engine::Label* label = ref.get();
+  void Write(engine::Label* label, const Key& key, Build&& build) {
     if (!label) return;
     if (valid_ && key == shown_ && label->text == text_) return;
     text_ = build();

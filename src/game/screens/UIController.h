@@ -170,6 +170,7 @@ class UIController : public engine::Component {
   void RestoreRobot();
   void HideAdBanner();
   std::array<engine::Tween, kSkills> skillDisplay_;
+  std::array<AmountLabel, kSkills> runningLabel_;  // the second a running skill shows
   double lastAutoTick_ = 0;  // game time of the robot's last tick
   double autoCarry_ = 0;     // seconds of the robot's second already worked when it was paused
   engine::Tween adSlideIn_;

@@ -26,16 +26,16 @@ bool ValidSkill(int k) { return k >= 0 && k < UIController::kSkills; }
 engine::Label* UIController::SkinLabel(int k) const {
   if (!ValidSkill(k)) return nullptr;
   engine::GameObject* overlay = UI_SkinLoad[static_cast<size_t>(k)].get();
-  if (!overlay) return nullptr;
-  auto kids = overlay->children();
-  return kids.empty() ? nullptr : kids.front()->GetComponent<engine::Label>();
+  engine::Transform* first = overlay ? overlay->transform().GetChild(0) : nullptr;
+  return first ? first->gameObject().GetComponent<engine::Label>() : nullptr;
 }
 
 bool UIController::SkillReady(int k) const {
   if (!ValidSkill(k)) return false;
   const auto i = static_cast<size_t>(k);
+  if (PP::PlayerSkinUnlock[i] == 0 || PP::PlayerSkinTime[i] != 0) return false;
   const Player* player = PlayerScript.get();
-  return PP::PlayerSkinUnlock[i] != 0 && PP::PlayerSkinTime[i] == 0 && !(player && player->SkillActive[i]);
+  return !(player && player->SkillActive[i]);
 }
 
 void UIController::OnClickSkill(engine::GameObject& item) {
@@ -103,10 +103,13 @@ void UIController::StartSkill(int k) {
 }
 
 void UIController::SkinBegin(int k, float floatParams) {
-  engine::Label* label = SkinLabel(k);
-  if (!label) return;
-  const int v = static_cast<int>(floatParams);
-  label->text = k == 0 ? "00:" + std::to_string(v) + "0" : UltilG::FormatTime2(v);
+  if (!ValidSkill(k)) return;
+  // Called every frame while the skill runs; the shown second moves once a second.
+  const double v = static_cast<int>(floatParams);
+  runningLabel_[static_cast<size_t>(k)].Show(SkinLabel(k), v, [k](double second) {
+    const int s = static_cast<int>(second);
+    return k == 0 ? "00:" + std::to_string(s) + "0" : UltilG::FormatTime2(s);
+  });
 }
 
 void UIController::SkinEnd(int k) {

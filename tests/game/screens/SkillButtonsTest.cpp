@@ -68,6 +68,9 @@ TEST_F(SkillButtonsTest, ASkillRunsCoolsDownAndIsReadyAgain) {
   PressSkill(0);
   EXPECT_EQ(PP::PlayerSkinTime[0], 600);
   EXPECT_TRUE(Overlay(0));
+  EXPECT_EQ(Countdown(0).text, "00:10") << "the second run shows its own display again";
+  Seconds(1.5);
+  EXPECT_EQ(Countdown(0).text, "00:00");
 }
 
 TEST_F(SkillButtonsTest, ARunningSkillIgnoresPressesAndACoolingOneOffersTheEarlyEnd) {
