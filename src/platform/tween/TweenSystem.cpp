@@ -20,6 +20,7 @@ struct Place {
   int loop = 0;
   double local = 0;  // seconds into that loop, in play order
   bool backward = false;
+  float frac = 1.0f;  // of the loop, in play order
 };
 
 Place Locate(const TweenSystem::Data& d, double time) {
@@ -28,7 +29,15 @@ Place Locate(const TweenSystem::Data& d, double time) {
   if (dur <= 0) {
     p.loop = d.finite() ? std::max(d.loops - 1, 0) : 0;
   } else {
-    const double whole = std::floor(time / dur);
+    const double q = time / dur;
+    if (q >= 0 && q < 1) {
+      // Inside the first loop, the common case: floor(q) is 0, so local is time itself and
+      // its fraction is q (the same values the general case below works out).
+      p.local = time;
+      p.frac = static_cast<float>(q);
+      return p;
+    }
+    const double whole = std::floor(q);
     if (d.finite() && whole >= d.loops) {
       p.loop = d.loops - 1;
       p.local = dur;
@@ -36,8 +45,10 @@ Place Locate(const TweenSystem::Data& d, double time) {
       p.loop = static_cast<int>(std::min(whole, 2.0e9));
       p.local = std::clamp(time - whole * dur, 0.0, dur);
     }
+    p.frac = static_cast<float>(p.local / dur);
   }
   p.backward = d.loopType == LoopType::Yoyo && (p.loop & 1);
+  if (p.backward) p.frac = 1.0f - p.frac;
   return p;
 }
 
@@ -207,9 +218,7 @@ void TweenSystem::Apply(Data& d, GameObject& obj, double time) {
     PlaySequence(d, p.loop, p.local);
     return;
   }
-  float frac = d.duration > 0 ? static_cast<float>(p.local / d.duration) : 1.0f;
-  if (p.backward) frac = 1.0f - frac;
-  const float eased = EaseValue(d.ease, frac, d.overshoot);
+  const float eased = EaseValue(d.ease, p.frac, d.overshoot);
   Write(d, obj, eased, p.backward);
   if (d.kind == Kind::Path && d.live())
     ReportWaypoints(d, p.loop, std::clamp(eased, 0.0f, 1.0f) * d.path->length());
