@@ -1,4 +1,5 @@
-// Tween updates: one frame over many float tweens against the bare easing arithmetic.
+// Tween updates: one frame over many float tweens, against the bare easing arithmetic and
+// against the 10 ns an update may cost.
 #include <chrono>
 #include <vector>
 
@@ -11,23 +12,39 @@ namespace {
 
 constexpr int kTweens = 32000;
 
-void BM_Update32kFloatTweens(benchmark::State& state) {
+// Value tweens on one object, each writing its own float, looping for ever.
+struct FloatTweens {
   engine::Scene scene;
-  engine::GameObject& owner = scene.CreateObject("owner");
-  std::vector<float> values(kTweens);
-  for (int i = 0; i < kTweens; ++i)
-    engine::Tweens::Value(owner, 0, 1, 1.0e6f, [&values, i](float v) { values[i] = v; })
-        .SetEase(engine::Ease::OutQuad)
-        .SetLoops(-1, engine::LoopType::Yoyo);
-  std::chrono::nanoseconds spent{0};
-  for (auto _ : state) {
+  std::vector<float> values = std::vector<float>(kTweens);
+
+  FloatTweens() {
+    engine::GameObject& owner = scene.CreateObject("owner");
+    for (int i = 0; i < kTweens; ++i)
+      engine::Tweens::Value(owner, 0, 1, 1.0e6f, [this, i](float v) { values[i] = v; })
+          .SetEase(engine::Ease::OutQuad)
+          .SetLoops(-1, engine::LoopType::Yoyo);
+    scene.Step(0.016f);  // the first pass starts them all
+  }
+
+  std::chrono::nanoseconds Frame() {
     const auto t0 = std::chrono::steady_clock::now();
     scene.Step(0.016f);
-    spent += std::chrono::steady_clock::now() - t0;
+    const auto spent = std::chrono::steady_clock::now() - t0;
     benchmark::DoNotOptimize(values.data());
+    return spent;
   }
-  state.SetItemsProcessed(state.iterations() * kTweens);
+};
+
+void ReportPerTween(benchmark::State& state, std::chrono::nanoseconds spent) {
   state.counters["ns_per_tween"] = static_cast<double>(spent.count()) / (static_cast<double>(state.iterations()) * kTweens);
+}
+
+void BM_Update32kFloatTweens(benchmark::State& state) {
+  FloatTweens tweens;
+  std::chrono::nanoseconds spent{0};
+  for (auto _ : state) spent += tweens.Frame();
+  state.SetItemsProcessed(state.iterations() * kTweens);
+  ReportPerTween(state, spent);
 }
 BENCHMARK(BM_Update32kFloatTweens);
 
@@ -46,9 +63,24 @@ void BM_Update32kFloatTweens_Reference(benchmark::State& state) {
     benchmark::DoNotOptimize(values.data());
   }
   state.SetItemsProcessed(state.iterations() * kTweens);
-  state.counters["ns_per_tween"] = static_cast<double>(spent.count()) / (static_cast<double>(state.iterations()) * kTweens);
+  ReportPerTween(state, spent);
 }
 BENCHMARK(BM_Update32kFloatTweens_Reference);
+
+// One update's share of the frame, as manual time, so the reporter sets it against 10 ns. The
+// iterations are fixed: left to itself the library would run until 10 ns items add up to its
+// minimum time.
+void BM_Update32kFloatTweens_Vs10ns(benchmark::State& state) {
+  FloatTweens tweens;
+  std::chrono::nanoseconds spent{0};
+  for (auto _ : state) {
+    const std::chrono::nanoseconds frame = tweens.Frame();
+    spent += frame;
+    state.SetIterationTime(static_cast<double>(frame.count()) * 1e-9 / kTweens);
+  }
+  ReportPerTween(state, spent);
+}
+BENCHMARK(BM_Update32kFloatTweens_Vs10ns)->UseManualTime()->Iterations(1500);
 
 }  // namespace
 

@@ -1,12 +1,13 @@
 #pragma once
 // Easing curves and the small option types of tweens.
+#include <cstdint>
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InBack, OutBack };
+enum class Ease : uint8_t { Linear, InQuad, OutQuad, InOutQuad, InBack, OutBack };
 // Restart jumps back to the start for each loop; Yoyo plays every other loop backwards, so one
 // loop is one direction and an even count ends where it began.
-enum class LoopType { Restart, Yoyo };
+enum class LoopType : uint8_t { Restart, Yoyo };
 enum class PathType { CatmullRom, Linear };
 // Which way an object turns when it faces its path (SetLookAt):
 //   TopDown2D       turns about z only, its +x pointing along the travel, all the way round;

@@ -21,20 +21,21 @@ TweenSystem::Data* DataOf(TweenSystem* sys, uint32_t index, uint32_t generation)
 
 }  // namespace
 
-#define TWEEN_DATA(d)                                         \
-  TweenSystem::Data* d = DataOf(system(), index_, generation_); \
+#define TWEEN_DATA(d)                                 \
+  TweenSystem* sys = system();                          \
+  TweenSystem::Data* d = DataOf(sys, index_, generation_); \
   if (!d) return *this
 
 Tween Tween::SetEase(Ease ease, float overshoot) {
   TWEEN_DATA(d);
   d->ease = ease;
-  d->overshoot = overshoot;
+  sys->ColdOf(*d).overshoot = overshoot;
   return *this;
 }
 
 Tween Tween::SetDelay(float seconds) {
   TWEEN_DATA(d);
-  if (!d->started) d->delay = std::max(seconds, 0.0f);
+  sys->SetDelay(*d, seconds);
   return *this;
 }
 
@@ -47,45 +48,45 @@ Tween Tween::SetLoops(int count, LoopType type) {
 
 Tween Tween::OnComplete(std::function<void()> fn) {
   TWEEN_DATA(d);
-  d->onComplete = std::move(fn);
+  sys->ColdOf(*d).onComplete = std::move(fn);
   return *this;
 }
 
 Tween Tween::OnWaypoint(std::function<void(int)> fn) {
   TWEEN_DATA(d);
-  d->onWaypoint = std::move(fn);
+  sys->ColdOf(*d).onWaypoint = std::move(fn);
   return *this;
 }
 
 Tween Tween::SetLookAt(float lookAhead) {
   TWEEN_DATA(d);
-  if (d->path) d->path->lookAhead = std::max(lookAhead, 0.0f);
+  if (auto& path = sys->ColdOf(*d).path) path->lookAhead = std::max(lookAhead, 0.0f);
   return *this;
 }
 
 Tween Tween::Append(Tween t) {
   TWEEN_DATA(d);
-  if (t.system() != system()) return *this;
-  system()->Append(*d, {TweenSystem::SequenceItem::What::Append, t.index_, t.generation_, 0, {}});
+  if (t.system() != sys) return *this;
+  sys->Append(*d, {TweenSystem::SequenceItem::What::Append, t.index_, t.generation_, 0, {}});
   return *this;
 }
 
 Tween Tween::Join(Tween t) {
   TWEEN_DATA(d);
-  if (t.system() != system()) return *this;
-  system()->Append(*d, {TweenSystem::SequenceItem::What::Join, t.index_, t.generation_, 0, {}});
+  if (t.system() != sys) return *this;
+  sys->Append(*d, {TweenSystem::SequenceItem::What::Join, t.index_, t.generation_, 0, {}});
   return *this;
 }
 
 Tween Tween::AppendInterval(float seconds) {
   TWEEN_DATA(d);
-  system()->Append(*d, {TweenSystem::SequenceItem::What::Interval, 0, 0, std::max(seconds, 0.0f), {}});
+  sys->Append(*d, {TweenSystem::SequenceItem::What::Interval, 0, 0, std::max(seconds, 0.0f), {}});
   return *this;
 }
 
 Tween Tween::AppendCallback(std::function<void()> fn) {
   TWEEN_DATA(d);
-  system()->Append(*d, {TweenSystem::SequenceItem::What::Callback, 0, 0, 0, std::move(fn)});
+  sys->Append(*d, {TweenSystem::SequenceItem::What::Callback, 0, 0, 0, std::move(fn)});
   return *this;
 }
 

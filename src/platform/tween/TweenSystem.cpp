@@ -67,7 +67,7 @@ float AlphaOf(GameObject& obj, float fallback) {
   Renderer* r = obj.GetComponent<Renderer>();
   return r ? r->color.a : fallback;
 }
-void SetAlpha(GameObject& obj, float a) {
+[[gnu::noinline]] void SetAlpha(GameObject& obj, float a) {
   if (Renderer* r = obj.GetComponent<Renderer>()) r->color.a = a;
 }
 
@@ -88,6 +88,13 @@ void Face(Transform& t, const TweenPath& path, float f, glm::vec3 pos) {
   }
 }
 
+[[gnu::noinline]] void WritePath(Transform& t, const TweenPath& path, float e) {
+  const float f = std::clamp(e, 0.0f, 1.0f);
+  const glm::vec3 pos = path.PointAt(f);
+  t.SetPosition(pos);
+  if (path.lookAhead >= 0) Face(t, path, f, pos);
+}
+
 }  // namespace
 
 TweenSystem::TweenSystem() : self_(std::make_shared<TweenSystem*>(this)) {}
@@ -101,7 +108,10 @@ TweenSystem::Data& TweenSystem::Create(GameObject& owner, Kind kind, float durat
     index = free_.back();
     free_.pop_back();
   } else {
-    if ((size_ >> kBlockBits) == blocks_.size()) blocks_.push_back(std::make_unique<Data[]>(kBlockSize));
+    if ((size_ >> kBlockBits) == blocks_.size()) {
+      blocks_.push_back(std::make_unique<Data[]>(kBlockSize));
+      coldBlocks_.push_back(std::make_unique<Cold[]>(kBlockSize));
+    }
     index = size_++;
   }
   Data& d = At(index);
@@ -110,8 +120,7 @@ TweenSystem::Data& TweenSystem::Create(GameObject& owner, Kind kind, float durat
   d.kind = kind;
   d.duration = std::max(duration, 0.0f);
   d.owner = owner.id();
-  d.bornPass = pass_;
-  if (kind == Kind::Sequence) d.sequence = std::make_unique<SequenceData>();
+  if (kind == Kind::Sequence) ColdOf(d).sequence = std::make_unique<SequenceData>();
   byOwner_[owner.id()].push_back(index);
   order_.push_back({index, d.generation});  // a reused slot must not jump ahead of older tweens
   return d;
@@ -125,43 +134,65 @@ TweenSystem::Data* TweenSystem::Get(uint32_t index, uint32_t generation) {
 
 GameObject* TweenSystem::Owner(const Data& d) const { return scene_ ? scene_->Resolve(d.owner) : nullptr; }
 
+void TweenSystem::SetDelay(Data& d, float seconds) {
+  if (d.started) return;
+  Cold& c = ColdOf(d);
+  c.delay = std::max(seconds, 0.0f);
+  d.delayed = c.delay != 0;
+  d.waiting = c.waited < c.delay;
+}
+
+GameObject* TweenSystem::PassOwner(const Data& d) {
+  if (!(d.owner == passOwner_.id)) passOwner_ = {d.owner, Owner(d)};
+  return passOwner_.object;
+}
+
 void TweenSystem::Step(Scene& scene, float dt) {
   scene_ = &scene;
-  ++pass_;
   {
     BusyGuard guard(busy_);
+    passOwner_ = {};
     const size_t n = order_.size();  // what callbacks add waits for the next pass
     for (size_t k = 0; k < n; ++k) {
-      Data& d = At(order_[k].index);
-      if (d.generation != order_[k].generation) continue;  // freed since, and maybe made again
-      if (!d.alive || d.killed || d.paused || d.inSequence || d.bornPass == pass_) continue;
+      const Listed e = order_[k];
+      Data& d = At(e.index);
+      if (d.generation != e.generation) continue;  // freed since, and maybe made again
+      if (!d.alive | d.killed | d.paused | d.inSequence) continue;
       Advance(d, dt);
     }
+    passOwner_ = {};
   }
   if (busy_ == 0) FreeDead();
 }
 
-void TweenSystem::Advance(Data& d, float dt) {
-  GameObject* obj = Owner(d);
+inline void TweenSystem::Advance(Data& d, float dt) {
+  GameObject* obj = PassOwner(d);
   if (!obj) {
     MarkDead(d);
     return;
   }
   if (obj->pendingDestroy()) return;
-  if (d.waited < d.delay) {
-    d.waited += dt;
-    if (d.waited + kTimeEpsilon < d.delay) return;
-    dt = std::max(d.waited - d.delay, 0.0f);
-    d.waited = d.delay;
-  }
-  if (!d.started) {
-    Start(d, *obj);
-    if (!d.live()) return;
-  }
+  if ((d.waiting | !d.started) && !Begin(d, *obj, dt)) return;
   d.elapsed += dt;
   const bool done = d.finite() && d.elapsed + kTimeEpsilon >= d.total();
   Apply(d, *obj, done ? d.total() : d.elapsed);
   if (done && d.live()) Finish(d);
+}
+
+bool TweenSystem::Begin(Data& d, GameObject& obj, float& dt) {
+  if (d.waiting) {
+    Cold& c = ColdOf(d);
+    c.waited += dt;
+    if (c.waited + kTimeEpsilon < c.delay) return false;
+    dt = std::max(c.waited - c.delay, 0.0f);
+    c.waited = c.delay;
+    d.waiting = false;
+  }
+  if (!d.started) {
+    Start(d, obj);
+    if (!d.live()) return false;
+  }
+  return true;
 }
 
 void TweenSystem::Start(Data& d, GameObject& obj) {
@@ -174,7 +205,7 @@ void TweenSystem::Start(Data& d, GameObject& obj) {
     case Kind::Scale: d.from = t.localScale; break;
     case Kind::Rotate: d.from = t.localEulerAngles; break;
     case Kind::Fade: d.from.x = AlphaOf(obj, d.to.x); break;
-    case Kind::Path: d.path->Build(t.position()); break;
+    case Kind::Path: ColdOf(d).path->Build(t.position()); break;
     case Kind::Sequence: LayOut(d); break;
     case Kind::Value: break;
   }
@@ -183,7 +214,7 @@ void TweenSystem::Start(Data& d, GameObject& obj) {
 void TweenSystem::LayOut(Data& d) {
   using What = SequenceItem::What;
   double cursor = 0, lastStart = 0, length = 0;
-  for (SequenceItem& item : d.sequence->items) {
+  for (SequenceItem& item : ColdOf(d).sequence->items) {
     switch (item.what) {
       case What::Append:
       case What::Join: {
@@ -194,7 +225,7 @@ void TweenSystem::LayOut(Data& d) {
           if (c->kind == Kind::Sequence) {
             if (GameObject* co = Owner(*c)) Start(*c, *co);
           }
-          len = c->delay + c->total();
+          len = ColdOf(*c).delay + c->total();
         }
         item.start = item.what == What::Join ? lastStart : cursor;
         lastStart = item.start;
@@ -212,46 +243,53 @@ void TweenSystem::LayOut(Data& d) {
   d.duration = static_cast<float>(length);
 }
 
-void TweenSystem::Apply(Data& d, GameObject& obj, double time) {
-  const Place p = Locate(d, time);
-  if (d.kind == Kind::Sequence) {
-    PlaySequence(d, p.loop, p.local);
+inline void TweenSystem::Apply(Data& d, GameObject& obj, double time) {
+  if (d.kind == Kind::Sequence || d.kind == Kind::Path) {
+    ApplyCourse(d, obj, time);
     return;
   }
-  const float eased = EaseValue(d.ease, p.frac, d.overshoot);
-  Write(d, obj, eased, p.backward);
-  if (d.kind == Kind::Path && d.live())
-    ReportWaypoints(d, p.loop, std::clamp(eased, 0.0f, 1.0f) * d.path->length());
+  const Place p = Locate(d, time);
+  Write(d, obj, Eased(d, p.frac));
 }
 
-void TweenSystem::Write(Data& d, GameObject& obj, float e, bool backward) {
+void TweenSystem::ApplyCourse(Data& d, GameObject& obj, double time) {
+  const Place p = Locate(d, time);
+  if (d.kind == Kind::Sequence) {
+    PlaySequence(d, obj, p.loop, p.local);
+    return;
+  }
+  const float eased = Eased(d, p.frac);
+  Write(d, obj, eased);
+  if (d.live()) ReportWaypoints(d, p.loop, std::clamp(eased, 0.0f, 1.0f) * ColdOf(d).path->length());
+}
+
+inline float TweenSystem::Eased(const Data& d, float frac) {
+  const bool back = d.ease == Ease::InBack || d.ease == Ease::OutBack;
+  return EaseValue(d.ease, frac, back ? ColdOf(d).overshoot : kDefaultOvershoot);
+}
+
+inline void TweenSystem::Write(Data& d, GameObject& obj, float e) {
   Transform& t = obj.transform();
   // a*(1-e) + b*e lands exactly on b at e = 1 and on a at e = 0.
   const auto mix = [e](glm::vec3 a, glm::vec3 b) { return a * (1.0f - e) + b * e; };
-  const float mixed = d.from.x * (1.0f - e) + d.to.x * e;
   switch (d.kind) {
     case Kind::Move: t.SetPosition(mix(d.from, d.to)); break;
     case Kind::LocalMove: t.localPosition = mix(d.from, d.to); break;
-    case Kind::LocalAxis: t.localPosition[d.axis] = mixed; break;
+    case Kind::LocalAxis: t.localPosition[d.axis] = d.from.x * (1.0f - e) + d.to.x * e; break;
     case Kind::Scale: t.localScale = mix(d.from, d.to); break;
     case Kind::Rotate: t.localEulerAngles = mix(d.from, d.to); break;
-    case Kind::Fade: SetAlpha(obj, mixed); break;
+    case Kind::Fade: SetAlpha(obj, d.from.x * (1.0f - e) + d.to.x * e); break;
     case Kind::Value:
-      if (d.onUpdate) d.onUpdate(mixed);
+      if (const auto& update = ColdOf(d).onUpdate) update(d.from.x * (1.0f - e) + d.to.x * e);
       break;
-    case Kind::Path: {
-      const float f = std::clamp(e, 0.0f, 1.0f);
-      const glm::vec3 pos = d.path->PointAt(f);
-      t.SetPosition(pos);
-      if (d.path->lookAhead >= 0) Face(t, *d.path, f, pos);
-      break;
-    }
+    case Kind::Path: WritePath(t, *ColdOf(d).path, e); break;
     case Kind::Sequence: break;
   }
 }
 
 void TweenSystem::ReportWaypoints(Data& d, int loop, float distance) {
-  TweenPath& p = *d.path;
+  Cold& cold = ColdOf(d);
+  TweenPath& p = *cold.path;
   const int n = p.pointCount();
   for (;;) {
     const bool backward = d.loopType == LoopType::Yoyo && (p.reportedLoop & 1);
@@ -266,8 +304,8 @@ void TweenSystem::ReportWaypoints(Data& d, int loop, float distance) {
         if (!passed) return;
       }
       ++p.reported;
-      if (d.onWaypoint) {
-        d.onWaypoint(k);
+      if (cold.onWaypoint) {
+        cold.onWaypoint(k);
         if (!d.live()) return;
       }
     }
@@ -277,20 +315,20 @@ void TweenSystem::ReportWaypoints(Data& d, int loop, float distance) {
   }
 }
 
-void TweenSystem::PlaySequence(Data& d, int loop, double local) {
-  SequenceData& s = *d.sequence;
+void TweenSystem::PlaySequence(Data& d, GameObject& obj, int loop, double local) {
+  SequenceData& s = *ColdOf(d).sequence;
   while (s.loop < loop) {  // a long frame may finish one loop and begin the next
-    PlayLoop(d, s.loop, d.duration);
+    PlayLoop(d, obj, s.loop, d.duration);
     if (!d.live()) return;
     ++s.loop;
     ResetLoop(d);
   }
-  PlayLoop(d, loop, local);
+  PlayLoop(d, obj, loop, local);
 }
 
-void TweenSystem::PlayLoop(Data& d, int loop, double local) {
+void TweenSystem::PlayLoop(Data& d, GameObject& obj, int loop, double local) {
   using What = SequenceItem::What;
-  SequenceData& s = *d.sequence;
+  SequenceData& s = *ColdOf(d).sequence;
   const bool backward = d.loopType == LoopType::Yoyo && (loop & 1);
   if (backward) {
     // Played in reverse: children unwind, callbacks stay silent.
@@ -300,9 +338,9 @@ void TweenSystem::PlayLoop(Data& d, int loop, double local) {
       if (item.what != What::Append && item.what != What::Join) continue;
       Data* c = Get(item.index, item.generation);
       if (!c || !c->live() || !c->started) continue;
-      GameObject* co = Owner(*c);
+      GameObject* co = OwnerOfStep(*c, d, obj);
       if (!co || co->pendingDestroy()) continue;
-      Apply(*c, *co, std::clamp(t - item.start - c->delay, 0.0, c->total()));
+      Apply(*c, *co, std::clamp(t - item.start - DelayOf(*c), 0.0, c->total()));
       if (!d.live()) return;
     }
     return;
@@ -319,9 +357,9 @@ void TweenSystem::PlayLoop(Data& d, int loop, double local) {
     }
     Data* c = Get(item.index, item.generation);
     if (!c || !c->live() || c->doneInSequence) continue;
-    const double childTime = local - item.start - c->delay;
+    const double childTime = local - item.start - DelayOf(*c);
     if (childTime < -kTimeEpsilon) continue;
-    GameObject* co = Owner(*c);
+    GameObject* co = OwnerOfStep(*c, d, obj);
     if (!co || co->pendingDestroy()) continue;
     if (!c->started) {
       Start(*c, *co);
@@ -332,7 +370,7 @@ void TweenSystem::PlayLoop(Data& d, int loop, double local) {
     if (!d.live()) return;
     if (done && c->live()) {
       c->doneInSequence = true;
-      if (c->onComplete) c->onComplete();
+      if (const auto& complete = ColdOf(*c).onComplete) complete();
       if (!d.live()) return;
     }
   }
@@ -341,32 +379,33 @@ void TweenSystem::PlayLoop(Data& d, int loop, double local) {
 }
 
 void TweenSystem::ResetLoop(Data& d) {
-  if (d.path) {
-    d.path->reportedLoop = 0;
-    d.path->reported = 0;
+  Cold& cold = ColdOf(d);
+  if (cold.path) {
+    cold.path->reportedLoop = 0;
+    cold.path->reported = 0;
   }
-  if (!d.sequence) return;
-  d.sequence->lastLocal = -1;
-  for (const SequenceItem& item : d.sequence->items) {
+  if (!cold.sequence) return;
+  cold.sequence->lastLocal = -1;
+  for (const SequenceItem& item : cold.sequence->items) {
     Data* c = item.generation ? Get(item.index, item.generation) : nullptr;
     if (!c) continue;
     c->doneInSequence = false;
-    if (c->sequence) c->sequence->loop = 0;
+    if (auto& sequence = ColdOf(*c).sequence) sequence->loop = 0;
     ResetLoop(*c);
   }
 }
 
 void TweenSystem::Finish(Data& d) {
   MarkDead(d);
-  if (d.onComplete) d.onComplete();  // freed only after the pass, so this stays valid
+  if (const auto& complete = ColdOf(d).onComplete) complete();  // freed only after the pass, so this stays valid
 }
 
 void TweenSystem::MarkDead(Data& d) {
   if (!d.alive || d.killed) return;
   d.killed = true;
   dead_.push_back(d.index);
-  if (d.sequence)
-    for (const SequenceItem& item : d.sequence->items)
+  if (const auto& sequence = ColdOf(d).sequence)
+    for (const SequenceItem& item : sequence->items)
       if (item.generation)
         if (Data* c = Get(item.index, item.generation)) MarkDead(*c);
 }
@@ -394,9 +433,11 @@ void TweenSystem::Free(uint32_t index) {
   }
   uint32_t generation = d.generation + 1;
   if (generation == 0) generation = 1;
-  Data fresh;
-  std::swap(d, fresh);  // the old callbacks die after the slot is already clean
+  Cold& cold = ColdOf(d);
+  d = Data{};
   d.generation = generation;
+  Cold fresh;
+  std::swap(cold, fresh);  // the old callbacks die after the slot is already clean
   free_.push_back(index);
 }
 
@@ -415,9 +456,9 @@ void TweenSystem::Kill(uint32_t index, bool complete) {
         if (d.finite()) {
           Apply(d, *obj, d.total());
         } else if (d.kind == Kind::Sequence) {
-          PlaySequence(d, d.sequence->loop, d.duration);
+          PlaySequence(d, *obj, ColdOf(d).sequence->loop, d.duration);
         } else {
-          Write(d, *obj, 1.0f, false);
+          Write(d, *obj, 1.0f);
         }
       }
     }
@@ -440,7 +481,10 @@ void TweenSystem::KillAll(ObjectId owner, bool complete) {
   if (busy_ == 0) FreeDead();
 }
 
-void TweenSystem::OnObjectDestroyed(GameObject& obj) { KillAll(obj.id(), false); }
+void TweenSystem::OnObjectDestroyed(GameObject& obj) {
+  if (passOwner_.id == obj.id()) passOwner_ = {};  // its memory is about to go
+  KillAll(obj.id(), false);
+}
 
 size_t TweenSystem::Count(ObjectId owner) const {
   auto it = byOwner_.find(owner);
@@ -466,7 +510,7 @@ void TweenSystem::Append(Data& seq, SequenceItem item) {
     if (!c || !c->live() || c == &seq || c->inSequence || c->started) return;
     c->inSequence = true;
   }
-  seq.sequence->items.push_back(std::move(item));
+  ColdOf(seq).sequence->items.push_back(std::move(item));
 }
 
 }  // namespace engine

@@ -47,39 +47,45 @@ class TweenSystem : public SceneSystem {
     double lastLocal = -1;  // callbacks up to this time of the loop have run (-1: none yet)
   };
 
-  struct Data {
+  // What the pass reads of every tween every frame, in one cache line; the rest is in Cold.
+  struct alignas(64) Data {
+    double elapsed = 0;
+    ObjectId owner;
+    glm::vec3 from{0.0f};
+    glm::vec3 to{0.0f};
+    float duration = 0;
+    int loops = 1;
     uint32_t generation = 1;
     uint32_t index = 0;
-    bool alive = false;   // in use
-    bool killed = false;  // ended; freed when no pass is running
-    bool paused = false;
-    bool started = false;
-    bool inSequence = false;
-    bool doneInSequence = false;  // finished in the current loop of its sequence
-    bool completing = false;      // inside Kill(complete): its own callbacks may call it again
     Kind kind = Kind::Value;
     uint8_t axis = 0;
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
-    int loops = 1;
-    float overshoot = kDefaultOvershoot;
-    float duration = 0;
-    float delay = 0;
-    float waited = 0;
-    double elapsed = 0;
-    uint64_t bornPass = 0;
-    ObjectId owner;
-    glm::vec3 from{0.0f};
-    glm::vec3 to{0.0f};
-    std::function<void(float)> onUpdate;
-    std::function<void()> onComplete;
-    std::function<void(int)> onWaypoint;
-    std::unique_ptr<TweenPath> path;
-    std::unique_ptr<SequenceData> sequence;
+    bool alive : 1 = false;   // in use
+    bool killed : 1 = false;  // ended; freed when no pass is running
+    bool paused : 1 = false;
+    bool started : 1 = false;
+    bool inSequence : 1 = false;
+    bool doneInSequence : 1 = false;  // finished in the current loop of its sequence
+    bool completing : 1 = false;      // inside Kill(complete): its own callbacks may call it again
+    bool delayed : 1 = false;         // has a delay (Cold::delay)
+    bool waiting : 1 = false;         // its delay is not over yet
 
     bool live() const { return alive && !killed; }
     bool finite() const { return loops >= 0; }
     double total() const { return double(duration) * (loops < 0 ? 1 : loops); }
+  };
+  static_assert(sizeof(Data) == 64);
+  // What the pass reads only for some kinds of tween or on some frames.
+  struct Cold {
+    std::function<void(float)> onUpdate;  // first: value tweens call it every frame
+    float delay = 0;
+    float waited = 0;
+    float overshoot = kDefaultOvershoot;  // read by the back curves only
+    std::function<void()> onComplete;
+    std::function<void(int)> onWaypoint;
+    std::unique_ptr<TweenPath> path;
+    std::unique_ptr<SequenceData> sequence;
   };
 
   TweenSystem();
@@ -93,6 +99,8 @@ class TweenSystem : public SceneSystem {
   Tween Handle(const Data& d) const { return Tween(self_, d.index, d.generation); }
   Data* Get(uint32_t index, uint32_t generation);
   Data& At(uint32_t index) { return blocks_[index >> kBlockBits][index & (kBlockSize - 1)]; }
+  Cold& ColdOf(const Data& d) { return coldBlocks_[d.index >> kBlockBits][d.index & (kBlockSize - 1)]; }
+  void SetDelay(Data& d, float seconds);
   void Kill(uint32_t index, bool complete);
   void KillAll(ObjectId owner, bool complete);
   size_t Count(ObjectId owner) const;
@@ -105,14 +113,26 @@ class TweenSystem : public SceneSystem {
   static constexpr uint32_t kBlockSize = 1u << kBlockBits;
 
   GameObject* Owner(const Data& d) const;
+  // The last owner looked up in the running pass: neighbouring tweens mostly share one.
+  GameObject* PassOwner(const Data& d);
+  // A sequence's step on the sequence's own object skips the lookup: a callback that destroys
+  // that object for good has ended every step on it.
+  GameObject* OwnerOfStep(const Data& step, const Data& seq, GameObject& seqObj) const {
+    return step.owner == seq.owner ? &seqObj : Owner(step);
+  }
+  float DelayOf(const Data& d) { return d.delayed ? ColdOf(d).delay : 0.0f; }
   void Advance(Data& d, float dt);
+  // Waits out the delay and starts; false while it waits or when starting ended it.
+  bool Begin(Data& d, GameObject& obj, float& dt);
   void Start(Data& d, GameObject& obj);
   // Puts d at `time` seconds after its start (clamped to its end) and reports what it passed.
   void Apply(Data& d, GameObject& obj, double time);
-  void Write(Data& d, GameObject& obj, float eased, bool backward);
+  void ApplyCourse(Data& d, GameObject& obj, double time);  // paths and sequences
+  float Eased(const Data& d, float frac);
+  void Write(Data& d, GameObject& obj, float eased);
   void ReportWaypoints(Data& d, int loop, float distance);
-  void PlaySequence(Data& d, int loop, double local);
-  void PlayLoop(Data& d, int loop, double local);
+  void PlaySequence(Data& d, GameObject& obj, int loop, double local);
+  void PlayLoop(Data& d, GameObject& obj, int loop, double local);
   void LayOut(Data& d);
   void ResetLoop(Data& d);
   void Finish(Data& d);
@@ -123,6 +143,7 @@ class TweenSystem : public SceneSystem {
   Scene* scene_ = nullptr;
   std::shared_ptr<TweenSystem*> self_;
   std::vector<std::unique_ptr<Data[]>> blocks_;
+  std::vector<std::unique_ptr<Cold[]>> coldBlocks_;  // beside blocks_, slot for slot
   uint32_t size_ = 0;
   std::vector<uint32_t> free_;
   struct Listed {
@@ -131,8 +152,11 @@ class TweenSystem : public SceneSystem {
   };
   std::vector<Listed> order_;  // live tweens, oldest first
   std::vector<uint32_t> dead_;
+  struct {
+    ObjectId id;
+    GameObject* object = nullptr;
+  } passOwner_;
   std::unordered_map<ObjectId, std::vector<uint32_t>> byOwner_;
-  uint64_t pass_ = 0;
   int busy_ = 0;
 };
 

@@ -46,7 +46,7 @@ Tween Tweens::Path(GameObject& obj, std::vector<glm::vec3> waypoints, float dura
                    int resolution) {
   TweenSystem& sys = SystemOf(obj);
   TweenSystem::Data& d = sys.Create(obj, Kind::Path, duration);
-  d.path = std::make_unique<TweenPath>(std::move(waypoints), type, mode, resolution);
+  sys.ColdOf(d).path = std::make_unique<TweenPath>(std::move(waypoints), type, mode, resolution);
   return sys.Handle(d);
 }
 
@@ -67,7 +67,7 @@ Tween Tweens::Value(GameObject& owner, float from, float to, float duration, std
   TweenSystem::Data& d = sys.Create(owner, Kind::Value, duration);
   d.from.x = from;
   d.to.x = to;
-  d.onUpdate = std::move(onUpdate);
+  sys.ColdOf(d).onUpdate = std::move(onUpdate);
   return sys.Handle(d);
 }
 

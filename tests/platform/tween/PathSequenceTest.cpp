@@ -202,6 +202,25 @@ TEST_F(SequenceTest, StepsDieWithTheSequenceOwner) {
   EXPECT_EQ(Tweens::Count(other), 0u);
 }
 
+TEST_F(SequenceTest, KillCompleteOutsideAFrameWhoseStepDestroysTheOwner) {
+  // Outside a frame the destroy is immediate: the later step on that object must not touch it.
+  GameObject& doomed = scene.CreateObject("doomed");
+  std::vector<std::string> log;
+  Tween seq = Tweens::Sequence(doomed)
+                  .Append(Tweens::LocalMoveX(doomed, 4, 1).OnComplete([&] {
+                    log.push_back("x");
+                    scene.Destroy(doomed);
+                  }))
+                  .Append(Tweens::LocalMoveY(doomed, 5, 1).OnComplete([&] { log.push_back("y"); }))
+                  .OnComplete([&] { log.push_back("done"); });
+  Run(1);
+  seq.Kill(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"x", "done"}));
+  EXPECT_FALSE(seq.IsActive());
+  Run(2);
+  EXPECT_EQ(log.size(), 2u);
+}
+
 TEST_F(SequenceTest, CallbackKillingItsSequenceStopsIt) {
   int later = 0;
   Tween seq;

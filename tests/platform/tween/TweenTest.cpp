@@ -16,6 +16,9 @@ struct EaseCase {
   float overshoot;
   float expected;
 };
+void PrintTo(const EaseCase& c, std::ostream* os) {
+  *os << "curve " << int(c.ease) << " at " << c.t << " overshoot " << c.overshoot;
+}
 
 class EaseAt : public testing::TestWithParam<EaseCase> {};
 
@@ -87,6 +90,9 @@ struct LoopCase {
   LoopType type;
   float endScale;
 };
+void PrintTo(const LoopCase& c, std::ostream* os) {
+  *os << c.loops << (c.type == LoopType::Yoyo ? " yoyo" : " restart");
+}
 
 class Loops : public TweenTest, public testing::WithParamInterface<LoopCase> {};
 
