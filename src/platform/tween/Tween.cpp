@@ -93,11 +93,11 @@ Tween Tween::AppendCallback(std::function<void()> fn) {
 #undef TWEEN_DATA
 
 void Tween::Pause() {
-  if (auto* d = DataOf(system(), index_, generation_)) d->paused = true;
+  if (auto* d = DataOf(system(), index_, generation_)) d->set(TweenSystem::kPaused, true);
 }
 
 void Tween::Play() {
-  if (auto* d = DataOf(system(), index_, generation_)) d->paused = false;
+  if (auto* d = DataOf(system(), index_, generation_)) d->set(TweenSystem::kPaused, false);
 }
 
 void Tween::Kill(bool complete) {
@@ -109,7 +109,7 @@ bool Tween::IsActive() const { return DataOf(system(), index_, generation_) != n
 
 bool Tween::IsPlaying() const {
   auto* d = DataOf(system(), index_, generation_);
-  return d && !d->paused;
+  return d && !d->has(TweenSystem::kPaused);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -26,17 +27,18 @@ struct Place {
 Place Locate(const TweenSystem::Data& d, double time) {
   Place p;
   const double dur = d.duration;
+  const double q = time / dur;
+  if (q >= 0 && q < 1) {
+    // Inside the first loop, the common case: floor(q) is 0, so local is time itself and its
+    // fraction is q (the same values the general case below works out). Never taken for a
+    // duration of 0: q is then infinite or not a number.
+    p.local = time;
+    p.frac = static_cast<float>(q);
+    return p;
+  }
   if (dur <= 0) {
     p.loop = d.finite() ? std::max(d.loops - 1, 0) : 0;
   } else {
-    const double q = time / dur;
-    if (q >= 0 && q < 1) {
-      // Inside the first loop, the common case: floor(q) is 0, so local is time itself and
-      // its fraction is q (the same values the general case below works out).
-      p.local = time;
-      p.frac = static_cast<float>(q);
-      return p;
-    }
     const double whole = std::floor(q);
     if (d.finite() && whole >= d.loops) {
       p.loop = d.loops - 1;
@@ -116,7 +118,7 @@ TweenSystem::Data& TweenSystem::Create(GameObject& owner, Kind kind, float durat
   }
   Data& d = At(index);
   d.index = index;
-  d.alive = true;
+  d.set(kAlive, true);
   d.kind = kind;
   d.duration = std::max(duration, 0.0f);
   d.owner = owner.id();
@@ -129,74 +131,76 @@ TweenSystem::Data& TweenSystem::Create(GameObject& owner, Kind kind, float durat
 TweenSystem::Data* TweenSystem::Get(uint32_t index, uint32_t generation) {
   if (index >= size_) return nullptr;
   Data& d = At(index);
-  return d.alive && d.generation == generation ? &d : nullptr;
+  return d.has(kAlive) && d.generation == generation ? &d : nullptr;
 }
 
 GameObject* TweenSystem::Owner(const Data& d) const { return scene_ ? scene_->Resolve(d.owner) : nullptr; }
 
 void TweenSystem::SetDelay(Data& d, float seconds) {
-  if (d.started) return;
+  if (d.has(kStarted)) return;
   Cold& c = ColdOf(d);
   c.delay = std::max(seconds, 0.0f);
-  d.delayed = c.delay != 0;
-  d.waiting = c.waited < c.delay;
-}
-
-GameObject* TweenSystem::PassOwner(const Data& d) {
-  if (!(d.owner == passOwner_.id)) passOwner_ = {d.owner, Owner(d)};
-  return passOwner_.object;
+  d.set(kDelayed, c.delay != 0);
+  d.set(kWaiting, c.waited < c.delay);
 }
 
 void TweenSystem::Step(Scene& scene, float dt) {
   scene_ = &scene;
   {
     BusyGuard guard(busy_);
-    passOwner_ = {};
+    // Neighbouring tweens mostly share their owner. No object is freed during the pass: a
+    // destroy waits for the end of the frame, and one freed at once has had its tweens killed
+    // first (OnObjectDestroyed), so the pass never asks for its owner again.
+    LastOwner last;
     const size_t n = order_.size();  // what callbacks add waits for the next pass
     for (size_t k = 0; k < n; ++k) {
       const Listed e = order_[k];
       Data& d = At(e.index);
       if (d.generation != e.generation) continue;  // freed since, and maybe made again
-      if (!d.alive | d.killed | d.paused | d.inSequence) continue;
-      Advance(d, dt);
+      if (!d.runs()) continue;
+      Advance(d, last, dt);
     }
-    passOwner_ = {};
   }
   if (busy_ == 0) FreeDead();
 }
 
-inline void TweenSystem::Advance(Data& d, float dt) {
-  GameObject* obj = PassOwner(d);
+inline void TweenSystem::Advance(Data& d, LastOwner& last, float dt) {
+  if (!(d.owner == last.id)) last = {d.owner, Owner(d)};
+  GameObject* obj = last.object;
   if (!obj) {
     MarkDead(d);
     return;
   }
   if (obj->pendingDestroy()) return;
-  if ((d.waiting | !d.started) && !Begin(d, *obj, dt)) return;
+  if ((d.flags & (kWaiting | kStarted)) != kStarted) {
+    const std::optional<float> left = Begin(d, *obj, dt);
+    if (!left) return;
+    dt = *left;
+  }
   d.elapsed += dt;
   const bool done = d.finite() && d.elapsed + kTimeEpsilon >= d.total();
   Apply(d, *obj, done ? d.total() : d.elapsed);
   if (done && d.live()) Finish(d);
 }
 
-bool TweenSystem::Begin(Data& d, GameObject& obj, float& dt) {
-  if (d.waiting) {
+std::optional<float> TweenSystem::Begin(Data& d, GameObject& obj, float dt) {
+  if (d.has(kWaiting)) {
     Cold& c = ColdOf(d);
     c.waited += dt;
-    if (c.waited + kTimeEpsilon < c.delay) return false;
+    if (c.waited + kTimeEpsilon < c.delay) return std::nullopt;
     dt = std::max(c.waited - c.delay, 0.0f);
     c.waited = c.delay;
-    d.waiting = false;
+    d.set(kWaiting, false);
   }
-  if (!d.started) {
+  if (!d.has(kStarted)) {
     Start(d, obj);
-    if (!d.live()) return false;
+    if (!d.live()) return std::nullopt;
   }
-  return true;
+  return dt;
 }
 
 void TweenSystem::Start(Data& d, GameObject& obj) {
-  d.started = true;
+  d.set(kStarted, true);
   Transform& t = obj.transform();
   switch (d.kind) {
     case Kind::Move: d.from = t.position(); break;
@@ -337,7 +341,7 @@ void TweenSystem::PlayLoop(Data& d, GameObject& obj, int loop, double local) {
       const SequenceItem& item = s.items[i];
       if (item.what != What::Append && item.what != What::Join) continue;
       Data* c = Get(item.index, item.generation);
-      if (!c || !c->live() || !c->started) continue;
+      if (!c || !c->live() || !c->has(kStarted)) continue;
       GameObject* co = OwnerOfStep(*c, d, obj);
       if (!co || co->pendingDestroy()) continue;
       Apply(*c, *co, std::clamp(t - item.start - DelayOf(*c), 0.0, c->total()));
@@ -356,12 +360,12 @@ void TweenSystem::PlayLoop(Data& d, GameObject& obj, int loop, double local) {
       continue;
     }
     Data* c = Get(item.index, item.generation);
-    if (!c || !c->live() || c->doneInSequence) continue;
+    if (!c || !c->live() || c->has(kDoneInSequence)) continue;
     const double childTime = local - item.start - DelayOf(*c);
     if (childTime < -kTimeEpsilon) continue;
     GameObject* co = OwnerOfStep(*c, d, obj);
     if (!co || co->pendingDestroy()) continue;
-    if (!c->started) {
+    if (!c->has(kStarted)) {
       Start(*c, *co);
       if (!d.live()) return;
     }
@@ -369,7 +373,7 @@ void TweenSystem::PlayLoop(Data& d, GameObject& obj, int loop, double local) {
     Apply(*c, *co, done ? c->total() : std::max(childTime, 0.0));
     if (!d.live()) return;
     if (done && c->live()) {
-      c->doneInSequence = true;
+      c->set(kDoneInSequence, true);
       if (const auto& complete = ColdOf(*c).onComplete) complete();
       if (!d.live()) return;
     }
@@ -389,7 +393,7 @@ void TweenSystem::ResetLoop(Data& d) {
   for (const SequenceItem& item : cold.sequence->items) {
     Data* c = item.generation ? Get(item.index, item.generation) : nullptr;
     if (!c) continue;
-    c->doneInSequence = false;
+    c->set(kDoneInSequence, false);
     if (auto& sequence = ColdOf(*c).sequence) sequence->loop = 0;
     ResetLoop(*c);
   }
@@ -401,8 +405,8 @@ void TweenSystem::Finish(Data& d) {
 }
 
 void TweenSystem::MarkDead(Data& d) {
-  if (!d.alive || d.killed) return;
-  d.killed = true;
+  if (!d.live()) return;
+  d.set(kKilled, true);
   dead_.push_back(d.index);
   if (const auto& sequence = ColdOf(d).sequence)
     for (const SequenceItem& item : sequence->items)
@@ -420,13 +424,13 @@ void TweenSystem::FreeDead() {
   // Entries of freed slots go; a slot made again meanwhile has its own, newer entry.
   std::erase_if(order_, [this](const Listed& e) {
     const Data& d = At(e.index);
-    return !d.alive || d.generation != e.generation;
+    return !d.has(kAlive) || d.generation != e.generation;
   });
 }
 
 void TweenSystem::Free(uint32_t index) {
   Data& d = At(index);
-  if (!d.alive) return;
+  if (!d.has(kAlive)) return;
   if (auto it = byOwner_.find(d.owner); it != byOwner_.end()) {
     std::erase(it->second, index);
     if (it->second.empty()) byOwner_.erase(it);
@@ -444,14 +448,14 @@ void TweenSystem::Free(uint32_t index) {
 void TweenSystem::Kill(uint32_t index, bool complete) {
   if (index >= size_) return;
   Data& d = At(index);
-  if (!d.live() || d.completing) return;
+  if (!d.live() || d.has(kCompleting)) return;
   if (!complete) {
     MarkDead(d);
   } else {
     BusyGuard guard(busy_);
-    d.completing = true;
+    d.set(kCompleting, true);
     if (GameObject* obj = Owner(d)) {
-      if (!d.started) Start(d, *obj);
+      if (!d.has(kStarted)) Start(d, *obj);
       if (d.live()) {
         if (d.finite()) {
           Apply(d, *obj, d.total());
@@ -481,10 +485,7 @@ void TweenSystem::KillAll(ObjectId owner, bool complete) {
   if (busy_ == 0) FreeDead();
 }
 
-void TweenSystem::OnObjectDestroyed(GameObject& obj) {
-  if (passOwner_.id == obj.id()) passOwner_ = {};  // its memory is about to go
-  KillAll(obj.id(), false);
-}
+void TweenSystem::OnObjectDestroyed(GameObject& obj) { KillAll(obj.id(), false); }
 
 size_t TweenSystem::Count(ObjectId owner) const {
   auto it = byOwner_.find(owner);
@@ -503,12 +504,12 @@ size_t TweenSystem::activeCount() const {
 }
 
 void TweenSystem::Append(Data& seq, SequenceItem item) {
-  if (seq.kind != Kind::Sequence || seq.started || !seq.live()) return;
+  if (seq.kind != Kind::Sequence || seq.has(kStarted) || !seq.live()) return;
   using What = SequenceItem::What;
   if (item.what == What::Append || item.what == What::Join) {
     Data* c = Get(item.index, item.generation);
-    if (!c || !c->live() || c == &seq || c->inSequence || c->started) return;
-    c->inSequence = true;
+    if (!c || !c->live() || c == &seq || c->has(kInSequence) || c->has(kStarted)) return;
+    c->set(kInSequence, true);
   }
   ColdOf(seq).sequence->items.push_back(std::move(item));
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +48,17 @@ class TweenSystem : public SceneSystem {
     double lastLocal = -1;  // callbacks up to this time of the loop have run (-1: none yet)
   };
 
+  // Flags of a tween (Data::flags).
+  static constexpr uint16_t kAlive = 1 << 0;   // in use
+  static constexpr uint16_t kKilled = 1 << 1;  // ended; freed when no pass is running
+  static constexpr uint16_t kPaused = 1 << 2;
+  static constexpr uint16_t kInSequence = 1 << 3;
+  static constexpr uint16_t kStarted = 1 << 4;
+  static constexpr uint16_t kDoneInSequence = 1 << 5;  // finished in the current loop of its sequence
+  static constexpr uint16_t kCompleting = 1 << 6;      // inside Kill(complete): its own callbacks may call it again
+  static constexpr uint16_t kDelayed = 1 << 7;         // has a delay (Cold::delay)
+  static constexpr uint16_t kWaiting = 1 << 8;         // its delay is not over yet
+
   // What the pass reads of every tween every frame, in one cache line; the rest is in Cold.
   struct alignas(64) Data {
     double elapsed = 0;
@@ -61,17 +73,13 @@ class TweenSystem : public SceneSystem {
     uint8_t axis = 0;
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
-    bool alive : 1 = false;   // in use
-    bool killed : 1 = false;  // ended; freed when no pass is running
-    bool paused : 1 = false;
-    bool started : 1 = false;
-    bool inSequence : 1 = false;
-    bool doneInSequence : 1 = false;  // finished in the current loop of its sequence
-    bool completing : 1 = false;      // inside Kill(complete): its own callbacks may call it again
-    bool delayed : 1 = false;         // has a delay (Cold::delay)
-    bool waiting : 1 = false;         // its delay is not over yet
+    uint16_t flags = 0;  // k* below
 
-    bool live() const { return alive && !killed; }
+    bool has(uint16_t flag) const { return flags & flag; }
+    void set(uint16_t flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
+    bool live() const { return (flags & (kAlive | kKilled)) == kAlive; }
+    // What the pass advances: live, playing, and not driven by a sequence.
+    bool runs() const { return (flags & (kAlive | kKilled | kPaused | kInSequence)) == kAlive; }
     bool finite() const { return loops >= 0; }
     double total() const { return double(duration) * (loops < 0 ? 1 : loops); }
   };
@@ -113,17 +121,20 @@ class TweenSystem : public SceneSystem {
   static constexpr uint32_t kBlockSize = 1u << kBlockBits;
 
   GameObject* Owner(const Data& d) const;
-  // The last owner looked up in the running pass: neighbouring tweens mostly share one.
-  GameObject* PassOwner(const Data& d);
+  struct LastOwner {  // the owner the pass looked up last
+    ObjectId id;
+    GameObject* object = nullptr;
+  };
   // A sequence's step on the sequence's own object skips the lookup: a callback that destroys
   // that object for good has ended every step on it.
   GameObject* OwnerOfStep(const Data& step, const Data& seq, GameObject& seqObj) const {
     return step.owner == seq.owner ? &seqObj : Owner(step);
   }
-  float DelayOf(const Data& d) { return d.delayed ? ColdOf(d).delay : 0.0f; }
-  void Advance(Data& d, float dt);
-  // Waits out the delay and starts; false while it waits or when starting ended it.
-  bool Begin(Data& d, GameObject& obj, float& dt);
+  float DelayOf(const Data& d) { return d.has(kDelayed) ? ColdOf(d).delay : 0.0f; }
+  void Advance(Data& d, LastOwner& last, float dt);
+  // Waits out the delay and starts: the time left to advance by this frame, none while it
+  // waits or when starting ended it.
+  std::optional<float> Begin(Data& d, GameObject& obj, float dt);
   void Start(Data& d, GameObject& obj);
   // Puts d at `time` seconds after its start (clamped to its end) and reports what it passed.
   void Apply(Data& d, GameObject& obj, double time);
@@ -152,10 +163,6 @@ class TweenSystem : public SceneSystem {
   };
   std::vector<Listed> order_;  // live tweens, oldest first
   std::vector<uint32_t> dead_;
-  struct {
-    ObjectId id;
-    GameObject* object = nullptr;
-  } passOwner_;
   std::unordered_map<ObjectId, std::vector<uint32_t>> byOwner_;
   int busy_ = 0;
 };
