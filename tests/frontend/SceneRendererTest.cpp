@@ -257,10 +257,10 @@ TEST_F(WarmRendererFixture, CopiesOfZoomAndSpinStepsAndUnusedCopiesGo) {
   };
   EXPECT_LE(frames(100, [&](int i) { zoom.transform().localScale = glm::vec3(1 + 0.02f * static_cast<float>(i)); }), 2u)
       << "the copy of a size drawn once goes on the next frame";
-  EXPECT_LE(frames(100, [&](int i) { zoom.transform().localEulerAngles.z = 3.0f * static_cast<float>(i + 1); }), 3u)
+  EXPECT_LE(frames(100, [&](int i) { zoom.transform().localEulerAngles.z = 3.0f * static_cast<float>(i + 1); }), 2u)
       << "so does that of an angle";
   frames(3, [](int) {});
-  EXPECT_EQ(renderer->sprites().copies().size(), 2u) << "kept while drawn alike: the copy and it turned";
+  EXPECT_EQ(renderer->sprites().copies().size(), 1u) << "the turned copy is kept while drawn alike";
   zoom.gameObject().SetActive(false);
   frames(250, [](int) {});
   EXPECT_EQ(renderer->sprites().copies().size(), 0u) << "a copy not drawn for seconds is dropped";

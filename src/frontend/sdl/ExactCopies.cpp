@@ -105,7 +105,7 @@ void ExactCopies::Forget(Source source) {
   }
 }
 
-ExactCopies::Copy& ExactCopies::Ask(const Key& key, bool& make) {
+ExactCopies::Slot& ExactCopies::Ask(const Key& key, bool& make) {
   auto [it, fresh] = copies_.try_emplace(key);
   it->second.lastUsed = frame_;
   make = fresh;
@@ -116,29 +116,37 @@ ExactCopies::Copy& ExactCopies::Ask(const Key& key, bool& make) {
   return it->second;
 }
 
-SDL_Texture* ExactCopies::Get(Source source, int width, int height, SDL_Color tint) {
+const ExactCopies::Copy* ExactCopies::Get(Source source, int width, int height, SDL_Color tint) {
   if (!enabled_ || source == 0 || width <= 0 || height <= 0) return nullptr;
   bool make = false;
-  Copy& c = Ask(Key{source, width, height, Pack(tint), 0, 0, 0}, make);
+  Slot& c = Ask(Key{source, width, height, Pack(tint), 0, 0, 0}, make);
   if (make) {
-    if (auto p = sources_.find(source); p != sources_.end()) {
-      c.made.texture = Make(p->second, width, height, tint);
-      c.made.width = width;
-      c.made.height = height;
+    if (auto p = sources_.find(source); p != sources_.end() && Fits(size_t(width) * size_t(height))) {
+      const bool opaque = p->second.opaque;
+      if (SDL_Surface* scaled = Scaled(p->second, width, height, tint, opaque ? opaqueFormat_ : format_)) {
+        if (Upload(scaled, !opaque, {0, 0}, c.made))
+          SDL_SetTextureBlendMode(c.made.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(scaled);
+      }
     }
   }
-  return c.made.texture;
+  return c.made.texture ? &c.made : nullptr;
 }
 
-const ExactCopies::Turned* ExactCopies::GetTurned(Source source, int width, int height, SDL_Color tint,
-                                                  double degrees, SDL_FPoint center, SDL_RendererFlip flip) {
+const ExactCopies::Copy* ExactCopies::GetTurned(Source source, int width, int height, SDL_Color tint, double degrees,
+                                                SDL_FPoint center, SDL_RendererFlip flip) {
+  if (!enabled_ || source == 0 || width <= 0 || height <= 0) return nullptr;
   // An opaque copy has no alpha to turn with; opaque art is turned from its own texture.
-  if (auto p = sources_.find(source); p == sources_.end() || p->second.opaque) return nullptr;
-  SDL_Texture* copy = Get(source, width, height, tint);
-  if (!copy) return nullptr;
+  auto p = sources_.find(source);
+  if (p == sources_.end() || p->second.opaque) return nullptr;
   bool make = false;
-  Copy& c = Ask(Key{source, width, height, Pack(tint), Bits(degrees), Bits(center), static_cast<int>(flip) + 1}, make);
-  if (make) MakeTurned(copy, width, height, degrees, center, flip, c.made);
+  Slot& c = Ask(Key{source, width, height, Pack(tint), Bits(degrees), Bits(center), static_cast<int>(flip) + 1}, make);
+  if (make) {
+    if (SDL_Surface* scaled = Scaled(p->second, width, height, tint, format_)) {
+      MakeTurned(scaled, degrees, center, flip, c.made);
+      SDL_FreeSurface(scaled);
+    }
+  }
   return c.made.texture ? &c.made : nullptr;
 }
 
@@ -147,9 +155,7 @@ bool ExactCopies::Fits(size_t pixels) {
   return pixels_ + pixels <= kMaxPixels;
 }
 
-SDL_Texture* ExactCopies::Make(const Picture& source, int width, int height, SDL_Color tint) {
-  if (!Fits(static_cast<size_t>(width) * static_cast<size_t>(height))) return nullptr;
-  const uint32_t format = source.opaque ? opaqueFormat_ : format_;
+SDL_Surface* ExactCopies::Scaled(const Picture& source, int width, int height, SDL_Color tint, uint32_t format) {
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
   if (!scaled) return nullptr;
   // The same nearest sampling and colour product as the renderer's own scaled, tinted copy.
@@ -157,62 +163,83 @@ SDL_Texture* ExactCopies::Make(const Picture& source, int width, int height, SDL
   SDL_SetSurfaceAlphaMod(source.pixels, 255);
   SDL_SetSurfaceColorMod(source.pixels, tint.r, tint.g, tint.b);
   SDL_Rect all{0, 0, width, height};
-  SDL_Texture* t = nullptr;
-  if (SDL_BlitScaled(source.pixels, nullptr, scaled, &all) == 0)
-    t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
-  if (t) {
-    SDL_UpdateTexture(t, nullptr, scaled->pixels, scaled->pitch);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(t, source.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    pixels_ += static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (SDL_BlitScaled(source.pixels, nullptr, scaled, &all) != 0) {
+    SDL_FreeSurface(scaled);
+    return nullptr;
   }
-  SDL_FreeSurface(scaled);
-  return t;
+  return scaled;
 }
 
-bool ExactCopies::MakeTurned(SDL_Texture* copy, int width, int height, double degrees, SDL_FPoint center,
-                             SDL_RendererFlip flip, Turned& out) {
+bool ExactCopies::Upload(SDL_Surface* px, bool trim, SDL_Point at, Copy& out) {
+  SDL_Rect keep{0, 0, px->w, px->h};
+  if (trim) {
+    // Transparent pixels cost the blitter nearly what drawn ones do.
+    const Uint32 amask = px->format->Amask;
+    int x0 = px->w, y0 = px->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < px->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(px->pixels) + y * px->pitch);
+      for (int x = 0; x < px->w; ++x)
+        if (row[x] & amask) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x);
+          y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    keep = x1 < 0 ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, px->format->format, SDL_TEXTUREACCESS_STATIC, keep.w, keep.h);
+  if (!t) return false;
+  const auto* first = static_cast<const unsigned char*>(px->pixels) + keep.y * px->pitch + keep.x * 4;
+  SDL_UpdateTexture(t, nullptr, first, px->pitch);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  out = {t, {at.x + keep.x, at.y + keep.y}, keep.w, keep.h};
+  pixels_ += static_cast<size_t>(keep.w) * static_cast<size_t>(keep.h);
+  return true;
+}
+
+bool ExactCopies::MakeTurned(SDL_Surface* scaled, double degrees, SDL_FPoint center, SDL_RendererFlip flip,
+                             Copy& out) {
   // SDL turns about the centre's whole pixel; every corner, and so the turned picture, lies
   // within `reach` of it.
+  const int width = scaled->w, height = scaled->h;
   const int cx = static_cast<int>(center.x), cy = static_cast<int>(center.y);
   double reach = 0;
   for (int x : {0, width})
     for (int y : {0, height}) reach = std::max(reach, std::hypot(x - cx, y - cy));
   const int margin = static_cast<int>(std::ceil(reach)) + 2, side = 2 * margin;
   if (!Fits(static_cast<size_t>(side) * static_cast<size_t>(side))) return false;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, side, side);
-  if (!t) return false;
-  SDL_Texture* was = SDL_GetRenderTarget(renderer_);
-  Uint8 r = 0, g = 0, b = 0, a = 0;
-  SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-  bool ok = SDL_SetRenderTarget(renderer_, t) == 0;
+  SDL_Texture* copy = SDL_CreateTextureFromSurface(renderer_, scaled);
+  SDL_Texture* target = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, side, side);
+  SDL_Surface* turned = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format_);
+  bool ok = copy && target && turned;
   if (ok) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // Turned without blending onto nothing, the turned pixels land as they are, alpha and all,
-    // to be blended later exactly as SDL blends the picture it turns on the way.
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(copy, 255, 255, 255);
-    SDL_SetTextureAlphaMod(copy, 255);
-    const SDL_Rect src{0, 0, width, height};
-    const SDL_FRect dst{static_cast<float>(margin - cx), static_cast<float>(margin - cy), static_cast<float>(width),
-                        static_cast<float>(height)};
-    ok = SDL_RenderCopyExF(renderer_, copy, &src, &dst, degrees, &center, flip) == 0;
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_Texture* was = SDL_GetRenderTarget(renderer_);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    ok = SDL_SetRenderTarget(renderer_, target) == 0;
+    if (ok) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderClear(renderer_);
+      // Turned without blending onto nothing, the turned pixels land as they are, alpha and all,
+      // to be blended later exactly as SDL blends the picture it turns on the way.
+      SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+      const SDL_Rect src{0, 0, width, height};
+      const SDL_FRect dst{static_cast<float>(margin - cx), static_cast<float>(margin - cy), static_cast<float>(width),
+                          static_cast<float>(height)};
+      ok = SDL_RenderCopyExF(renderer_, copy, &src, &dst, degrees, &center, flip) == 0 &&
+           SDL_RenderReadPixels(renderer_, nullptr, format_, turned->pixels, turned->pitch) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, was);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
   }
-  SDL_SetRenderTarget(renderer_, was);
-  SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-  if (!ok) {
-    SDL_DestroyTexture(t);
-    return false;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  out = {t, {cx - margin, cy - margin}, side, side};
-  pixels_ += static_cast<size_t>(side) * static_cast<size_t>(side);
-  return true;
+  ok = ok && Upload(turned, true, {cx - margin, cy - margin}, out);
+  if (copy) SDL_DestroyTexture(copy);
+  if (target) SDL_DestroyTexture(target);
+  if (turned) SDL_FreeSurface(turned);
+  return ok;
 }
 
-void ExactCopies::Drop(std::map<Key, Copy>::iterator it) {
+void ExactCopies::Drop(std::map<Key, Slot>::iterator it) {
   if (it->second.made.texture) {
     SDL_DestroyTexture(it->second.made.texture);
     pixels_ -= static_cast<size_t>(it->second.made.width) * static_cast<size_t>(it->second.made.height);

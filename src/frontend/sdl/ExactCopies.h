@@ -33,22 +33,21 @@ class ExactCopies {
   // Frees a source and its copies.
   void Forget(Source source);
 
-  // `source` at `width` x `height` pixels with its colours multiplied by `tint`; nullptr while no
-  // copy is kept (the caller draws its own texture of the picture, scaled). An opaque source's
-  // copy is in the output's own format, to be drawn without blending or fading.
-  SDL_Texture* Get(Source source, int width, int height, SDL_Color tint);
-
-  // The same copy as SDL_RenderCopyEx would turn it, `degrees` about `center` (from the
-  // rectangle's top left) and mirrored by `flip`: a texture to copy unturned with its top left
-  // `at` pixels from the top left of the whole-pixel rectangle the copy was drawn in. None for
-  // an opaque source.
-  struct Turned {
+  // A copy to draw unscaled and unturned: `at` is its top left from the top left of the
+  // whole-pixel rectangle the picture is drawn in (transparent margins are left out).
+  struct Copy {
     SDL_Texture* texture = nullptr;
     SDL_Point at{0, 0};
     int width = 0, height = 0;
   };
-  const Turned* GetTurned(Source source, int width, int height, SDL_Color tint, double degrees, SDL_FPoint center,
-                          SDL_RendererFlip flip);
+  // `source` at `width` x `height` pixels with its colours multiplied by `tint`; nullptr when no
+  // copy can be kept (the caller draws its own texture of the picture, scaled). An opaque
+  // source's copy is in the output's own format, to be drawn without blending or fading.
+  const Copy* Get(Source source, int width, int height, SDL_Color tint);
+  // The same picture as SDL_RenderCopyEx turns it, `degrees` about `center` (from the
+  // rectangle's top left) and mirrored by `flip`. None for an opaque source.
+  const Copy* GetTurned(Source source, int width, int height, SDL_Color tint, double degrees, SDL_FPoint center,
+                        SDL_RendererFlip flip);
 
   // Call once per drawn frame.
   void EndFrame();
@@ -60,8 +59,8 @@ class ExactCopies {
   // Source, size, tint; for a turned copy also the angle's and the centre's bits and the flip
   // (all zero for an unturned one).
   using Key = std::tuple<Source, int, int, uint32_t, uint64_t, uint64_t, int>;
-  struct Copy {
-    Turned made;
+  struct Slot {
+    Copy made;
     uint64_t madeIn = 0, lastUsed = 0;  // frames
   };
   struct Picture {
@@ -69,13 +68,15 @@ class ExactCopies {
     bool opaque = false;
   };
   Source Add(SDL_Surface* rgba);
-  // The entry for `key`, drawn in this frame; whether its copy is to be made now.
-  Copy& Ask(const Key& key, bool& make);
+  // The slot for `key`, drawn in this frame; whether its copy is to be made now.
+  Slot& Ask(const Key& key, bool& make);
   bool Fits(size_t pixels);
-  SDL_Texture* Make(const Picture& source, int width, int height, SDL_Color tint);
-  bool MakeTurned(SDL_Texture* copy, int width, int height, double degrees, SDL_FPoint center, SDL_RendererFlip flip,
-                  Turned& out);
-  void Drop(std::map<Key, Copy>::iterator it);
+  // The source at that size and tint, in `format`.
+  SDL_Surface* Scaled(const Picture& source, int width, int height, SDL_Color tint, uint32_t format);
+  // A static texture of `pixels` less its transparent margins (with `trim`), placed `at`.
+  bool Upload(SDL_Surface* pixels, bool trim, SDL_Point at, Copy& out);
+  bool MakeTurned(SDL_Surface* scaled, double degrees, SDL_FPoint center, SDL_RendererFlip flip, Copy& out);
+  void Drop(std::map<Key, Slot>::iterator it);
   // Drops the copies not asked for since `frame`.
   void DropUnusedSince(uint64_t frame);
 
@@ -86,7 +87,7 @@ class ExactCopies {
   uint32_t opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // the output's own
   std::map<Source, Picture> sources_;
   Source lastSource_ = 0;
-  std::map<Key, Copy> copies_;
+  std::map<Key, Slot> copies_;
   std::vector<Key> madeLastFrame_, madeThisFrame_;
   uint64_t frame_ = 0;
   size_t pixels_ = 0;  // in the kept textures

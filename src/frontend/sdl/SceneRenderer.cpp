@@ -64,22 +64,11 @@ void SceneRenderer::Sprite(std::string_view name, const SpriteDraw& d) {
   if (copy) {
     // SDL draws whole pixels of the rectangle's truncated size at its truncated corner.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    if (turned) {
-      if (const auto* t = sprites_.ExactTurned(e, w, h, tint, d.degrees, center, flip)) {
-        const SDL_FRect at{static_cast<float>(static_cast<int>(dst.x) + t->at.x),
-                           static_cast<float>(static_cast<int>(dst.y) + t->at.y), static_cast<float>(t->width),
-                           static_cast<float>(t->height)};
-        SDL_SetTextureAlphaMod(t->texture, alpha);
-        SDL_RenderCopyF(renderer_, t->texture, nullptr, &at);
-        return;
-      }
-    }
-    if (SDL_Texture* exact = sprites_.Exact(e, w, h, tint)) {
-      texture = exact;
-      tint = {255, 255, 255, 255};
-      src = {0, 0, w, h};
-      dst.w = static_cast<float>(w);
-      dst.h = static_cast<float>(h);
+    const ExactCopies::Copy* c = turned ? sprites_.ExactTurned(e, w, h, tint, d.degrees, center, flip) : nullptr;
+    if (!c && !turned) c = sprites_.Exact(e, w, h, tint);
+    if (c) {
+      DrawCopy(*c, dst, alpha, e.opaque && d.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      return;
     }
   }
   SDL_SetTextureBlendMode(texture, e.opaque && d.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -100,16 +89,22 @@ void SceneRenderer::Text(std::string_view text, bool bold, int size, float scale
   SDL_Texture* texture = piece.texture;
   SDL_Color tint{Byte(r), Byte(g), Byte(b), 255};
   SDL_FRect dst{at.x, at.y, static_cast<float>(piece.width) * scale, static_cast<float>(piece.height) * scale};
-  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-  if (SDL_Texture* exact = text_.Exact(piece, w, h, tint)) {
-    texture = exact;
-    tint = {255, 255, 255, 255};
-    dst.w = static_cast<float>(w);
-    dst.h = static_cast<float>(h);
+  if (const auto* c = text_.Exact(piece, static_cast<int>(dst.w), static_cast<int>(dst.h), tint)) {
+    DrawCopy(*c, dst, Byte(a), SDL_BLENDMODE_BLEND);
+    return;
   }
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, Byte(a));
   SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
+void SceneRenderer::DrawCopy(const ExactCopies::Copy& c, const SDL_FRect& dst, Uint8 alpha, SDL_BlendMode blend) {
+  // Whole pixels from the corner SDL would truncate the rectangle's to.
+  const SDL_FRect at{static_cast<float>(static_cast<int>(dst.x) + c.at.x), static_cast<float>(static_cast<int>(dst.y) + c.at.y),
+                     static_cast<float>(c.width), static_cast<float>(c.height)};
+  SDL_SetTextureBlendMode(c.texture, blend);
+  SDL_SetTextureAlphaMod(c.texture, alpha);
+  SDL_RenderCopyF(renderer_, c.texture, nullptr, &at);
 }
 
 int SceneRenderer::MeasureText(std::string_view text, bool bold, int size) {

@@ -36,6 +36,7 @@ class SceneRenderer : public DrawTarget {
   int LineHeight(bool bold, int size) override;
 
  private:
+  void DrawCopy(const ExactCopies::Copy& c, const SDL_FRect& dst, Uint8 alpha, SDL_BlendMode blend);
   SDL_Renderer* renderer_;
   SpriteCache sprites_;
   TextCache text_;

@@ -40,10 +40,10 @@ class SpriteCache {
   const Entry& Get(std::string_view name, float width, float height);
   // The entry's picture at exactly `width` x `height` pixels, tinted (see ExactCopies); nullptr
   // while none is kept.
-  SDL_Texture* Exact(const Entry& e, int width, int height, SDL_Color tint) {
+  const ExactCopies::Copy* Exact(const Entry& e, int width, int height, SDL_Color tint) {
     return copies_.Get(e.art, width, height, tint);
   }
-  const ExactCopies::Turned* ExactTurned(const Entry& e, int width, int height, SDL_Color tint, double degrees,
+  const ExactCopies::Copy* ExactTurned(const Entry& e, int width, int height, SDL_Color tint, double degrees,
                                          SDL_FPoint center, SDL_RendererFlip flip) {
     return copies_.GetTurned(e.art, width, height, tint, degrees, center, flip);
   }

@@ -64,10 +64,14 @@ const TextCache::Piece& TextCache::Get(bool bold, int size, const std::string& t
 }
 
 int TextCache::Measure(bool bold, int size, const std::string& text) {
-  TTF_Font* f = Font(bold, size);
-  int w = 0, h = 0;
-  if (f && !text.empty()) TTF_SizeUTF8(f, text.c_str(), &w, &h);
-  return w;
+  auto [it, fresh] = widths_.try_emplace({bold, size, text});
+  it->second.lastUsed = frame_;
+  if (fresh) {
+    TTF_Font* f = Font(bold, size);
+    int h = 0;
+    if (f && !text.empty()) TTF_SizeUTF8(f, text.c_str(), &it->second.width, &h);
+  }
+  return it->second.width;
 }
 
 int TextCache::LineHeight(bool bold, int size) {
@@ -84,15 +88,19 @@ void TextCache::Free(Piece& p) {
 void TextCache::EndFrame() {
   copies_.EndFrame();
   ++frame_;
-  if (pieces_.size() <= kKeepPieces) return;
-  for (auto it = pieces_.begin(); it != pieces_.end();) {
-    if (frame_ - it->second.lastUsed > kStaleFrames || pieces_.size() > 4 * kKeepPieces) {
-      Free(it->second.piece);
-      it = pieces_.erase(it);
-    } else {
-      ++it;
+  auto sweep = [this](auto& map, auto&& free) {
+    if (map.size() <= kKeepPieces) return;
+    for (auto it = map.begin(); it != map.end();) {
+      if (frame_ - it->second.lastUsed > kStaleFrames || map.size() > 4 * kKeepPieces) {
+        free(it->second);
+        it = map.erase(it);
+      } else {
+        ++it;
+      }
     }
-  }
+  };
+  sweep(pieces_, [this](Slot& s) { Free(s.piece); });
+  sweep(widths_, [](Width&) {});
 }
 
 }  // namespace frontend

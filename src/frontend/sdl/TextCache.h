@@ -32,13 +32,13 @@ class TextCache {
 
   TTF_Font* Font(bool bold, int size);
   const Piece& Get(bool bold, int size, const std::string& text);
-  // Width of text at that size, in its pixels.
+  // Width of text at that size, in its pixels (remembered like the pieces).
   int Measure(bool bold, int size, const std::string& text);
   int LineHeight(bool bold, int size);
 
   // The piece at exactly `width` x `height` pixels in `tint` (see ExactCopies); nullptr while
   // none is kept.
-  SDL_Texture* Exact(const Piece& p, int width, int height, SDL_Color tint) {
+  const ExactCopies::Copy* Exact(const Piece& p, int width, int height, SDL_Color tint) {
     return copies_.Get(p.art, width, height, tint);
   }
 
@@ -57,6 +57,12 @@ class TextCache {
   bool ok_ = false;
   std::map<std::pair<bool, int>, TTF_Font*> fonts_;
   std::map<std::tuple<bool, int, std::string>, Slot> pieces_;
+  struct Width {
+    int width = 0;
+    uint64_t lastUsed = 0;
+  };
+  // Measured every frame by every label: shaping the text each time is the dearer part.
+  std::map<std::tuple<bool, int, std::string>, Width> widths_;
   uint64_t frame_ = 0;
   ExactCopies copies_;
   void Free(Piece& p);
