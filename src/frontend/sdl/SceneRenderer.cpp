@@ -100,8 +100,9 @@ void SceneRenderer::Text(std::string_view text, bool bold, int size, float scale
 
 void SceneRenderer::DrawCopy(const ExactCopies::Copy& c, const SDL_FRect& dst, Uint8 alpha, SDL_BlendMode blend) {
   // Whole pixels from the corner SDL would truncate the rectangle's to.
-  const SDL_FRect at{static_cast<float>(static_cast<int>(dst.x) + c.at.x), static_cast<float>(static_cast<int>(dst.y) + c.at.y),
-                     static_cast<float>(c.width), static_cast<float>(c.height)};
+  const int x = static_cast<int>(dst.x) + c.at.x, y = static_cast<int>(dst.y) + c.at.y;
+  const SDL_FRect at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(c.width),
+                     static_cast<float>(c.height)};
   SDL_SetTextureBlendMode(c.texture, blend);
   SDL_SetTextureAlphaMod(c.texture, alpha);
   SDL_RenderCopyF(renderer_, c.texture, nullptr, &at);
