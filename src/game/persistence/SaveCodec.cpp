@@ -3,9 +3,9 @@
 #include "platform/store/Base64.h"
 #include "platform/text/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace game {
@@ -64,11 +64,13 @@ std::string SaveCodec::FormatDouble(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0) return "0";  // no "-0"
-  // %G switches to scientific below 1E-04 and from 1E+15, drops trailing zeros and writes at
-  // least two exponent digits: exactly the stored form.
+  // "%.15G": scientific below 1E-04 and from 1E+15, no trailing zeros, at least two exponent
+  // digits, exactly the stored form. to_chars writes "%.15g" (the standard defines it so)
+  // without printf's locale and argument parsing; only the exponent's letter differs.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15G", value);
-  return buf;
+  const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr;
+  std::replace(buf, end, 'e', 'E');
+  return std::string(buf, end);
 }
 
 std::optional<double> SaveCodec::ParseDouble(std::string_view text) {
