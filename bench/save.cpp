@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -56,6 +58,23 @@ void BM_SaveGame_VsFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveGame_VsFrame)->Unit(benchmark::kMillisecond);
+
+// The worst of the saves of a long play (every 30 s for a day and a half, or after each of
+// some thousands of purchases): SQLite folds its log into the file every thousand pages.
+void BM_SlowestOfThreeThousandSaves_VsFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    Game g;
+    double slowest = 0;
+    for (int i = 0; i < 3000; ++i) {
+      game::GameVariables::Gold += 1;
+      const auto t0 = std::chrono::steady_clock::now();
+      g.life->SaveGame();
+      slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.SetIterationTime(slowest);
+  }
+}
+BENCHMARK(BM_SlowestOfThreeThousandSaves_VsFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_LoadGame_VsFrame(benchmark::State& state) {
   Game g;

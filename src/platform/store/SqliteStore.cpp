@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -59,7 +62,100 @@ StoreError Translate(const SQLite::Exception& e, const std::filesystem::path& pa
                                 ToString(kind) + "): " + reason);
 }
 
+// Log pages at which a checkpoint is asked for: SQLite's own default.
+constexpr int kCheckpointPages = 1000;
+
 }  // namespace
+
+// Checkpoints on its own thread and connection when asked; PASSIVE, so it never waits on the
+// game's connection, which goes on reading and writing the log meanwhile.
+class SqliteStore::Checkpointer {
+public:
+    Checkpointer(std::string path, int busyTimeoutMs)
+        : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs), thread_([this] { Run(); }) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    void Ask() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (asked_) return;
+            asked_ = true;
+        }
+        wake_.notify_one();
+    }
+    // Until no checkpoint is under way or asked for.
+    void Wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return !asked_ && !busy_; });
+    }
+
+private:
+    void Run() {
+        sqlite3* db = nullptr;
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || asked_; });
+            if (stop_) break;
+            asked_ = false;
+            busy_ = true;
+            lock.unlock();
+            if (!db) db = Open();
+            // A failure leaves the log as it is: the next mark asks again, and Flush() reports.
+            if (db) sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+            busy_ = false;
+            idle_.notify_all();
+        }
+        lock.unlock();
+        if (db) sqlite3_close(db);
+    }
+    sqlite3* Open() const {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return nullptr;
+        }
+        // Never the last to close the file: the game's connection outlives it.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_busy_timeout(db, busyTimeoutMs_);
+        // A connection opens the file lazily: until it has read it, it knows of no log.
+        if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return nullptr;
+        }
+        return db;
+    }
+
+    const std::string path_;
+    const int busyTimeoutMs_;
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    bool asked_ = false, busy_ = false, stop_ = false;
+    std::thread thread_;  // last: it starts once the rest is made
+};
+
+int SqliteStore::OnCommit(void* self, sqlite3*, const char*, int pagesInLog) {
+    auto* store = static_cast<SqliteStore*>(self);
+    if (pagesInLog < kCheckpointPages) return SQLITE_OK;
+    try {
+        if (!store->checkpointer_)
+            store->checkpointer_ = std::make_unique<Checkpointer>(store->path_.string(), store->options_.busyTimeoutMs);
+        store->checkpointer_->Ask();
+    } catch (...) {
+        // No thread to be had: the checkpoint waits here, as SQLite's own would.
+        sqlite3_wal_checkpoint_v2(store->db_->getHandle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    return SQLITE_OK;
+}
 
 SqliteStore::SqliteStore(std::filesystem::path path) : SqliteStore(std::move(path), Options{}) {}
 
@@ -145,6 +241,9 @@ void SqliteStore::Open(bool exclusive) {
             // With WAL a commit that is not synced still survives any crash of the process;
             // only a power cut can take back the commits since the last Flush().
             db_->exec(journalMode_ == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+            // In place of SQLite's own checkpoint in the commit; a connection that keeps the log's
+            // index to itself (exclusive) leaves no way in for a second one.
+            if (journalMode_ == "wal" && !exclusive) sqlite3_wal_hook(db_->getHandle(), &SqliteStore::OnCommit, this);
             if (options_.maxPageCount) {
                 db_->exec("PRAGMA max_page_count=" + std::to_string(*options_.maxPageCount));
             }
@@ -385,6 +484,7 @@ void SqliteStore::DoCommit() {
 
 void SqliteStore::Flush() {
     if (options_.readOnly || journalMode_ != "wal") return;  // other modes sync every commit
+    if (checkpointer_) checkpointer_->Wait();  // two at once: one would be refused as busy
     // A checkpoint syncs the log first, then the database: both are then on the disk.
     Exec("PRAGMA wal_checkpoint(PASSIVE)", "flush");
 }

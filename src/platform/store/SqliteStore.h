@@ -9,6 +9,8 @@
 
 #include "platform/store/SettingsStore.h"
 
+struct sqlite3;
+
 namespace SQLite {
 class Database;
 class Statement;
@@ -22,7 +24,10 @@ namespace engine {
 // survives any kill or crash of the process; Flush() syncs the log to the disk, so it also
 // survives a power cut. The game saves often (every purchase, every 30 s) and flushes when it
 // is paused or quits: a sync on every save would cost more than the whole frame it lands in.
-// Without WAL (a file system that cannot share memory) every commit is synced.
+// Without WAL (a file system that cannot share memory) every commit is synced. The log is
+// folded into the file once it holds about a thousand pages, on a thread of its own with a
+// connection of its own: that checkpoint waits on two syncs, which would cost the frame of
+// whichever save crossed the mark many times over.
 //
 // A write of the value the file already holds is skipped: the game writes every key on each
 // save, and only a few change between two. The store knows what it wrote and read itself; it
@@ -121,6 +126,9 @@ private:
     };
     mutable std::map<std::string, Known, std::less<>> known_;  // what the file holds, as far as known
     mutable int64_t seenDataVersion_ = -1;
+    class Checkpointer;
+    static int OnCommit(void* self, sqlite3* db, const char* schema, int pagesInLog);
+    std::unique_ptr<Checkpointer> checkpointer_;  // last: it stops before the connection closes
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -347,6 +349,30 @@ TEST(SqliteStore, AHandEditedRowIsRewrittenWhenItsValueIsWritten) {
     SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
     EXPECT_TRUE(db.execAndGet("SELECT ivalue FROM settings WHERE key = 'both'").isNull());
     EXPECT_TRUE(db.execAndGet("SELECT svalue FROM settings WHERE key = 'nullstr'").isText());
+}
+
+// Long play without a pause: the log is folded into the file by the store's own thread while
+// saves go on (the file itself grows only by a checkpoint, and none is asked of it here), and a
+// flush right after still works.
+TEST(SqliteStore, TheLogIsFoldedInWhilePlayGoesOnAndAFlushAfterStillWorks) {
+    TempDir dir;
+    auto path = dir / "save.sqlite3";
+    SqliteStore store(path);
+    const auto before = std::filesystem::file_size(path);
+    const std::string big(3000, 'x');
+    for (int i = 0; i < 1200; ++i) {
+        store.Transaction([&] {
+            store.SetInt("Stage", i);
+            store.SetString("Big" + std::to_string(i % 8), big + std::to_string(i));
+        });
+    }
+    for (int waited = 0; std::filesystem::file_size(path) <= before && waited < 3000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GT(std::filesystem::file_size(path), before);
+    store.SetInt("Stage", 1200);
+    store.Flush();
+    EXPECT_EQ(SqliteStore(path).GetInt("Stage"), 1200);
+    EXPECT_EQ(SqliteStore(path).GetString("Big7"), big + "1199");
 }
 
 TEST(SqliteStore, HandEditedRowsReadAsMissingInsteadOfCrashing) {
