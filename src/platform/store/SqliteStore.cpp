@@ -276,6 +276,7 @@ void SqliteStore::Prepare() {
         begin_ = std::make_unique<SQLite::Statement>(*db_, options_.readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
         commit_ = std::make_unique<SQLite::Statement>(*db_, "COMMIT");
         dataVersion_ = std::make_unique<SQLite::Statement>(*db_, "PRAGMA data_version");
+        ForgetIfWrittenElsewhere();  // the version this store's knowledge starts from
     } catch (const SQLite::Exception& e) {
         // A table of that name, but of something else: to the game it is no save.
         throw StoreError(StoreErrorKind::NotADatabase,
@@ -300,7 +301,8 @@ std::filesystem::path SqliteStore::DefaultPath() {
 
 std::optional<SqliteStore::Row> SqliteStore::Read(std::string_view key) const {
     if (!hasTable_) return std::nullopt;
-    if (sqlite3_get_autocommit(db_->getHandle())) ForgetIfWrittenElsewhere();
+    // What is read is fresh and remembered; whether the rest still holds is asked before a
+    // write trusts any of it.
     try {
         select_->tryReset();
         select_->bind(1, std::string(key));
