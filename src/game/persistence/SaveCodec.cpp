@@ -65,12 +65,11 @@ std::string SaveCodec::FormatDouble(double value) {
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0) return "0";  // no "-0"
   // "%.15G": scientific below 1E-04 and from 1E+15, no trailing zeros, at least two exponent
-  // digits, exactly the stored form. to_chars writes "%.15g" (the standard defines it so)
-  // without printf's locale and argument parsing; only the exponent's letter differs.
-  char buf[40];
-  const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr;
-  std::replace(buf, end, 'e', 'E');
-  return std::string(buf, end);
+  // digits, exactly the stored form. General is "%.15g" (to_chars where the library has it,
+  // without printf's locale and argument parsing); only the exponent's letter differs.
+  std::string text = engine::NumberText::General(value, 15);
+  std::replace(text.begin(), text.end(), 'e', 'E');
+  return text;
 }
 
 std::optional<double> SaveCodec::ParseDouble(std::string_view text) {
