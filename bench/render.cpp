@@ -25,7 +25,7 @@ engine::GameObject& Sprite(engine::Scene& s, const std::string& sprite, glm::vec
                            int layer = engine::Layers::Default) {
   engine::GameObject& o = s.CreateObject(sprite);
   o.layer = layer;
-  o.transform().localPosition = {at, 0};
+  o.transform().SetLocalPosition({at, 0});
   auto& r = o.AddComponent<engine::SpriteRenderer>();
   r.sprite = sprite;
   r.size = size;
@@ -50,14 +50,14 @@ void BuildBusyBattle(engine::Scene& s) {
   const char* pickups[] = {"ui_icon_gold", "ui_icon_diamond", "ui_icon_crystal", "fragment_icon_baihu"};
   for (int i = 0; i < 200; ++i) {
     engine::GameObject& p = Sprite(s, pickups[i % 4], {-3.4f + (i % 20) * 0.36f, -1.0f + (i / 20) * 0.5f}, {0.4f, 0.4f}, 10);
-    p.transform().localEulerAngles.z = static_cast<float>(i * 17 % 360);
+    p.transform().SetLocalRotationZ(static_cast<float>(i * 17 % 360));
   }
   auto& bar = Sprite(s, "ui_hp_bar", {0, 4.5f}, {4.2f, 0.3f}, 21, engine::Layers::UI);
   (void)bar;
   for (int i = 0; i < 30; ++i) {
     engine::GameObject& o = s.CreateObject("label");
     o.layer = i < 10 ? engine::Layers::UI : engine::Layers::Default;
-    o.transform().localPosition = {-2.5f + (i % 5) * 1.25f, 5.5f - (i / 5) * 1.2f, 0};
+    o.transform().SetLocalPosition({-2.5f + (i % 5) * 1.25f, 5.5f - (i / 5) * 1.2f, 0});
     auto& l = o.AddComponent<engine::Label>();
     l.richText = true;
     l.align = engine::Align::Center;

@@ -29,7 +29,7 @@ struct HeroTab : bench::HeadlessScene {
     game::BuildGamePlayScene(scene);
     engine::GameObject& tab = scene.CreateObject("HeroTab");
     tab.layer = engine::Layers::UI;
-    tab.transform().localPosition = {0.0f, -1.0f, 0.0f};
+    tab.transform().SetLocalPosition({0.0f, -1.0f, 0.0f});
     engine::GameObject& window = game::SpendingTemplates::BuildHeroSkillWindow(scene, nullptr, nullptr);
     game::SpendingTemplates::BuildHeroRows(scene, tab, &window);
     for (int i = 0; i < 10; ++i) scene.Step(kFrame);

@@ -57,7 +57,7 @@ void SimSpender::FindRows() {
   // Closed between trips, like a panel a player opens only to shop.
   engine::GameObject& shop = scene_.CreateObject("SimShop");
   shop.layer = engine::Layers::UI;
-  shop.transform().localPosition = {100.0f, 0.0f, 0.0f};  // out of every camera's view
+  shop.transform().SetLocalPosition({100.0f, 0.0f, 0.0f});  // out of every camera's view
   shop.SetActive(false);
   shop_.Reset(&shop);
   engine::GameObject& window = game::SpendingTemplates::BuildHeroSkillWindow(scene_, &shop, nullptr);

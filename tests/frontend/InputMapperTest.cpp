@@ -145,7 +145,7 @@ TEST_F(InputMapperFixture, AClickOnAnInterfaceButtonPressesItAndNotTheBattlefiel
   camObj.AddComponent<Camera>().orthographicSize = 6.4f;
   GameObject& btn = scene.CreateObject("button");
   btn.layer = Layers::UI;
-  btn.transform().localPosition = {0, 3.2f, 0};  // design pixel (360, 320)
+  btn.transform().SetLocalPosition({0, 3.2f, 0});  // design pixel (360, 320)
   Collider2D::AddBox(btn, {2, 1});
   int clicks = 0;
   btn.AddComponent<Button>().onClick = [&] { ++clicks; };

@@ -39,7 +39,7 @@ struct OffscreenFixture : ::testing::Test {
   engine::Camera& AddCamera(const char* tag, unsigned mask, glm::vec2 eye = {0, 0}, float depth = 0) {
     engine::GameObject& o = scene.CreateObject(tag);
     o.tag = tag;
-    o.transform().localPosition = {eye, -10};
+    o.transform().SetLocalPosition({eye, -10});
     auto& cam = o.AddComponent<engine::Camera>();
     cam.orthographicSize = 6.4f;
     cam.cullingMask = mask;
@@ -51,7 +51,7 @@ struct OffscreenFixture : ::testing::Test {
                int layer = engine::Layers::Default) {
     engine::GameObject& o = scene.CreateObject(sprite);
     o.layer = layer;
-    o.transform().localPosition = {at, 0};
+    o.transform().SetLocalPosition({at, 0});
     auto& r = o.AddComponent<R>();
     r.sprite = sprite;
     r.size = size;

@@ -29,10 +29,10 @@ TEST_F(OffscreenFixture, SpritesLandWhereTheCameraPutsThemInSortingOrder) {
 
 TEST_F(OffscreenFixture, WithinASortingOrderTheNearerZIsDrawnInFront) {
   AddCamera("MainCamera", Layers::Everything);
-  AddSprite("white", {0, 0}, {1, 1}, kRed).transform().localPosition.z = -0.5f;  // made first, but nearer
-  AddSprite("white", {0, 0}, {2, 2}, kBlue).transform().localPosition.z = 0.5f;
-  AddSprite("white", {3, 0}, {1, 1}, kGreen, 1).transform().localPosition.z = 3;  // a higher order still wins
-  AddSprite("white", {3, 0}, {2, 2}, kBlue).transform().localPosition.z = -3;
+  AddSprite("white", {0, 0}, {1, 1}, kRed).transform().SetLocalZ(-0.5f);  // made first, but nearer
+  AddSprite("white", {0, 0}, {2, 2}, kBlue).transform().SetLocalZ(0.5f);
+  AddSprite("white", {3, 0}, {1, 1}, kGreen, 1).transform().SetLocalZ(3);  // a higher order still wins
+  AddSprite("white", {3, 0}, {2, 2}, kBlue).transform().SetLocalZ(-3);
   Draw();
   EXPECT_TRUE(Near(Pixel(360, 640), 255, 0, 0));
   EXPECT_TRUE(Near(Pixel(360 + 80, 640), 0, 0, 255));
@@ -67,9 +67,9 @@ TEST_F(OffscreenFixture, InterfaceLayerIsDrawnOnlyThroughTheInterfaceCamera) {
 
 TEST_F(OffscreenFixture, ScaleRotationAndFadeChangeWhatIsDrawn) {
   auto& wide = AddSprite("white", {0, 3}, {1, 1}, kRed);
-  wide.transform().localScale = {3, 1, 1};
+  wide.transform().SetLocalScale({3, 1, 1});
   auto& turned = AddSprite("white", {0, -3}, {3, 0.4f}, kRed);
-  turned.transform().localEulerAngles.z = 90;
+  turned.transform().SetLocalRotationZ(90);
   auto& faded = AddSprite("white", {2, 0}, {1, 1}, kRed);
   faded.color.a = 0;
   auto& half = AddSprite("white", {-2, 0}, {1, 1}, {1, 1, 1, 0.5f});
@@ -190,7 +190,7 @@ TEST_F(WarmRendererFixture, CopiesLookLikeTheScaledDrawingThroughEveryChange) {
   auto& tinted = AddSprite("enemy_ogre", {1, 2}, {2.6f, 3}, {1, 0.5f, 0.5f, 1});
   auto& faded = AddSprite("ui_icon_gold", {-2, -1}, {0.4f, 0.4f}, {1, 1, 1, 0.5f});
   auto& turned = AddSprite("ui_icon_diamond", {0, -1}, {0.4f, 0.4f}, {1, 1, 1, 1});
-  turned.transform().localEulerAngles.z = 37;
+  turned.transform().SetLocalRotationZ(37);
   auto& mirrored = AddSprite("hero_zhousi", {2, -1}, {1.2f, 1.5f}, {1, 1, 1, 1});
   mirrored.flipX = true;
   auto& glow = AddSprite("fx_tap", {0, -3}, {0.8f, 0.8f}, {1, 1, 1, 1});
@@ -199,7 +199,7 @@ TEST_F(WarmRendererFixture, CopiesLookLikeTheScaledDrawingThroughEveryChange) {
   auto& bar = AddSprite<ClippedSprite>("ui_hp_bar", {0, -5}, {4.2f, 0.3f}, {1, 1, 1, 1});
   bar.clipRect = {-0.4f, 0, 1, 1};
   GameObject& o = scene.CreateObject("label");
-  o.transform().localPosition = {0, -4, 0};
+  o.transform().SetLocalPosition({0, -4, 0});
   auto& label = o.AddComponent<Label>();
   label.richText = true;
   label.fontSize = 26;
@@ -214,9 +214,9 @@ TEST_F(WarmRendererFixture, CopiesLookLikeTheScaledDrawingThroughEveryChange) {
       {"nothing", [] {}},
       {"a tint", [&] { tinted.color = {0.2f, 1, 0.4f, 1}; }},
       {"a size", [&] { hero.size = {1.5f, 1.9f}; }},
-      {"a scale", [&] { hero.transform().localScale = {0.7f, 0.7f, 1}; }},
+      {"a scale", [&] { hero.transform().SetLocalScale({0.7f, 0.7f, 1}); }},
       {"a fade", [&] { faded.color.a = 0.9f; }},
-      {"an angle", [&] { turned.transform().localEulerAngles.z = 200; }},
+      {"an angle", [&] { turned.transform().SetLocalRotationZ(200); }},
       {"a mirror", [&] { mirrored.flipX = false; }},
       {"a picture", [&] { hero.sprite = "hero_xiaolu"; }},
       {"a glow's fade", [&] { glow.color.a = 0.4f; }},
@@ -228,7 +228,7 @@ TEST_F(WarmRendererFixture, CopiesLookLikeTheScaledDrawingThroughEveryChange) {
       {"a faded opaque picture", [&] { ground.color.a = 0.8f; }},
       {"a turned opaque picture", [&] {
          ground.color.a = 1;
-         ground.transform().localEulerAngles.z = 180;
+         ground.transform().SetLocalRotationZ(180);
        }},
   };
   for (const Change& c : changes) {
@@ -255,9 +255,9 @@ TEST_F(WarmRendererFixture, CopiesOfZoomAndSpinStepsAndUnusedCopiesGo) {
     }
     return most;
   };
-  EXPECT_LE(frames(100, [&](int i) { zoom.transform().localScale = glm::vec3(1 + 0.02f * static_cast<float>(i)); }), 2u)
+  EXPECT_LE(frames(100, [&](int i) { zoom.transform().SetLocalScale(glm::vec3(1 + 0.02f * static_cast<float>(i))); }), 2u)
       << "the copy of a size drawn once goes on the next frame";
-  EXPECT_LE(frames(100, [&](int i) { zoom.transform().localEulerAngles.z = 3.0f * static_cast<float>(i + 1); }), 2u)
+  EXPECT_LE(frames(100, [&](int i) { zoom.transform().SetLocalRotationZ(3.0f * static_cast<float>(i + 1)); }), 2u)
       << "so does that of an angle";
   frames(3, [](int) {});
   EXPECT_EQ(renderer->sprites().copies().size(), 1u) << "the turned copy is kept while drawn alike";

@@ -13,7 +13,7 @@ void BossLook::Awake() {
 
 void BossLook::Dress(const std::string& sprite) {
   if (auto* r = gameObject().GetComponent<engine::SpriteRenderer>(); r && !sprite.empty()) r->sprite = sprite;
-  transform().localScale = glm::vec3(scale, scale, 1.0f);
+  transform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }
 
 }  // namespace game

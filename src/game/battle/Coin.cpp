@@ -84,6 +84,6 @@ void Coin::onMoveComplete() {
   scene().Destroy(gameObject());
 }
 
-void Coin::onScaleComplete(engine::GameObject& anchor) { anchor.transform().localScale = glm::vec3(1.0f); }
+void Coin::onScaleComplete(engine::GameObject& anchor) { anchor.transform().SetLocalScale(glm::vec3(1.0f)); }
 
 }  // namespace game

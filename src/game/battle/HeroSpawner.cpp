@@ -63,15 +63,15 @@ Hero* HeroSpawner::Place(int hero, bool arriving) {
   }
   engine::GameObject* slot = (*list)[m].get();
   figure.SetParent(slot);
-  figure.transform().localPosition = glm::vec3(0.0f, 0.0f, slot->transform().localPosition.y);
-  figure.transform().localEulerAngles = glm::vec3(0.0f);
+  figure.transform().SetLocalPosition(glm::vec3(0.0f, 0.0f, slot->transform().localPosition.y));
+  figure.transform().SetLocalEulerAngles(glm::vec3(0.0f));
   list->erase(list->begin() + static_cast<std::ptrdiff_t>(m));
 
   if (h) h->TransformEnemy = TransformEnemy;
   if (arriving && SpawnEffect) {
     engine::GameObject& fx = scene.Instantiate(*SpawnEffect, &figure);
-    fx.transform().localPosition = glm::vec3(0.0f, 0.5f, 0.0f);
-    fx.transform().localEulerAngles = glm::vec3(0.0f);
+    fx.transform().SetLocalPosition(glm::vec3(0.0f, 0.5f, 0.0f));
+    fx.transform().SetLocalEulerAngles(glm::vec3(0.0f));
     scene.Destroy(fx, 0.4);
   }
   if (h) placed_.emplace_back(h);

@@ -150,7 +150,7 @@ engine::Routine Player::Buff_Level() {
   AudioController::Play(AudioController::effect_hero_upgrade);
   if (!BuffLevel) co_return;
   engine::GameObject& buff = scene().Instantiate(*BuffLevel, &gameObject());
-  buff.transform().localPosition = {0.0f, 0.75f, 0.0f};
+  buff.transform().SetLocalPosition({0.0f, 0.75f, 0.0f});
   engine::ObjectRef<> ref(buff);
   co_await engine::Wait(0.55);
   if (auto* b = ref.get()) scene().Destroy(*b);
@@ -158,11 +158,11 @@ engine::Routine Player::Buff_Level() {
 
 engine::Routine Player::Skin_1() {
   SkillActive[0] = true;
-  transform().localScale = glm::vec3(3.0f);
+  transform().SetLocalScale(glm::vec3(3.0f));
   co_await engine::Wait(0.1);
   Attack(10.0 * (GetDamagePlayer() + GetDamagePercentDPS()));
   co_await engine::Wait(1.0);
-  transform().localScale = glm::vec3(1.0f);
+  transform().SetLocalScale(glm::vec3(1.0f));
   SkillActive[0] = false;
 }
 

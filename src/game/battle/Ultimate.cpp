@@ -14,7 +14,7 @@ void Ultimate::Awake() {
 }
 
 void Ultimate::OnEnable() {
-  transform().localPosition = StartPosition;
+  transform().SetLocalPosition(StartPosition);
   engine::Tweens::LocalMoveY(gameObject(), StartPosition.y + 0.1f, 1.0f)
       .SetEase(engine::Ease::Linear)
       .SetLoops(-1, engine::LoopType::Yoyo);

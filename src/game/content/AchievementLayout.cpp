@@ -81,7 +81,7 @@ Notification& AchievementLayout::BuildBadges(engine::Scene& scene, UIController&
     // The handle's drawer is stretched twice in x; the dot stays round.
     GameObject& dot = Badge(scene, "NotifiSlider", &handle->gameObject(), {0.0f, 0.55f, 0.0f},
                             HudLayout::kPanelOrder + 3);
-    dot.transform().localScale = {0.5f, 1.0f, 1.0f};
+    dot.transform().SetLocalScale({0.5f, 1.0f, 1.0f});
     n.NotifiSlider = dot;
   }
   if (hud.SwitchButtons.size() > 1) {

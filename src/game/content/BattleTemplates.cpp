@@ -102,7 +102,7 @@ engine::Template BattleTemplates::Effect(const char* name, const char* sprite, d
 engine::Template BattleTemplates::Banner(const char* name, const char* sprite, const char* text) {
   return {name, [sprite, text](engine::GameObject& obj) {
             obj.layer = engine::Layers::UI;
-            obj.transform().localPosition = {0.0f, 1.5f, 0.0f};
+            obj.transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
             content::Sprite(obj, sprite, {6.0f, 1.6f}, kBannerOrder);
             BannerText(obj, text);
             obj.AddComponent<TimedDestroy>(2.0);

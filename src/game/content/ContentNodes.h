@@ -20,7 +20,7 @@ inline engine::GameObject& Node(engine::Scene& scene, const std::string& name, e
                                 glm::vec3 local = {}, int layer = engine::Layers::UI) {
   engine::GameObject& obj = scene.CreateObject(name, parent);
   obj.layer = layer;
-  obj.transform().localPosition = local;
+  obj.transform().SetLocalPosition(local);
   return obj;
 }
 

@@ -125,7 +125,7 @@ Template HeroTemplates::UltimateShot(int hero) {
               anim.events = {{2, "hit"}};
               return;
             }
-            if (hero == 1) o.transform().localEulerAngles.z = 15.0f;  // the ship comes in tilted
+            if (hero == 1) o.transform().SetLocalRotationZ(15.0f);  // the ship comes in tilted
             // Flights that strike where they end, and pure effects, must not also strike on contact.
             const bool effectOnly = hero == 6 || hero == 13 || hero == 25;
             if (!effectOnly && ProjectileUltimate::EndOfFlightHit(hero) == ProjectileUltimate::EndHit::None)
@@ -217,13 +217,13 @@ HeroTemplates::Slots HeroTemplates::BuildSlots(engine::Scene& scene, GameObject*
   // takes its slot's height as its depth, so the lower rows stand in front.
   for (int i = 0; i < kGroundSlots; ++i) {
     GameObject& s = scene.CreateObject("HeroSlot_" + Id(i), parent);
-    s.transform().localPosition = {-2.1f + 0.88f * static_cast<float>(i % 6), -1.5f - 0.55f * static_cast<float>(i / 6),
-                                   0.0f};
+    s.transform().SetLocalPosition(
+        {-2.1f + 0.88f * static_cast<float>(i % 6), -1.5f - 0.55f * static_cast<float>(i / 6), 0.0f});
     slots.ground.emplace_back(&s);
   }
   for (int i = 0; i < kSkySlots; ++i) {
     GameObject& s = scene.CreateObject("SkySlot_" + Id(i), parent);
-    s.transform().localPosition = {-2.2f + 0.88f * static_cast<float>(i), 2.45f + 0.25f * static_cast<float>(i % 2), 0.0f};
+    s.transform().SetLocalPosition({-2.2f + 0.88f * static_cast<float>(i), 2.45f + 0.25f * static_cast<float>(i % 2), 0.0f});
     slots.sky.emplace_back(&s);
   }
   return slots;

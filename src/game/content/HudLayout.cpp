@@ -156,20 +156,20 @@ void HudLayout::BuildSkills(engine::Scene& scene, UIController& hud) {
 
 void HudLayout::BuildPanel(engine::Scene& scene, UIController& hud, GameController& gc) {
   GameObject& anchor = Node(scene, "SliderAnchor", nullptr, kAnchor);
-  anchor.transform().localScale = {kStretch, 1.0f, 1.0f};
+  anchor.transform().SetLocalScale({kStretch, 1.0f, 1.0f});
   GameObject& slider = Node(scene, "Slider", &anchor, {UIController::kSliderClosedX, 0.0f, 0.0f});
   hud.Slider = slider;
 
   // The body stops presses from reaching what lies under the open panel.
   // Its top edge hides behind the tab buttons, so nothing of the HUD shows between them.
   GameObject& body = Node(scene, "Body", &slider, {UIController::kTabShownX, -0.3f, 0.0f});
-  body.transform().localScale = kUnstretch;
+  body.transform().SetLocalScale(kUnstretch);
   Sprite(body, "ui_panel_bg", {7.2f, 9.0f}, P);
   engine::Collider2D::AddBox(body, {7.2f, 9.0f});
 
   GameObject& handle = Control(scene, "BtnSlider", &slider, {-3.4f, 0.5f, 0.0f}, "ui_btn_slider", {0.3f, 1.0f},
                                P + 1, On(hud, [](UIController& h) { h.onClickOutSlider(); }));
-  handle.transform().localScale = {-1.0f, 1.0f, 1.0f};
+  handle.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
   hud.BtnSlider = handle.GetComponent<engine::SpriteRenderer>();
 
   for (int i = 0; i < UIController::kTabs; ++i) {
@@ -177,7 +177,7 @@ void HudLayout::BuildPanel(engine::Scene& scene, UIController& hud, GameControll
     GameObject& tab = Control(scene, "Tab" + std::to_string(i), &slider,
                               {UIController::kTabShownX + kListX / kStretch + 0.7f * static_cast<float>(i - 2), 4.0f, 0.0f},
                               "ui_btn_bg_a", {1.3f, 0.7f}, P + 1, nullptr);
-    tab.transform().localScale = kUnstretch;
+    tab.transform().SetLocalScale(kUnstretch);
     tab.AddComponent<Index>().index = i;
     engine::ObjectRef<> item(tab);
     tab.GetComponent<engine::Button>()->onClick = On(hud, [item](UIController& h) {
@@ -189,7 +189,7 @@ void HudLayout::BuildPanel(engine::Scene& scene, UIController& hud, GameControll
 
     GameObject& content = Node(scene, "TabContent" + std::to_string(i), &slider,
                                {UIController::kTabHiddenX, UIController::kTabY, 0.0f});
-    content.transform().localScale = kUnstretch;
+    content.transform().SetLocalScale(kUnstretch);
     hud.TabContents.emplace_back(content);
   }
   hud.UI_Remaining = &Text(Node(scene, "UI_Remaining", hud.TabContents[3].get(), {}), 24, P + 2, engine::Align::Center);
@@ -228,7 +228,7 @@ void HudLayout::BuildSpendingTabs(engine::Scene& scene) {
   if (hud->TabContents.size() > 3 && hud->TabContents[3])
     if (GameObject* bosses = scene.Find("BossPanel")) {
       bosses->SetParent(hud->TabContents[3].get());
-      bosses->transform().localPosition = {kListX, kBossPanelY, 0.0f};
+      bosses->transform().SetLocalPosition({kListX, kBossPanelY, 0.0f});
       // Drawn and pressed over the panel's body now.
       for (auto* r : bosses->GetComponentsInChildren<engine::Renderer>(true)) r->sortingOrder += P + 2 - O;
     }
@@ -237,7 +237,7 @@ void HudLayout::BuildSpendingTabs(engine::Scene& scene) {
 engine::Template HudLayout::BossBanner() {
   return {"SceneBossText", [](GameObject& obj) {
             obj.layer = engine::Layers::UI;
-            obj.transform().localPosition = {0.0f, 1.5f, 0.0f};
+            obj.transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
             GameObject& sprite = Node(obj.scene(), "Sprite", &obj);
             Sprite(sprite, "banner_boss", {6.0f, 1.6f}, BattleTemplates::kBannerOrder);
             BattleTemplates::BannerText(sprite, "Boss!");
@@ -248,7 +248,7 @@ engine::Template HudLayout::BossBanner() {
 engine::Template HudLayout::UnlockBanner() {
   return {"SceneUnlockBg", [](GameObject& obj) {
             obj.layer = engine::Layers::UI;
-            obj.transform().localPosition = {0.0f, 1.5f, 0.0f};
+            obj.transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
             auto& banner = obj.AddComponent<SceneUnlockBg>();
             const char* halves[] = {"banner_new_scene_left", "banner_new_scene_right"};
             for (int i = 0; i < 2; ++i) {

@@ -164,7 +164,7 @@ engine::Template SpendingTemplates::SkinRow(int index) {
 void SpendingTemplates::BuildHeroRows(engine::Scene& scene, GameObject& parent, GameObject* skillWindow) {
   for (int h = 0; h < HeroProperties::kHeroCount; ++h) {
     GameObject& row = scene.Instantiate(HeroRow(h), &parent);
-    row.transform().localPosition = {0.0f, -kRowHeight * static_cast<float>(h), 0.0f};
+    row.transform().SetLocalPosition({0.0f, -kRowHeight * static_cast<float>(h), 0.0f});
     row.GetComponent<UIHero>()->UI_HeroSkillPanel.Reset(skillWindow);
   }
 }
@@ -174,7 +174,7 @@ void SpendingTemplates::BuildPlayerRows(engine::Scene& scene, GameObject& parent
   level.GetComponent<UIPlayer>()->PlayerScript.Reset(player);
   for (int k = 0; k < 6; ++k) {
     GameObject& row = scene.Instantiate(SkinRow(k), &parent);
-    row.transform().localPosition = {0.0f, -kRowHeight * static_cast<float>(k + 1), 0.0f};
+    row.transform().SetLocalPosition({0.0f, -kRowHeight * static_cast<float>(k + 1), 0.0f});
   }
 }
 

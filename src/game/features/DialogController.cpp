@@ -31,7 +31,7 @@ GameController* DialogController::Battle() {
 void DialogController::OnOpen() {
   widgets::SetText(txtMessage, strMessage);
   if (auto* content = Content.get())
-    content->transform().localPosition = {UIController::_bSlider ? kShiftedX : 0.0f, 0.0f, 0.0f};
+    content->transform().SetLocalPosition({UIController::_bSlider ? kShiftedX : 0.0f, 0.0f, 0.0f});
 }
 
 void DialogController::ToHudTab(int tab) {

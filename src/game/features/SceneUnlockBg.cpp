@@ -9,7 +9,7 @@ namespace {
 void SlideIn(engine::GameObject* half, float from) {
   if (!half) return;
   const float placed = half->transform().localPosition.x;
-  half->transform().localPosition.x = placed + from;
+  half->transform().SetLocalX(placed + from);
   engine::Tweens::LocalMoveX(*half, placed, 0.5f).SetEase(engine::Ease::Linear);
 }
 }  // namespace

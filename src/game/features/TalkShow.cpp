@@ -33,11 +33,11 @@ void TalkShow::DOIn() {
   leaving_ = false;
   ShowLabel(TxtTalk, false);
   if (engine::GameObject* icon = Icon.get()) {
-    icon->transform().localPosition.x = kIconOutX;
+    icon->transform().SetLocalX(kIconOutX);
     engine::Tweens::LocalMoveX(*icon, iconX_, kSeconds).SetEase(engine::Ease::Linear);
   }
   if (engine::GameObject* box = TalkBox.get()) {
-    box->transform().localPosition.x = kBoxOutX;
+    box->transform().SetLocalX(kBoxOutX);
     engine::Tweens::LocalMoveX(*box, boxX_, kSeconds).SetEase(engine::Ease::Linear).OnComplete([this] {
       ShowLabel(TxtTalk, true);
     });

@@ -17,7 +17,7 @@ void WindowAnimation::OnEnable() {
   }
   engine::Tweens::Kill(*content);
   openScale_ = content->transform().localScale;
-  content->transform().localScale = glm::vec3(0.0f);
+  content->transform().SetLocalScale(glm::vec3(0.0f));
   engine::ObjectRef<WindowAnimation> self(this);
   zoom_ = engine::Tweens::Scale(*content, openScale_, kSeconds)
               .SetEase(engine::Ease::OutBack, kOpenOvershoot)
@@ -31,7 +31,7 @@ void WindowAnimation::OnDisable() {
   // next opening grows to that size and not to where the zoom was caught.
   if (zoom_.IsActive()) {
     zoom_.Kill();
-    if (auto* content = Content.get()) content->transform().localScale = closing_ ? glm::vec3(1.0f) : openScale_;
+    if (auto* content = Content.get()) content->transform().SetLocalScale(closing_ ? glm::vec3(1.0f) : openScale_);
   }
   closing_ = false;
 }
@@ -63,7 +63,7 @@ void WindowAnimation::FinishClose() {
 
 void WindowAnimation::OnCompleteZoomOut() {
   gameObject().SetActive(false);
-  if (auto* content = Content.get()) content->transform().localScale = glm::vec3(1.0f);
+  if (auto* content = Content.get()) content->transform().SetLocalScale(glm::vec3(1.0f));
 }
 
 }  // namespace game

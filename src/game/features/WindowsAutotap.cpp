@@ -149,7 +149,7 @@ void WindowsAutotap::AutoTapComplete() {
 }
 
 void WindowsAutotap::SetLight(glm::vec3 position) {
-  if (engine::GameObject* light = Light.get()) light->transform().localPosition = position;
+  if (engine::GameObject* light = Light.get()) light->transform().SetLocalPosition(position);
 }
 
 void WindowsAutotap::IdleLooks(int i) {

@@ -93,7 +93,7 @@ void WindowsUI50::DealCard(int i) {
   engine::GameObject* card = nullptr;
   if (UI_Item) {
     card = &scene().Instantiate(*UI_Item, Content.get());
-    card->transform().localPosition = CardPosition(i);
+    card->transform().SetLocalPosition(CardPosition(i));
   }
   ItemTemp temp;
   switch (kind) {
@@ -114,7 +114,7 @@ void WindowsUI50::DealCard(int i) {
       if (card) {
         if (auto* own = card->GetComponent<engine::SpriteRenderer>()) own->sprite = kItemFrame;
         SetChildSprite(*card, "item", ReturnString(hero) + "0008");
-        if (engine::GameObject* icon = card->FindChild("item")) icon->transform().localScale = {1.3f, 1.3f, 1.0f};
+        if (engine::GameObject* icon = card->FindChild("item")) icon->transform().SetLocalScale({1.3f, 1.3f, 1.0f});
         SetChildText(*card, "txtName", "<#ff0080ff>" + HP::ItemName[static_cast<size_t>(hero)] + "</color>");
       }
       break;

@@ -57,7 +57,7 @@ void OfflineGold::ShowButton() {
   if (button) button->SetActive(true);
   // Slides in: x jumps to 0, then eases back to where it stands.
   if (slideElapsed_ < 0) slideFromX_ = transform().localPosition.x;
-  transform().localPosition.x = 0;
+  transform().SetLocalX(0);
   slideElapsed_ = 0;
 }
 
@@ -76,7 +76,7 @@ void OfflineGold::Update(float dt) {
   slideElapsed_ += dt;
   const float t = std::min(slideElapsed_ / kSlideSeconds, 1.0f);
   const float eased = 1 - (1 - t) * (1 - t);
-  transform().localPosition.x = slideFromX_ * eased;
+  transform().SetLocalX(slideFromX_ * eased);
   if (t >= 1) slideElapsed_ = -1;
 }
 

@@ -206,7 +206,7 @@ void UIController::SetButtonSelected(int _index) {
     if (i < TabContents.size())
       if (engine::GameObject* content = TabContents[i].get()) {
         content->SetActive(selected);
-        content->transform().localPosition = {selected ? kTabShownX : kTabHiddenX, kTabY, 0.0f};
+        content->transform().SetLocalPosition({selected ? kTabShownX : kTabHiddenX, kTabY, 0.0f});
       }
     if (!selected) continue;
     if (_index == 1 && (GV::TutorialIndex == 3 || GV::TutorialIndex == 5 || GV::TutorialIndex == 10)) {
@@ -226,12 +226,12 @@ void UIController::onClickOutSlider() {
   if (!_bSlider) {
     _bSlider = true;
     if (slider) engine::Tweens::LocalMoveX(*slider, kSliderOpenX, kSliderSeconds).SetEase(engine::Ease::Linear);
-    if (auto* handle = BtnSlider.get()) handle->transform().localScale = {1.0f, 1.0f, 1.0f};
+    if (auto* handle = BtnSlider.get()) handle->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     SetButtonSelected(0);
   } else {
     _bSlider = false;
     if (slider) engine::Tweens::LocalMoveX(*slider, kSliderClosedX, kSliderSeconds).SetEase(engine::Ease::Linear);
-    if (auto* handle = BtnSlider.get()) handle->transform().localScale = {-1.0f, 1.0f, 1.0f};
+    if (auto* handle = BtnSlider.get()) handle->transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
   }
 }
 

@@ -95,7 +95,7 @@ void UIHero::SpawnSkillIcon(int skill) {
   engine::GameObject* parent = UI_Skill_Container.get();
   if (!SkillIcon || !parent) return;
   engine::GameObject& icon = scene().Instantiate(*SkillIcon, parent);
-  icon.transform().localPosition = {-0.95f + static_cast<float>(skill - 1) * 0.24f, 0.04f, 0.0f};
+  icon.transform().SetLocalPosition({-0.95f + static_cast<float>(skill - 1) * 0.24f, 0.04f, 0.0f});
   if (auto* sprite = icon.GetComponent<engine::SpriteRenderer>())
     sprite->sprite = ReturnString(heroID) + "000" + std::to_string(skill);
   if (auto* lock = icon.transform().GetChild(0))
@@ -128,7 +128,7 @@ void UIHero::UpgradeHero() {
   Show(HeroGoldIcon, false);
   SetText(TxtHeroDiamondPrice, std::to_string(HP::HeroSoul[h]) + "/10");
   if (auto* l = TxtHeroGoldPrice.get()) {
-    l->transform().localPosition = {0, 0, 0};
+    l->transform().SetLocalPosition({0, 0, 0});
     l->text = "Kill " + std::to_string(KillBoss[h]) + " Boss to unlock!";
     l->fontSize = 1.25f * kFontPixels;
   }

@@ -107,7 +107,7 @@ void ScrollView::Apply() {
   GameObject* c = content.get();
   if (!c) return;
   scroll_ = std::clamp(scroll_, 0.0f, maxScroll());
-  c->transform().localPosition.y = topY + scroll_;
+  c->transform().SetLocalY(topY + scroll_);
   const Rect window = WorldViewport();
   const uint64_t version = c->transform().treeVersion();
   if (c->id() == clippedContent_ && version == clippedVersion_ && window == clippedWindow_) return;

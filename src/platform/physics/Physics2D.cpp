@@ -25,7 +25,6 @@ Collider2D* Physics2D::OverlapPoint(Scene& scene, glm::vec2 p, unsigned layerMas
   Collider2D* best = nullptr;
   int bestOrder = 0;
   float bestZ = 0;
-  const Transform::ReadOnlyPass pass;  // nothing moves while we look: each transform is checked once
   for (Collider2D* c : physics->live()) {
     const int layer = c->gameObject().layer;
     if (layer < 0 || layer >= 32 || !(layerMask & Layers::Mask(layer))) continue;

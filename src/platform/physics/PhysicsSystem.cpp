@@ -43,7 +43,6 @@ void PhysicsSystem::FindContacts() {
   const std::vector<Collider2D*>& live = this->live();
   if (std::none_of(live.begin(), live.end(), [](const Collider2D* c) { return c->isTrigger && c->participates(); }))
     return;
-  const Transform::ReadOnlyPass pass;
   triggers_.clear();
   moved_.clear();
   shapes_.resize(live.size());  // the first n take part

@@ -60,7 +60,7 @@ GameObject& Scene::Spawn(const Template& t, GameObject* parent, const glm::vec3*
     made = &CreateObject(t.name, parent);
     if (position) {
       made->transform().SetPosition(*position);
-      made->transform().localEulerAngles.z = rotationZ - (parent ? parent->transform().worldRotationZ() : 0.0f);
+      made->transform().SetLocalRotationZ(rotationZ - (parent ? parent->transform().worldRotationZ() : 0.0f));
     }
     if (t.build) t.build(*made);
   } catch (...) {

@@ -17,28 +17,15 @@ glm::mat4 Transform::LocalMatrix() const {
   return glm::scale(m, localScale);
 }
 
-Transform::ReadOnlyPass::ReadOnlyPass() : outer_(readPass_ == 0) {
-  if (outer_) readPass_ = ++lastReadPass_;
-}
-
-Transform::ReadOnlyPass::~ReadOnlyPass() {
-  if (outer_) readPass_ = 0;
-}
-
-const glm::mat4& Transform::LocalToWorld() const {
+const glm::mat4& Transform::RefreshWorld() const {
   WorldCache& c = cache_;
-  if (readPass_ != 0 && c.checkedIn == readPass_) return c.world;
-  c.checkedIn = readPass_;
   const glm::mat4* up = parent_ ? &parent_->LocalToWorld() : nullptr;
   const uint64_t upStamp = parent_ ? parent_->cache_.stamp : 0;
-  if (c.stamp != 0 && c.parentStamp == upStamp && c.position == localPosition && c.euler == localEulerAngles &&
-      c.scale == localScale)
-    return c.world;
+  c.checkedAt = moves_;
+  if (!c.stale && c.parentStamp == upStamp) return c.world;
   c.world = up ? *up * LocalMatrix() : LocalMatrix();
-  c.position = localPosition;
-  c.euler = localEulerAngles;
-  c.scale = localScale;
   c.parentStamp = upStamp;
+  c.stale = false;
   ++c.stamp;
   return c.world;
 }
@@ -48,7 +35,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(glm::vec3 world) {
-  localPosition = parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(world, 1.0f)) : world;
+  SetLocalPosition(parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(world, 1.0f)) : world);
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -67,7 +54,8 @@ void Transform::SetParent(Transform* parent) {
     parent_->MarkTreeChanged();
   }
   parent_ = parent;
-  cache_.parentStamp = ~uint64_t{0};  // another parent: work the matrix out again
+  cache_.stale = true;  // another parent: work the matrix out again
+  ++moves_;
   if (parent_) {
     parent_->children_.push_back(this);
     parent_->MarkTreeChanged();

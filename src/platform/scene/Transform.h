@@ -18,28 +18,26 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
-  glm::vec3 localPosition{0.0f};
-  glm::vec3 localEulerAngles{0.0f};
-  glm::vec3 localScale{1.0f};
+  // The local values, read-only: write them with the setters, which tell the cached world
+  // matrices. Writing a value equal to the old one moves nothing.
+  const glm::vec3& localPosition{position_};
+  const glm::vec3& localEulerAngles{euler_};
+  const glm::vec3& localScale{scale_};
+  void SetLocalPosition(glm::vec3 v) { Write(position_, v); }
+  void SetLocalEulerAngles(glm::vec3 v) { Write(euler_, v); }
+  void SetLocalScale(glm::vec3 v) { Write(scale_, v); }
+  void SetLocalX(float x) { SetLocalPosition({x, position_.y, position_.z}); }
+  void SetLocalY(float y) { SetLocalPosition({position_.x, y, position_.z}); }
+  void SetLocalZ(float z) { SetLocalPosition({position_.x, position_.y, z}); }
+  void SetLocalRotationZ(float degrees) { SetLocalEulerAngles({euler_.x, euler_.y, degrees}); }
 
-  // World space, through the parent chain. Cached: each level keeps its matrix with the local
-  // values and the parent matrix it came from, and works it out again only when one changed.
-  const glm::mat4& LocalToWorld() const;
+  // World space, through the parent chain. Cached: a level works its matrix out again only
+  // when its local values or its parent's matrix changed, and while no transform anywhere
+  // changed, asking again costs one compare (no walk up the chain).
+  const glm::mat4& LocalToWorld() const { return cache_.checkedAt == moves_ ? cache_.world : RefreshWorld(); }
   // Grows each time LocalToWorld() is worked out again: what keeps a shape derived from it
   // compares this (read after LocalToWorld()) instead of the matrix.
   uint64_t worldStamp() const { return cache_.stamp; }
-  // While one lives, nothing may move: each level's matrix is checked once, not once for every
-  // object below it. For readers that walk many objects and run no game code (contacts, drawing).
-  class ReadOnlyPass {
-   public:
-    ReadOnlyPass();
-    ~ReadOnlyPass();
-    ReadOnlyPass(const ReadOnlyPass&) = delete;
-    ReadOnlyPass& operator=(const ReadOnlyPass&) = delete;
-
-   private:
-    bool outer_;
-  };
   glm::vec3 position() const;
   void SetPosition(glm::vec3 world);
   glm::vec3 lossyScale() const;
@@ -59,15 +57,26 @@ class Transform {
 
  private:
   glm::mat4 LocalMatrix() const;
+  const glm::mat4& RefreshWorld() const;
+  void Write(glm::vec3& field, glm::vec3 v) {
+    if (field != v) {
+      cache_.stale = true;
+      ++moves_;
+    }
+    field = v;  // also when equal: -0 stays -0 for whoever reads it
+  }
   struct WorldCache {
     glm::mat4 world{1.0f};
-    glm::vec3 position{0.0f}, euler{0.0f}, scale{1.0f};
     uint64_t parentStamp = 0;
-    uint64_t stamp = 0;  // grows each time world changes
-    uint64_t checkedIn = 0;  // the read-only pass that last checked it
+    uint64_t stamp = 0;      // grows each time world changes
+    uint64_t checkedAt = 0;  // moves_ when it was last known right
+    bool stale = true;       // a local value changed since world was worked out
   };
-  static inline uint64_t readPass_ = 0;  // 0: none running
-  static inline uint64_t lastReadPass_ = 0;
+  // Grows with every change of any transform (a local value or a parent).
+  static inline uint64_t moves_ = 1;
+  glm::vec3 position_{0.0f};
+  glm::vec3 euler_{0.0f};
+  glm::vec3 scale_{1.0f};
   mutable WorldCache cache_;
   GameObject& owner_;
   Transform* parent_ = nullptr;

@@ -80,13 +80,12 @@ void Face(Transform& t, const TweenPath& path, float f, glm::vec3 pos) {
   if (std::abs(dir.x) < 1e-6f && std::abs(dir.y) < 1e-6f) return;
   const float parentZ = t.parent() ? t.parent()->worldRotationZ() : 0.0f;
   if (path.mode() == PathMode::TopDown2D) {
-    t.localEulerAngles.z = glm::degrees(std::atan2(dir.y, dir.x)) - parentZ;
+    t.SetLocalRotationZ(glm::degrees(std::atan2(dir.y, dir.x)) - parentZ);
   } else {
     // Upright: turn round to face left, then tilt by the climb.
     const bool left = dir.x < 0;
     const float climb = glm::degrees(std::atan2(dir.y, std::abs(dir.x)));
-    t.localEulerAngles.y = left ? 180.0f : 0.0f;
-    t.localEulerAngles.z = (left ? -climb : climb) - parentZ;
+    t.SetLocalEulerAngles({t.localEulerAngles.x, left ? 180.0f : 0.0f, (left ? -climb : climb) - parentZ});
   }
 }
 
@@ -278,10 +277,15 @@ inline void TweenSystem::Write(Data& d, GameObject& obj, float e) {
   const auto mix = [e](glm::vec3 a, glm::vec3 b) { return a * (1.0f - e) + b * e; };
   switch (d.kind) {
     case Kind::Move: t.SetPosition(mix(d.from, d.to)); break;
-    case Kind::LocalMove: t.localPosition = mix(d.from, d.to); break;
-    case Kind::LocalAxis: t.localPosition[d.axis] = d.from.x * (1.0f - e) + d.to.x * e; break;
-    case Kind::Scale: t.localScale = mix(d.from, d.to); break;
-    case Kind::Rotate: t.localEulerAngles = mix(d.from, d.to); break;
+    case Kind::LocalMove: t.SetLocalPosition(mix(d.from, d.to)); break;
+    case Kind::LocalAxis: {
+      glm::vec3 p = t.localPosition;
+      p[d.axis] = d.from.x * (1.0f - e) + d.to.x * e;
+      t.SetLocalPosition(p);
+      break;
+    }
+    case Kind::Scale: t.SetLocalScale(mix(d.from, d.to)); break;
+    case Kind::Rotate: t.SetLocalEulerAngles(mix(d.from, d.to)); break;
     case Kind::Fade: SetAlpha(obj, d.from.x * (1.0f - e) + d.to.x * e); break;
     case Kind::Value:
       if (const auto& update = ColdOf(d).onUpdate) update(d.from.x * (1.0f - e) + d.to.x * e);

@@ -45,11 +45,11 @@ class PickupTest : public ::testing::Test {
     const glm::vec3 counters[3] = {{-2.0f, 4.5f, 0.0f}, {0.0f, 4.5f, 0.0f}, {2.0f, 4.5f, 0.0f}};
     for (int i = 0; i < 3; ++i) {
       engine::GameObject& a = scene.CreateObject("Counter" + std::to_string(i));
-      a.transform().localPosition = counters[i];
+      a.transform().SetLocalPosition(counters[i]);
       anchors[i] = &a;
     }
     enemyAnchor = &scene.CreateObject("TransformEnemy");
-    enemyAnchor->transform().localPosition = {0.0f, -1.0f, 0.0f};
+    enemyAnchor->transform().SetLocalPosition({0.0f, -1.0f, 0.0f});
   }
   void TearDown() override {
     EventManager::ClearAll();

@@ -43,7 +43,7 @@ class HeroField : public ::testing::Test {
   // An enemy standing on the anchor (or, with `onAnchor` false, somewhere off the field).
   Enemy& StandEnemy(double hp = 1e6, bool onAnchor = true) {
     engine::GameObject& e = scene.CreateObject("Enemy", onAnchor ? anchor : nullptr);
-    if (!onAnchor) e.transform().localPosition = {40.0f, 40.0f, 0.0f};
+    if (!onAnchor) e.transform().SetLocalPosition({40.0f, 40.0f, 0.0f});
     e.tag = Enemy::kTag;
     engine::Collider2D::AddBox(e, {1.5f, 2.0f});
     auto& enemy = e.AddComponent<Enemy>();

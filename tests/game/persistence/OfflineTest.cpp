@@ -60,7 +60,7 @@ class OfflineTest : public PersistTest {
     offline->_gamecontroller = controller;
     offline->WindowsOffline = windowObj;
     offline->BtnRevice = *button;
-    offlineObj->transform().localPosition.x = 3;
+    offlineObj->transform().SetLocalX(3);
   }
 
   // The game was left `away` ago; the button measures as it is enabled.

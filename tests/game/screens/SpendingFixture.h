@@ -31,7 +31,7 @@ class SpendingFixture : public ::testing::Test {
     game::EventManager::ClearAll();
     engine::GameObject& cam = scene.CreateObject("UI Camera");
     cam.tag = engine::Cameras::kInterfaceTag;
-    cam.transform().localPosition = {0, 0, -10};
+    cam.transform().SetLocalPosition({0, 0, -10});
     auto& c = cam.AddComponent<engine::Camera>();
     c.orthographicSize = 6.4f;
     c.cullingMask = c.eventMask = engine::Layers::Mask(engine::Layers::UI);

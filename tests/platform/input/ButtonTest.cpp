@@ -27,7 +27,7 @@ struct ButtonFixture : ::testing::Test {
   Button& MakeButton(glm::vec2 at, int& clicks, int layer = Layers::UI) {
     GameObject& o = scene.CreateObject("button");
     o.layer = layer;
-    o.transform().localPosition = {at, 0};
+    o.transform().SetLocalPosition({at, 0});
     Collider2D::AddBox(o, {1, 1});
     Button& b = o.AddComponent<Button>();
     b.onClick = [&clicks] { ++clicks; };

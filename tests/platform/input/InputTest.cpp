@@ -143,7 +143,7 @@ TEST_F(InputFixture, TheBackKeyIsDownForOneFramePerPress) {
 TEST(Camera, ScreenAndWorldPointsMapBothWays) {
   Scene scene;
   GameObject& obj = scene.CreateObject("cam");
-  obj.transform().localPosition = {2, -1, -10};
+  obj.transform().SetLocalPosition({2, -1, -10});
   Camera& cam = obj.AddComponent<Camera>();
   cam.orthographicSize = 5;  // 10 units tall on 1280 pixels
   EXPECT_EQ(cam.viewSize(), glm::vec2(5.625f, 10.0f));

@@ -40,7 +40,7 @@ struct ScrollFixture : ::testing::Test {
     for (int i = 0; i < 10; ++i) {
       GameObject& row = scene.CreateObject("Row", content);
       row.layer = Layers::UI;
-      row.transform().localPosition = {0, -static_cast<float>(i), 0};
+      row.transform().SetLocalPosition({0, -static_cast<float>(i), 0});
       row.AddComponent<SpriteRenderer>().size = {4, 0.8f};
       Collider2D::AddBox(row, {4, 0.8f});
       row.AddComponent<Button>().onClick = [this, i] { ++clicks[static_cast<size_t>(i)]; };
@@ -156,7 +156,7 @@ TEST_F(ScrollFixture, RowsOutsideTheWindowAreClippedAndTakeNoPresses) {
 TEST_F(ScrollFixture, APressOutsideTheWindowOrOnSomethingInFrontDoesNotDrag) {
   GameObject& dialog = scene.CreateObject("Dialog");  // newer: in front of the rows
   dialog.layer = Layers::UI;
-  dialog.transform().localPosition = {0, 1, 0};
+  dialog.transform().SetLocalPosition({0, 1, 0});
   Collider2D::AddBox(dialog, {4, 1});
   Drag({0, 1}, {0, 4});     // on the dialog
   Drag({0, -2.5f}, {0, 1});  // below the window
@@ -169,7 +169,7 @@ TEST_F(ScrollFixture, APressOutsideTheWindowOrOnSomethingInFrontDoesNotDrag) {
 TEST_F(ScrollFixture, WhatJoinsTheListLaterAndAMovedWindowAreClippedAgain) {
   // A row added after the list settled, and a label given to an old row.
   GameObject& late = scene.CreateObject("Late", content);
-  late.transform().localPosition = {0, -10, 0};
+  late.transform().SetLocalPosition({0, -10, 0});
   auto& lateSprite = late.AddComponent<SpriteRenderer>();
   auto& badge = rows[2]->AddComponent<SpriteRenderer>();
   Frame();
@@ -177,7 +177,7 @@ TEST_F(ScrollFixture, WhatJoinsTheListLaterAndAMovedWindowAreClippedAgain) {
   EXPECT_EQ(*lateSprite.clip, (Rect{-2, -2, 4, 4}));
   ASSERT_TRUE(badge.clip.has_value());
   // The panel slides: the window follows it.
-  view->gameObject().transform().localPosition = {1, 0, 0};
+  view->gameObject().transform().SetLocalPosition({1, 0, 0});
   Frame();
   EXPECT_EQ(*lateSprite.clip, (Rect{-1, -2, 4, 4}));
   EXPECT_EQ(*rows[9]->GetComponent<Collider2D>()->clip, (Rect{-1, -2, 4, 4}));

@@ -19,7 +19,7 @@ struct RaycastFixture : ::testing::Test {
   Scene scene;
   Camera& cam = [this]() -> Camera& {
     GameObject& o = scene.CreateObject("MainCamera");
-    o.transform().localPosition = {10, 0, -10};
+    o.transform().SetLocalPosition({10, 0, -10});
     return o.AddComponent<Camera>();
   }();
   const glm::vec2 centre{360, 640};
@@ -27,7 +27,7 @@ struct RaycastFixture : ::testing::Test {
   Collider2D& Box(const char* name, glm::vec2 at, glm::vec2 size, int layer = Layers::Default) {
     GameObject& o = scene.CreateObject(name);
     o.layer = layer;
-    o.transform().localPosition = {at, 0};
+    o.transform().SetLocalPosition({at, 0});
     return Collider2D::AddBox(o, size);
   }
   const char* Hit(glm::vec2 px, unsigned mask = Layers::Everything) {
@@ -47,8 +47,8 @@ TEST_F(RaycastFixture, NothingIsHitInAnEmptySceneOrBesideEveryCollider) {
 
 TEST_F(RaycastFixture, TheNearerZThenTheNewestOfOverlappingCollidersIsInFront) {
   // Cameras look along +z: a smaller z is nearer, whatever the order of creation.
-  Box("near", {10, 0}, {2, 2}).transform().localPosition.z = -1;
-  Box("far", {10, 0}, {2, 2}).transform().localPosition.z = 2;
+  Box("near", {10, 0}, {2, 2}).transform().SetLocalZ(-1);
+  Box("far", {10, 0}, {2, 2}).transform().SetLocalZ(2);
   EXPECT_STREQ(Hit(centre), "near");
   scene.Destroy(scene.Find("near")->id());
   scene.Destroy(scene.Find("far")->id());
@@ -96,16 +96,16 @@ TEST_F(RaycastFixture, AHigherSortingOrderIsInFrontOfANewerCollider) {
 TEST_F(RaycastFixture, AColliderIsHitWhereItIsNowAfterItOrAParentChanged) {
   GameObject& panel = scene.CreateObject("panel");
   GameObject& button = scene.CreateObject("button", &panel);
-  button.transform().localPosition = {10, 0, 0};
+  button.transform().SetLocalPosition({10, 0, 0});
   Collider2D& c = Collider2D::AddBox(button, {1, 1});
   const glm::vec2 right = centre + glm::vec2(128, 0);  // world (11, 0)
   EXPECT_STREQ(Hit(centre), "button");
   EXPECT_STREQ(Hit(right), "");
   // Each change is asked about at once, with no frame between: nothing may answer from before.
-  panel.transform().localPosition.x = 1;
+  panel.transform().SetLocalX(1);
   EXPECT_STREQ(Hit(centre), "") << "the parent moved it to (11, 0)";
   EXPECT_STREQ(Hit(right), "button");
-  panel.transform().localPosition.x = 0;
+  panel.transform().SetLocalX(0);
   c.size = {3, 1};
   EXPECT_STREQ(Hit(right), "button") << "grown";
   c.size = {1, 1};
@@ -115,7 +115,7 @@ TEST_F(RaycastFixture, AColliderIsHitWhereItIsNowAfterItOrAParentChanged) {
   c.shape = Collider2D::Shape::Circle;
   c.radius = 0.25f;
   EXPECT_STREQ(Hit(right + glm::vec2(0, 40)), "") << "a small circle now, 0.31 above its centre";
-  panel.transform().localScale = {2, 2, 1};  // the circle at (22, 0): out of this camera's sight
+  panel.transform().SetLocalScale({2, 2, 1});  // the circle at (22, 0): out of this camera's sight
   EXPECT_STREQ(Hit(right), "");
   EXPECT_EQ(Physics2D::OverlapPoint(scene, {22, 0.4f})->gameObject().name, "button") << "radius 0.5 now";
   c.SetEnabled(false);

@@ -34,7 +34,7 @@ struct TriggerFixture : ::testing::Test {
   GameObject& Make(std::string name, std::string tag, glm::vec2 at, bool trigger) {
     GameObject& o = scene.CreateObject(name);
     o.tag = std::move(tag);
-    o.transform().localPosition = {at, 0};
+    o.transform().SetLocalPosition({at, 0});
     Collider2D::AddBox(o, {1, 1}, trigger);
     o.AddComponent<ContactLog>(&log);
     return o;
@@ -50,15 +50,15 @@ TEST_F(TriggerFixture, ContactIsReportedOncePerTouchToBothSidesWithTheOtherTag) 
   Step();
   EXPECT_TRUE(log.empty());
 
-  shot.transform().localPosition.x = -0.5f;  // moved by its tween, as a kinematic body would be
+  shot.transform().SetLocalX(-0.5f);  // moved by its tween, as a kinematic body would be
   Step();
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"shot<-Enemy", "enemy<-Projectile"}));
 
   log.clear();
-  shot.transform().localPosition.x = -3;  // apart, then back: a new contact
+  shot.transform().SetLocalX(-3);  // apart, then back: a new contact
   Step();
-  shot.transform().localPosition.x = 0.2f;
+  shot.transform().SetLocalX(0.2f);
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"shot<-Enemy", "enemy<-Projectile"}));
 
@@ -144,7 +144,7 @@ TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChange
     const std::string name = "o" + std::to_string(made++);
     GameObject& o = scene.CreateObject(name, pick(2) ? parents[pick(3)] : nullptr);
     o.tag = name;
-    o.transform().localPosition = {real(-2, 2), real(-2, 2), 0};
+    o.transform().SetLocalPosition({real(-2, 2), real(-2, 2), 0});
     if (pick(2)) Collider2D::AddBox(o, {real(0.3f, 1.5f), real(0.3f, 1.5f)}, pick(3) == 0);
     else Collider2D::AddCircle(o, real(0.2f, 0.8f), pick(3) == 0);
     if (pick(4) == 0) Collider2D::AddCircle(o, 0.4f, pick(2), {0.5f, 0});  // a second one on the object
@@ -174,8 +174,8 @@ TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChange
       Collider2D& c = *o.GetComponent<Collider2D>();
       switch (pick(10)) {
         case 0: o.transform().localPosition += glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0); break;
-        case 1: parents[pick(3)]->transform().localPosition = {real(-1, 1), real(-1, 1), 0}; break;
-        case 2: parents[pick(3)]->transform().localEulerAngles.z = real(0, 90); break;
+        case 1: parents[pick(3)]->transform().SetLocalPosition({real(-1, 1), real(-1, 1), 0}); break;
+        case 2: parents[pick(3)]->transform().SetLocalRotationZ(real(0, 90)); break;
         case 3: c.size = {real(0.3f, 1.5f), real(0.3f, 1.5f)}; c.radius = real(0.2f, 0.8f); break;
         case 4: c.offset = {real(-0.5f, 0.5f), 0}; break;
         case 5: c.isTrigger = !c.isTrigger; break;
@@ -226,10 +226,10 @@ TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChange
 TEST(Colliders, ShapesFollowPositionRotationAndScale) {
   Scene scene;
   GameObject& parent = scene.CreateObject("parent");
-  parent.transform().localScale = {2, 2, 1};
+  parent.transform().SetLocalScale({2, 2, 1});
   GameObject& box = scene.CreateObject("box", &parent);
-  box.transform().localPosition = {1, 0, 0};  // world (2, 0)
-  box.transform().localEulerAngles.z = 45;
+  box.transform().SetLocalPosition({1, 0, 0});  // world (2, 0)
+  box.transform().SetLocalRotationZ(45);
   Collider2D& c = Collider2D::AddBox(box, {1, 1});  // world: a diamond of half-diagonal 1.414
   struct Case {
     glm::vec2 p;
@@ -257,7 +257,7 @@ TEST(Colliders, ShapesFollowPositionRotationAndScale) {
       {{3.3f, 1.3f}, false, false}, // within the diamond's bounds, yet apart across its flank
   };
   for (auto [at, circle, touching] : pairs) {
-    other.transform().localPosition = {at, 0};
+    other.transform().SetLocalPosition({at, 0});
     round.shape = circle ? Collider2D::Shape::Circle : Collider2D::Shape::Box;
     round.offset = circle ? glm::vec2(0.5f, 0) : glm::vec2(0);
     EXPECT_EQ(round.Overlaps(c), touching) << at.x << "," << at.y << (circle ? " circle" : " box");
@@ -293,7 +293,7 @@ TEST(Bodies, ImpulseForceAndGravityMoveAFreeBody) {
 TEST(Bodies, AKinematicBodyIsMovedOnlyByItsTransform) {
   Scene scene;
   GameObject& o = scene.CreateObject("coin");
-  o.transform().localPosition = {1, 2, 3};
+  o.transform().SetLocalPosition({1, 2, 3});
   Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
   body.velocity = {3, 3};
   body.isKinematic = true;

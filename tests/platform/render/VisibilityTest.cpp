@@ -22,7 +22,7 @@ struct VisibilityFixture : ::testing::Test {
   GameObject& Sprite(glm::vec3 at, int layer = Layers::Default) {
     GameObject& o = scene.CreateObject("thing");
     o.layer = layer;
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     o.AddComponent<SpriteRenderer>().size = {1, 1};
     o.AddComponent<CountVisible>(&seen);
     return o;
@@ -30,7 +30,7 @@ struct VisibilityFixture : ::testing::Test {
   Camera& MainCamera() {
     GameObject& o = scene.CreateObject("MainCamera");
     o.tag = "MainCamera";
-    o.transform().localPosition = {0, 0, -10};
+    o.transform().SetLocalPosition({0, 0, -10});
     auto& cam = o.AddComponent<Camera>();
     cam.orthographicSize = 5;  // 10 tall, 5.625 wide
     cam.cullingMask = ~Layers::Mask(Layers::UI);
@@ -58,12 +58,12 @@ TEST_F(VisibilityFixture, OnlyInsideTheViewOfACameraThatDrawsTheLayer) {
   Sprite({0, 0, 0}, Layers::UI);     // a layer this camera does not draw
   scene.Step(0.016f);
   EXPECT_EQ(seen, 0);
-  far.transform().localPosition = {3.2f, 0, 0};  // its left edge reaches into the view
+  far.transform().SetLocalPosition({3.2f, 0, 0});  // its left edge reaches into the view
   scene.Step(0.016f);
   EXPECT_EQ(seen, 1);
-  far.transform().localPosition = {20, 0, 0};
+  far.transform().SetLocalPosition({20, 0, 0});
   scene.Step(0.016f);
-  far.transform().localPosition = {0, 0, 0};
+  far.transform().SetLocalPosition({0, 0, 0});
   scene.Step(0.016f);
   EXPECT_EQ(seen, 2);
 }

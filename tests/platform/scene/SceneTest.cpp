@@ -177,13 +177,55 @@ TEST(Scene, LoadingASceneKeepsOnlyTheSurvivors) {
 TEST(Scene, WorldPositionFollowsTheParent) {
   Scene scene;
   GameObject& anchor = scene.CreateObject("anchor");
-  anchor.transform().localPosition = {1, 2, 0};
-  anchor.transform().localScale = {2, 2, 1};
+  anchor.transform().SetLocalPosition({1, 2, 0});
+  anchor.transform().SetLocalScale({2, 2, 1});
   GameObject& enemy = scene.CreateObject("enemy", &anchor);
-  enemy.transform().localPosition = {1, 0, 0};
+  enemy.transform().SetLocalPosition({1, 0, 0});
   EXPECT_FLOAT_EQ(enemy.transform().position().x, 3.0f);
   enemy.transform().SetPosition({5, 2, 0});
   EXPECT_FLOAT_EQ(enemy.transform().localPosition.x, 2.0f);
+}
+
+// The cached world matrices: each case reads, changes something, then reads again.
+TEST(Scene, CachedWorldMatricesFollowEveryChangeUpTheChain) {
+  Scene scene;
+  GameObject& root = scene.CreateObject("root");
+  GameObject& mid = scene.CreateObject("mid", &root);
+  GameObject& leaf = scene.CreateObject("leaf", &mid);
+  GameObject& other = scene.CreateObject("other");
+  other.transform().SetLocalPosition({100, 0, 0});
+  leaf.transform().SetLocalPosition({1, 0, 0});
+  auto worldX = [&] { return leaf.transform().LocalToWorld()[3].x; };
+  EXPECT_FLOAT_EQ(worldX(), 1);
+
+  root.transform().SetLocalPosition({10, 0, 0});
+  EXPECT_FLOAT_EQ(root.transform().LocalToWorld()[3].x, 10) << "the ancestor read first";
+  EXPECT_FLOAT_EQ(worldX(), 11) << "then the leaf: it sees the ancestor's new matrix";
+
+  mid.transform().SetLocalScale({2, 2, 1});
+  EXPECT_FLOAT_EQ(worldX(), 12);
+  mid.transform().SetLocalRotationZ(90);
+  EXPECT_NEAR(leaf.transform().LocalToWorld()[3].y, 2, 1e-5);
+  mid.transform().SetLocalEulerAngles({0, 0, 0});
+  mid.transform().SetLocalScale({1, 1, 1});
+  EXPECT_FLOAT_EQ(worldX(), 11) << "back to what it was";
+
+  other.transform().SetLocalX(-5);  // a change elsewhere changes nothing here
+  EXPECT_FLOAT_EQ(worldX(), 11);
+  leaf.transform().SetLocalX(leaf.transform().localPosition.x);  // the same value
+  EXPECT_FLOAT_EQ(worldX(), 11);
+
+  leaf.SetParent(&other);
+  EXPECT_FLOAT_EQ(worldX(), -4) << "reparented";
+  leaf.SetParent(&mid);
+  EXPECT_FLOAT_EQ(worldX(), 11);
+  scene.Destroy(mid);
+  scene.FlushDestroys();
+  EXPECT_FLOAT_EQ(root.transform().LocalToWorld()[3].x, 10);
+  GameObject& fresh = scene.CreateObject("fresh", &root);
+  fresh.transform().SetLocalY(3);
+  EXPECT_FLOAT_EQ(fresh.transform().position().y, 3);
+  EXPECT_FLOAT_EQ(fresh.transform().position().x, 10);
 }
 
 namespace {

@@ -74,7 +74,7 @@ TEST_F(TweenTest, MoveReachesItsTargetExactlyAtItsDuration) {
 TEST_F(TweenTest, StartValuesAreReadAfterTheDelay) {
   Tween t = Tweens::LocalMoveX(obj, 10, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
   Run(3);
-  obj.transform().localPosition = {4, 7, 0};  // moved by someone else while waiting
+  obj.transform().SetLocalPosition({4, 7, 0});  // moved by someone else while waiting
   Run(2);                                     // delay over: starts from x = 4
   EXPECT_NEAR(obj.transform().localPosition.x, 4.0f, 1e-5f);
   Run(5);
@@ -296,7 +296,7 @@ TEST_F(TweenTest, RotateTurnsTheLocalAngles) {
 
 TEST_F(TweenTest, MoveIsInWorldSpaceUnderAParent) {
   GameObject& parent = scene.CreateObject("parent");
-  parent.transform().localPosition = {10, 0, 0};
+  parent.transform().SetLocalPosition({10, 0, 0});
   obj.SetParent(&parent);
   Tweens::Move(obj, {12, 3, 0}, 0.1f);
   Run(1);
