@@ -3,9 +3,11 @@
 #include "platform/scene/ObjectId.h"
 #include "platform/scene/SceneSystem.h"
 
-#include <unordered_set>
+#include <vector>
 
 namespace engine {
+
+class Renderer;
 
 // Tells an object's components OnBecameVisible each time it comes into view: active with a shown
 // renderer inside the view of a camera that draws its layer (any such renderer, when the scene
@@ -20,15 +22,24 @@ class Visibility : public SceneSystem {
   static void Watch(Component& c);
 
   void Step(Scene& scene, float dt) override;
-  void OnObjectDestroyed(GameObject& obj) override {
-    seen_.erase(obj.id());
-    watched_.erase(obj.id());
-  }
-  bool Seen(ObjectId id) const { return seen_.contains(id); }
+  void OnObjectDestroyed(GameObject& obj) override;
+  bool Seen(ObjectId id) const;
 
  private:
-  std::unordered_set<ObjectId> watched_;
-  std::unordered_set<ObjectId> seen_;
+  struct Watched {
+    ObjectId id;
+    bool seen = false;
+    // The object's renderers, found again when a component joined it (its tree version grew).
+    uint64_t treeVersion = ~uint64_t{0};
+    std::vector<const Renderer*> renderers;
+  };
+  std::vector<Watched> watched_;  // in the order they asked
+  struct View {
+    unsigned mask;
+    Rect area;
+  };
+  std::vector<View> views_;
+  bool InView(const Renderer& r) const;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ Scene::~Scene() {
         routines_.StopAll(c.get());
       }
   startQueue_.clear();
+  classes_.clear();
   updateList_.clear();
   joiningUpdate_.clear();
   systemBySlot_.clear();
@@ -87,6 +88,9 @@ GameObject& Scene::Instantiate(std::string_view templateName, glm::vec3 position
 void Scene::OnComponentAttached(Component& c) {
   c.serial_ = nextSerial_++;
   WorldChanged();
+  auto [it, added] = classIndex_.try_emplace(c.typeKey_, classes_.size());
+  if (added) classes_.push_back({c.typeKey_, {}});
+  classes_[it->second].live.push_back(&c);
   if (building_ == 0 && c.gameObject().activeInHierarchy()) {
     c.awoken_ = true;
     c.Awake();
@@ -373,6 +377,8 @@ void Scene::DestroyNow(GameObject& obj, std::vector<uint32_t>& freed) {
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
     listsNeedPruning_ = true;
+    std::vector<Component*>& live = classes_[classIndex_.at(c->typeKey_)].live;
+    if (auto it = std::find(live.rbegin(), live.rend(), c); it != live.rend()) live.erase(std::next(it).base());
     timers_.CancelAll(c);
     routines_.StopAll(c);
   }

@@ -7,10 +7,12 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -93,10 +95,14 @@ class Scene {
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   GameObject* Find(std::string_view name) const;
-  // Remembered until an object is made, destroyed, (de)activated or given a component, so
-  // asking every frame costs a scan only after the world changed.
+  // The first in object creation order (then component order), of active objects only.
+  // Remembered until an object is made, destroyed, (de)activated or given a component; after
+  // that it looks only at the components of the classes that are a T, not at the world.
   template <class T>
   T* FindObjectOfType() const;
+  // Every component that is a T, in the same order; active objects only unless asked.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   // Every live object in creation order (also inactive ones), for renderers and tools.
   std::vector<GameObject*> AllObjects() const;
   // For watchers that keep what they found and look only at what is new: a stamp now, and then
@@ -188,11 +194,26 @@ class Scene {
   std::vector<Delayed> delayedDestroys_;
   std::vector<std::pair<FramePhase, std::unique_ptr<SceneSystem>>> systems_;
   std::vector<SceneSystem*> systemBySlot_;  // by detail::SystemSlot
+  // Live components by the class they were made as, each list in attach order.
+  struct ClassList {
+    const void* key;
+    std::vector<Component*> live;
+  };
+  std::vector<ClassList> classes_;  // in the order the classes first came
+  std::unordered_map<const void*, size_t> classIndex_;
   struct Found {
     uint64_t epoch = 0;
     Component* component = nullptr;
+    std::vector<int8_t> isA;  // per classes_ entry: 0 not asked yet, 1 a T, -1 not
   };
   mutable std::vector<Found> found_;  // by detail::FoundSlot
+  template <class T>
+  Found& FoundFor() const;
+  template <class T, class F>
+  void ForEachOfType(Found& f, F&& fn) const;
+  static bool Before(const Component& a, const Component& b) {
+    return a.object_->serial_ != b.object_->serial_ ? a.object_->serial_ < b.object_->serial_ : a.serial_ < b.serial_;
+  }
   uint64_t worldEpoch_ = 1;
   uint64_t activityEpoch_ = 1;
   TimerQueue timers_;
@@ -210,17 +231,51 @@ class Scene {
 };
 
 template <class T>
-T* Scene::FindObjectOfType() const {
+Scene::Found& Scene::FoundFor() const {
   const size_t slot = detail::FoundSlot<T>();
   if (slot >= found_.size()) found_.resize(slot + 1);
-  Found& f = found_[slot];
+  return found_[slot];
+}
+
+template <class T, class F>
+void Scene::ForEachOfType(Found& f, F&& fn) const {
+  if (f.isA.size() < classes_.size()) f.isA.resize(classes_.size(), 0);
+  for (size_t i = 0; i < classes_.size(); ++i) {
+    const std::vector<Component*>& live = classes_[i].live;
+    if (live.empty()) continue;
+    if (f.isA[i] == 0) f.isA[i] = GameObject::IsA<T>(*live.front()) ? 1 : -1;
+    if (f.isA[i] > 0)
+      for (Component* c : live)
+        if (!c->destroyed_ && !c->object_->pendingDestroy_) fn(*c);
+  }
+}
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+  static_assert(std::is_base_of_v<Component, T>);
+  Found& f = FoundFor<T>();
   if (f.epoch == worldEpoch_) return static_cast<T*>(f.component);
-  T* hit = nullptr;
-  for (ObjectId id : order_)
-    if (GameObject* o = Resolve(id); o && !o->pendingDestroy() && o->activeInHierarchy())
-      if ((hit = o->GetComponent<T>())) break;
-  f = {worldEpoch_, hit};
-  return hit;
+  Component* first = nullptr;
+  ForEachOfType<T>(f, [&first](Component& c) {
+    if (c.object_->activeInHierarchy_ && (!first || Before(c, *first))) first = &c;
+  });
+  f.epoch = worldEpoch_;
+  f.component = first;
+  return static_cast<T*>(first);
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+  static_assert(std::is_base_of_v<Component, T>);
+  std::vector<Component*> hits;
+  ForEachOfType<T>(FoundFor<T>(), [&](Component& c) {
+    if (includeInactive || c.object_->activeInHierarchy_) hits.push_back(&c);
+  });
+  std::sort(hits.begin(), hits.end(), [](Component* a, Component* b) { return Before(*a, *b); });
+  std::vector<T*> out;
+  out.reserve(hits.size());
+  for (Component* c : hits) out.push_back(static_cast<T*>(c));
+  return out;
 }
 
 template <class F>

@@ -86,4 +86,19 @@ TEST_F(VisibilityFixture, HiddenRendererIsNotSeenAndDestroyInTheHandlerIsSafe) {
   scene.Step(0.016f);
 }
 
+TEST_F(VisibilityFixture, ARendererAddedAfterTheWatchIsLookedAtToo) {
+  GameObject& o = scene.CreateObject("late");
+  o.AddComponent<CountVisible>(&seen);
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 0) << "nothing to draw yet";
+  auto& sprite = o.AddComponent<SpriteRenderer>();
+  sprite.size = {1, 1};
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 1);
+  EXPECT_TRUE(scene.GetSystem<Visibility>()->Seen(o.id()));
+  sprite.visible = false;
+  scene.Step(0.016f);
+  EXPECT_FALSE(scene.GetSystem<Visibility>()->Seen(o.id()));
+}
+
 }  // namespace

@@ -467,6 +467,39 @@ TEST(SceneLists, TheActivityEpochMovesForEveryChangeOfAWatchedObjectOnly) {
   EXPECT_FALSE(moved());
 }
 
+TEST(SceneLists, FindObjectsOfTypeListsEveryLiveOneInCreationOrderWhateverItsClass) {
+  struct Base : Component {};
+  struct Derived : Base {};
+  struct Other : Component {};
+  Scene scene;
+  GameObject& older = scene.CreateObject("older");
+  older.AddComponent<Other>();
+  EXPECT_EQ(scene.FindObjectOfType<Base>(), nullptr) << "asked before any class that is one exists";
+  GameObject& newer = scene.CreateObject("newer");
+  auto& derived = newer.AddComponent<Derived>();
+  EXPECT_EQ(scene.FindObjectOfType<Base>(), &derived) << "a class that came after the first question";
+  auto& late = older.AddComponent<Base>();  // attached last, but its object is the older one
+  auto& second = older.AddComponent<Derived>();
+  EXPECT_EQ(scene.FindObjectOfType<Base>(), &late);
+  EXPECT_EQ(scene.FindObjectsOfType<Base>(), (std::vector<Base*>{&late, &second, &derived}));
+  EXPECT_EQ(scene.FindObjectsOfType<Derived>(), (std::vector<Derived*>{&second, &derived}));
+
+  older.SetActive(false);
+  EXPECT_EQ(scene.FindObjectsOfType<Base>(), (std::vector<Base*>{&derived}));
+  EXPECT_EQ(scene.FindObjectsOfType<Base>(true).size(), 3u) << "inactive ones when asked";
+  older.SetActive(true);
+  scene.Destroy(newer);
+  EXPECT_EQ(scene.FindObjectsOfType<Derived>(true), (std::vector<Derived*>{&second})) << "pending destroy";
+  scene.FlushDestroys();
+  GameObject& reused = scene.CreateObject("reused");  // may take the freed slot
+  auto& fresh = reused.AddComponent<Derived>();
+  EXPECT_EQ(scene.FindObjectsOfType<Derived>(), (std::vector<Derived*>{&second, &fresh}));
+  scene.Destroy(older);
+  scene.FlushDestroys();
+  EXPECT_EQ(scene.FindObjectOfType<Base>(), &fresh);
+  EXPECT_EQ(scene.FindObjectsOfType<Other>(true), std::vector<Other*>{});
+}
+
 TEST(SceneLists, GetComponentFindsTheFirstOfAClassOrItsSubclassesOnEveryObject) {
   struct Base : Component {};
   struct Derived : Base {};
