@@ -37,6 +37,8 @@ Camera* Cameras::Main(Scene& scene) { return Tagged(scene, kMainTag); }
 
 Camera* Cameras::Interface(Scene& scene) { return Tagged(scene, kInterfaceTag); }
 
+const std::vector<Camera*>& Cameras::Enabled(Scene& scene) { return ListOf(scene).cameras; }
+
 std::vector<Camera*> Cameras::All(Scene& scene) {
   std::vector<Camera*> out;
   for (Camera* cam : ListOf(scene).cameras)

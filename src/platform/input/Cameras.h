@@ -20,6 +20,9 @@ struct Cameras {
   static Camera* Interface(Scene& scene);
   // Every active camera, lowest depth first (the order to draw them in).
   static std::vector<Camera*> All(Scene& scene);
+  // The same in the order they were enabled, with no list made; one pending destroy may be
+  // among them. For readers that need no order and ask every frame.
+  static const std::vector<Camera*>& Enabled(Scene& scene);
   // The window changed size: every camera now fills that many pixels.
   static void SetScreenSize(Scene& scene, glm::vec2 px);
 };

@@ -39,7 +39,8 @@ bool Visibility::Seen(ObjectId id) const {
 void Visibility::Step(Scene& scene, float) {
   if (watched_.empty()) return;
   views_.clear();
-  for (Camera* cam : Cameras::All(scene)) {
+  for (Camera* cam : Cameras::Enabled(scene)) {
+    if (cam->gameObject().pendingDestroy()) continue;
     const glm::vec3 eye = cam->transform().position();
     const glm::vec2 size = cam->viewSize();
     views_.push_back({cam->cullingMask, {eye.x - size.x / 2, eye.y - size.y / 2, size.x, size.y}});

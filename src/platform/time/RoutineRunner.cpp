@@ -18,6 +18,7 @@ RoutineId RoutineRunner::Start(Component* owner, Routine routine, double now, ui
   if (!h) return 0;
   RoutineId id = nextId_++;
   entries_.push_back(Entry{id, owner, h, now, frame});
+  ++owners_[owner];
   Resume(entries_.size() - 1, now, frame);
   return id;
 }
@@ -36,7 +37,7 @@ void RoutineRunner::Resume(size_t index, double now, uint64_t frame) {
   e->running = false;
   std::exception_ptr error = h.promise().error;
   if (h.done() || e->dead || error) {
-    e->dead = true;
+    MarkDead(*e);
     h.destroy();
     e->handle = {};
     if (error) std::rethrow_exception(error);
@@ -46,8 +47,14 @@ void RoutineRunner::Resume(size_t index, double now, uint64_t frame) {
   e->waitFrame = frame;
 }
 
-void RoutineRunner::Kill(Entry& e) {
+void RoutineRunner::MarkDead(Entry& e) {
+  if (e.dead) return;
   e.dead = true;
+  if (auto it = owners_.find(e.owner); it != owners_.end() && --it->second == 0) owners_.erase(it);
+}
+
+void RoutineRunner::Kill(Entry& e) {
+  MarkDead(e);
   if (!e.running && e.handle) {
     e.handle.destroy();
     e.handle = {};
@@ -62,13 +69,10 @@ void RoutineRunner::Stop(RoutineId id) {
 
 void RoutineRunner::StopAll(const Component* owner) {
   // Asked for every component of a deactivated subtree: most have no routine at all.
-  bool killed = false;
+  if (owners_.find(owner) == owners_.end()) return;
   for (auto& e : entries_)
-    if (e.owner == owner && !e.dead) {
-      Kill(e);
-      killed = true;
-    }
-  if (killed && depth_ == 0) Compact();
+    if (e.owner == owner && !e.dead) Kill(e);
+  if (depth_ == 0) Compact();
 }
 
 void RoutineRunner::Pass(double now, uint64_t frame) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/time/Routine.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -32,9 +33,11 @@ class RoutineRunner {
     bool dead = false;
   };
   void Resume(size_t index, double now, uint64_t frame);
+  void MarkDead(Entry& e);
   void Kill(Entry& e);
   void Compact();
   std::vector<Entry> entries_;
+  std::unordered_map<const Component*, size_t> owners_;  // how many live routines each has
   RoutineId nextId_ = 1;
   int depth_ = 0;
 };

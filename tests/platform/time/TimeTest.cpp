@@ -109,6 +109,47 @@ TEST(Routines, StopWhenTheObjectIsDeactivatedOrDestroyed) {
   EXPECT_EQ(scene.routines().size(), 0u);
 }
 
+// The runner remembers which components have routines, so a deactivation skips the others:
+// that memory must follow routines that end by themselves, are stopped while they run, or begin anew.
+TEST(Routines, ADeactivationStopsWhatIsLeftHoweverTheOthersEnded) {
+  Scene scene;
+  struct Pair : Component {
+    int ticks = 0;
+    RoutineId quitter = 0;
+    Routine Once() { co_await NextFrame(); }
+    Routine Quitter() {
+      co_await Wait(0.1);
+      StopRoutine(quitter);  // itself, while it runs; Ticking goes on
+      co_await NextFrame();
+    }
+    Routine Ticking() {
+      for (;;) {
+        ++ticks;
+        co_await NextFrame();
+      }
+    }
+  };
+  GameObject& obj = scene.CreateObject();
+  auto& p = obj.AddComponent<Pair>();
+  p.StartRoutine(p.Once());
+  StepFor(scene, 0.1);  // Once ends by itself
+  p.StartRoutine(p.Ticking());
+  obj.SetActive(false);
+  const int stopped = p.ticks;
+  StepFor(scene, 0.1);
+  EXPECT_EQ(p.ticks, stopped) << "the component's count had reached zero and come back";
+
+  obj.SetActive(true);
+  p.StartRoutine(p.Ticking());
+  p.quitter = p.StartRoutine(p.Quitter());
+  StepFor(scene, 0.2);
+  obj.SetActive(false);
+  const int later = p.ticks;
+  StepFor(scene, 0.1);
+  EXPECT_EQ(p.ticks, later) << "a routine stopped while running was counted out once";
+  EXPECT_EQ(scene.routines().size(), 0u);
+}
+
 TEST(Routines, ARoutineMayDestroyItsOwnObject) {
   Scene scene;
   struct SelfDestruct : Component {
