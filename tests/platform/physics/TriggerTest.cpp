@@ -173,7 +173,7 @@ TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChange
       GameObject& o = *objects[pick(static_cast<int>(objects.size()))];
       Collider2D& c = *o.GetComponent<Collider2D>();
       switch (pick(10)) {
-        case 0: o.transform().localPosition += glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0); break;
+        case 0: o.transform().SetLocalPosition(o.transform().localPosition + glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0)); break;
         case 1: parents[pick(3)]->transform().SetLocalPosition({real(-1, 1), real(-1, 1), 0}); break;
         case 2: parents[pick(3)]->transform().SetLocalRotationZ(real(0, 90)); break;
         case 3: c.size = {real(0.3f, 1.5f), real(0.3f, 1.5f)}; c.radius = real(0.2f, 0.8f); break;
