@@ -20,7 +20,7 @@ class Button : public Component {
   bool accepts() const;
   // Presses it as a touch would; ignored when it does not accept. True when it was pressed.
   bool Click();
-  void ClipTo(const Rect&) override { clickOnRelease = true; }
+  void ClipTo(const ClipWindow&) override { clickOnRelease = true; }
 };
 
 }  // namespace engine

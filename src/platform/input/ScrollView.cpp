@@ -108,18 +108,34 @@ void ScrollView::Apply() {
   if (!c) return;
   scroll_ = std::clamp(scroll_, 0.0f, maxScroll());
   c->transform().SetLocalY(topY + scroll_);
-  const Rect window = WorldViewport();
-  const uint64_t version = c->transform().treeVersion();
-  if (c->id() == clippedContent_ && version == clippedVersion_ && window == clippedWindow_) return;
-  ClipTree(*c, window);
-  clippedContent_ = c->id();
-  clippedVersion_ = version;
-  clippedWindow_ = window;
+  if (c->id() != clippedContent_) {
+    // Another content: a window of its own, so that the old one keeps the window it had.
+    window_ = std::make_shared<Rect>(WorldViewport());
+    clip_ = ClipWindow(window_);
+    ClipTree(*c);
+    clippedContent_ = c->id();
+    clippedAt_ = Transform::treeClock();
+    return;
+  }
+  *window_ = WorldViewport();
+  if (c->transform().treeVersion() <= clippedAt_) return;
+  ClipJoined(*c, clippedAt_);
+  clippedAt_ = Transform::treeClock();
 }
 
-void ScrollView::ClipTree(GameObject& obj, const Rect& window) {
-  for (auto& comp : obj.components()) comp->ClipTo(window);
-  for (Transform* child : obj.transform().children()) ClipTree(child->gameObject(), window);
+void ScrollView::ClipTree(GameObject& obj) {
+  for (auto& comp : obj.components()) comp->ClipTo(clip_);
+  for (Transform* child : obj.transform().children()) ClipTree(child->gameObject());
+}
+
+// Below an object whose subtree changed since the last pass: its own components (one may be
+// new), whatever joined it whole, and the children that changed in turn.
+void ScrollView::ClipJoined(GameObject& obj, uint64_t since) {
+  for (auto& comp : obj.components()) comp->ClipTo(clip_);
+  for (Transform* child : obj.transform().children()) {
+    if (child->joinedAt() > since) ClipTree(child->gameObject());
+    else if (child->treeVersion() > since) ClipJoined(child->gameObject(), since);
+  }
 }
 
 }  // namespace engine

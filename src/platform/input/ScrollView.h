@@ -1,19 +1,23 @@
 #pragma once
+#include "platform/render/ClipWindow.h"
 #include "platform/render/Rect.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <optional>
 
 namespace engine {
 
 // A list dragged up and down through a window. The content (usually a child object) moves along
-// this object's local y; whatever of it lies outside the viewport is clipped every frame: drawn
-// only inside, pressed only inside. The content is clipped again when the window moves or the
-// content's subtree changes (see Transform::treeVersion), not every frame. Its buttons click on release (see Button), so that a drag
-// that starts on one does not press it.
+// this object's local y; whatever of it lies outside the viewport is clipped: drawn only inside,
+// pressed only inside. Everything in the content reads one shared window (ClipWindow), which
+// follows the list when it moves; only what joins the content, or gets a component, since the
+// last pass is clipped (see Transform::treeVersion), and a new content is clipped whole with a
+// window of its own. Something taken out of the content still reads the window. Its buttons
+// click on release (see Button), so that a drag that starts on one does not press it.
 // A drag starts with a press inside the viewport whose front-most collider belongs to this
 // object, its content or dragArea; it becomes a drag once it travels Input::kDragThresholdPx,
 // and it follows the pointer until it lifts. The list is clamped: at the top the content sits at
@@ -48,7 +52,8 @@ class ScrollView : public Component {
  private:
   void Track();
   void Apply();
-  void ClipTree(GameObject& obj, const Rect& window);
+  void ClipTree(GameObject& obj);
+  void ClipJoined(GameObject& obj, uint64_t since);
 
   struct Pointer {
     int id;
@@ -56,10 +61,11 @@ class ScrollView : public Component {
     float startScroll;
   };
   std::optional<Pointer> pointer_;
-  // What the content was last clipped to: clipped again only when one of these changed.
+  // The window the content reads, and when (Transform::treeClock) it was last clipped.
+  std::shared_ptr<Rect> window_;
+  ClipWindow clip_;
   ObjectId clippedContent_{};
-  uint64_t clippedVersion_ = 0;
-  Rect clippedWindow_{};
+  uint64_t clippedAt_ = 0;
   float scroll_ = 0;
   bool dragging_ = false;
 };

@@ -2,12 +2,12 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
+#include "platform/render/ClipWindow.h"
 #include "platform/render/Rect.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
-#include <optional>
 
 namespace engine {
 
@@ -24,7 +24,7 @@ class Collider2D : public Component {
   glm::vec2 offset{0.0f, 0.0f};  // centre, local units
   bool isTrigger = false;
   // When set, point queries (presses) miss it outside this world rectangle; contacts ignore it.
-  std::optional<Rect> clip;
+  ClipWindow clip;
 
   static Collider2D& AddBox(GameObject& obj, glm::vec2 size, bool trigger = false, glm::vec2 offset = {});
   static Collider2D& AddCircle(GameObject& obj, float radius, bool trigger = false, glm::vec2 offset = {});
@@ -55,7 +55,7 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void ClipTo(const Rect& worldWindow) override { clip = worldWindow; }
+  void ClipTo(const ClipWindow& window) override { clip = window; }
 
  private:
   friend class PhysicsSystem;

@@ -1,9 +1,8 @@
 #pragma once
+#include "platform/render/ClipWindow.h"
 #include "platform/render/Color.h"
 #include "platform/render/Rect.h"
 #include "platform/scene/GameObject.h"
-
-#include <optional>
 
 namespace engine {
 
@@ -15,7 +14,7 @@ class Renderer : public Component {
   int sortingOrder = 0;
   bool visible = true;
   // When set, only what lies inside this world rectangle is drawn (a scrolled list's window).
-  std::optional<Rect> clip;
+  ClipWindow clip;
 
   // What it covers around its object's origin, in local units before scale (y up).
   virtual Rect LocalBounds() const = 0;
@@ -23,7 +22,7 @@ class Renderer : public Component {
   Rect WorldBounds() const;
   // Active, enabled and not hidden.
   bool Drawn() const { return isActiveAndEnabled() && visible; }
-  void ClipTo(const Rect& worldWindow) override { clip = worldWindow; }
+  void ClipTo(const ClipWindow& window) override { clip = window; }
 
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/render/Rect.h"
+#include "platform/render/ClipWindow.h"
 #include "platform/time/Routine.h"
 
 #include <cstdint>
@@ -67,8 +67,9 @@ class Component {
   virtual void OnApplicationQuit() {}
   // A trigger collider of this object began touching another collider (read after the physics step).
   virtual void OnTriggerEnter2D(GameObject& other) {}
-  // Inside a scrolled list: drawn and pressed only within this world rectangle (see ScrollView).
-  virtual void ClipTo(const Rect& worldWindow) {}
+  // Inside a scrolled list: drawn and pressed only within its window (see ScrollView), which
+  // the list may move later without calling this again.
+  virtual void ClipTo(const ClipWindow& window) {}
 
   uint64_t serial() const { return serial_; }
 

@@ -60,12 +60,14 @@ void Transform::SetParent(Transform* parent) {
     parent_->children_.push_back(this);
     parent_->MarkTreeChanged();
   }
+  joinedAt_ = ++treeClock_;
   // Under an inactive parent the object stops, as if deactivated (and starts again when moved out).
   if (!owner_.pendingDestroy()) owner_.RefreshActive();
 }
 
 void Transform::MarkTreeChanged() {
-  for (Transform* t = this; t; t = t->parent_) ++t->treeVersion_;
+  const uint64_t now = ++treeClock_;
+  for (Transform* t = this; t; t = t->parent_) t->treeVersion_ = now;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

@@ -51,8 +51,13 @@ class Transform {
   void SetParent(Transform* parent);
   bool IsChildOf(const Transform& other) const;
   // Grows whenever an object joins or leaves this subtree or gets a component: what walks a
-  // subtree (a list's clipping) walks again only when it changed.
+  // subtree (a list's clipping) walks again only when it changed. Every stamp is a tick of one
+  // clock, so "changed since" is treeVersion() > treeClock() as read back then.
   uint64_t treeVersion() const { return treeVersion_; }
+  // The tick at which this object got its current parent: a subtree that joined since a walk
+  // holds nothing that walk saw.
+  uint64_t joinedAt() const { return joinedAt_; }
+  static uint64_t treeClock() { return treeClock_; }
   void MarkTreeChanged();
 
  private:
@@ -81,7 +86,9 @@ class Transform {
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  static inline uint64_t treeClock_ = 0;
   uint64_t treeVersion_ = 0;
+  uint64_t joinedAt_ = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 using namespace engine;
@@ -181,4 +182,95 @@ TEST_F(ScrollFixture, WhatJoinsTheListLaterAndAMovedWindowAreClippedAgain) {
   Frame();
   EXPECT_EQ(*lateSprite.clip, (Rect{-1, -2, 4, 4}));
   EXPECT_EQ(*rows[9]->GetComponent<Collider2D>()->clip, (Rect{-1, -2, 4, 4}));
+}
+
+// Every pass clips only what joined or changed since the last one; after any mix of scrolls,
+// slides, joins (new objects, whole subtrees moved in, components added) and removals, what
+// the content reads must be what clipping all of it again would give.
+TEST_F(ScrollFixture, AfterRandomChangesTheListIsClippedAsIfClippedWhole) {
+  std::mt19937 rng(19);
+  auto pick = [&rng](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+  auto subtree = [](GameObject& root) {
+    std::vector<GameObject*> all{&root};
+    for (size_t i = 0; i < all.size(); ++i)
+      for (Transform* t : all[i]->transform().children()) all.push_back(&t->gameObject());
+    return all;
+  };
+  auto decorate = [&](GameObject& obj) {
+    switch (pick(3)) {
+      case 0: obj.AddComponent<SpriteRenderer>(); break;
+      case 1: Collider2D::AddBox(obj, {1, 1}); break;
+      default: obj.AddComponent<Button>(); break;
+    }
+  };
+  // A small tree made outside the list, to be moved in whole.
+  auto outsideTree = [&]() -> GameObject& {
+    GameObject& root = scene.CreateObject("Outside");
+    decorate(root);
+    GameObject& child = scene.CreateObject("OutsideChild", &root);
+    decorate(child);
+    decorate(scene.CreateObject("OutsideGrandchild", &child));
+    return root;
+  };
+  GameObject& elsewhere = scene.CreateObject("Elsewhere");
+  for (int i = 0; i < 4; ++i) outsideTree().SetParent(&elsewhere);
+  Frame();
+  for (int step = 0; step < 400; ++step) {
+    std::vector<GameObject*> inList = subtree(*content);
+    const int changes = 1 + static_cast<int>(pick(3));
+    for (int c = 0; c < changes; ++c) {
+      GameObject& at = *inList[pick(inList.size())];
+      switch (pick(8)) {
+        case 0: view->SetScroll(static_cast<float>(pick(7))); break;
+        case 1: view->gameObject().transform().SetLocalPosition({static_cast<float>(pick(5)) * 0.25f, 0, 0}); break;
+        case 2: decorate(scene.CreateObject("New", &at)); break;
+        case 3:  // made now, or made (or taken out) in an earlier frame
+          if (elsewhere.transform().childCount() > 0 && pick(2) == 0)
+            elsewhere.transform().GetChild(pick(elsewhere.transform().childCount()))->SetParent(&at.transform());
+          else
+            outsideTree().SetParent(&at);
+          break;
+        case 4: decorate(at); break;
+        case 5:
+          if (&at != content) scene.Destroy(at);
+          break;
+        case 6:
+          if (&at != content) at.SetParent(&elsewhere);
+          break;
+        default: {  // moved within the list
+          GameObject& to = *inList[pick(inList.size())];
+          if (&at != content) at.SetParent(&to);
+          break;
+        }
+      }
+    }
+    Frame();
+    const Rect window = view->WorldViewport();
+    for (GameObject* obj : subtree(*content)) {
+      if (obj->pendingDestroy()) continue;
+      for (auto& comp : obj->components()) {
+        if (auto* r = dynamic_cast<Renderer*>(comp.get())) {
+          ASSERT_TRUE(r->clip.has_value()) << "step " << step << ": " << obj->name;
+          ASSERT_EQ(*r->clip, window) << "step " << step << ": " << obj->name;
+        } else if (auto* col = dynamic_cast<Collider2D*>(comp.get())) {
+          ASSERT_TRUE(col->clip.has_value()) << "step " << step << ": " << obj->name;
+          ASSERT_EQ(*col->clip, window) << "step " << step << ": " << obj->name;
+        } else if (auto* b = dynamic_cast<Button*>(comp.get())) {
+          ASSERT_TRUE(b->clickOnRelease) << "step " << step << ": " << obj->name;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ScrollFixture, AnotherContentLeavesTheOldOneInTheWindowItHad) {
+  GameObject& next = scene.CreateObject("Next", &view->gameObject());
+  auto& sprite = scene.CreateObject("Row", &next).AddComponent<SpriteRenderer>();
+  view->content.Reset(&next);
+  Frame();
+  EXPECT_EQ(*sprite.clip, (Rect{-2, -2, 4, 4}));
+  view->gameObject().transform().SetLocalPosition({1, 0, 0});
+  Frame();
+  EXPECT_EQ(*sprite.clip, (Rect{-1, -2, 4, 4}));
+  EXPECT_EQ(*rows[0]->GetComponent<SpriteRenderer>()->clip, (Rect{-2, -2, 4, 4}));
 }
