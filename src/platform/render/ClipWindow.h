@@ -13,15 +13,11 @@ class ClipWindow {
  public:
   ClipWindow() = default;
   explicit ClipWindow(std::shared_ptr<const Rect> window) : window_(std::move(window)) {}
-  // A window of its own that nothing moves (code and tests that clip by hand).
-  explicit ClipWindow(const Rect& fixed) : window_(std::make_shared<const Rect>(fixed)) {}
 
   bool has_value() const { return window_ != nullptr; }
   explicit operator bool() const { return has_value(); }
   const Rect& operator*() const { return *window_; }
   const Rect* operator->() const { return window_.get(); }
-  // Whether both read the same window (not merely equal rectangles).
-  bool SameWindow(const ClipWindow& other) const { return window_ == other.window_; }
 
  private:
   std::shared_ptr<const Rect> window_;
