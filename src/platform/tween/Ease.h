@@ -37,4 +37,11 @@ inline float EaseValue(Ease ease, float t, float s = kDefaultOvershoot) {
   return t;
 }
 
+// What a tween writes at eased fraction e of its way from a to b (floats or vectors): exactly a
+// at 0 and exactly b at 1.
+template <class T>
+T Mix(T a, T b, float e) {
+  return a * (1.0f - e) + b * e;
+}
+
 }  // namespace engine

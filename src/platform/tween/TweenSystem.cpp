@@ -273,22 +273,20 @@ inline float TweenSystem::Eased(const Data& d, float frac) {
 
 inline void TweenSystem::Write(Data& d, GameObject& obj, float e) {
   Transform& t = obj.transform();
-  // a*(1-e) + b*e lands exactly on b at e = 1 and on a at e = 0.
-  const auto mix = [e](glm::vec3 a, glm::vec3 b) { return a * (1.0f - e) + b * e; };
   switch (d.kind) {
-    case Kind::Move: t.SetPosition(mix(d.from, d.to)); break;
-    case Kind::LocalMove: t.SetLocalPosition(mix(d.from, d.to)); break;
+    case Kind::Move: t.SetPosition(Mix(d.from, d.to, e)); break;
+    case Kind::LocalMove: t.SetLocalPosition(Mix(d.from, d.to, e)); break;
     case Kind::LocalAxis: {
       glm::vec3 p = t.localPosition;
-      p[d.axis] = d.from.x * (1.0f - e) + d.to.x * e;
+      p[d.axis] = Mix(d.from.x, d.to.x, e);
       t.SetLocalPosition(p);
       break;
     }
-    case Kind::Scale: t.SetLocalScale(mix(d.from, d.to)); break;
-    case Kind::Rotate: t.SetLocalEulerAngles(mix(d.from, d.to)); break;
-    case Kind::Fade: SetAlpha(obj, d.from.x * (1.0f - e) + d.to.x * e); break;
+    case Kind::Scale: t.SetLocalScale(Mix(d.from, d.to, e)); break;
+    case Kind::Rotate: t.SetLocalEulerAngles(Mix(d.from, d.to, e)); break;
+    case Kind::Fade: SetAlpha(obj, Mix(d.from.x, d.to.x, e)); break;
     case Kind::Value:
-      if (const auto& update = ColdOf(d).onUpdate) update(d.from.x * (1.0f - e) + d.to.x * e);
+      if (const auto& update = ColdOf(d).onUpdate) update(Mix(d.from.x, d.to.x, e));
       break;
     case Kind::Path: WritePath(t, *ColdOf(d).path, e); break;
     case Kind::Sequence: break;
