@@ -24,7 +24,7 @@ struct Place {
   float frac = 1.0f;  // of the loop, in play order
 };
 
-Place Locate(const TweenSystem::Data& d, double time) {
+[[gnu::noinline]] Place Locate(const TweenSystem::Data& d, double time) {
   Place p;
   const double dur = d.duration;
   const double q = time / dur;
@@ -52,6 +52,13 @@ Place Locate(const TweenSystem::Data& d, double time) {
   p.backward = d.loopType == LoopType::Yoyo && (p.loop & 1);
   if (p.backward) p.frac = 1.0f - p.frac;
   return p;
+}
+
+// Locate's fraction alone, the common case inline.
+inline float Fraction(const TweenSystem::Data& d, double time) {
+  const double q = time / d.duration;
+  if (q >= 0 && q < 1) return static_cast<float>(q);  // the first case of Locate
+  return Locate(d, time).frac;
 }
 
 class BusyGuard {
@@ -123,7 +130,7 @@ TweenSystem::Data& TweenSystem::Create(GameObject& owner, Kind kind, float durat
   d.owner = owner.id();
   if (kind == Kind::Sequence) ColdOf(d).sequence = std::make_unique<SequenceData>();
   byOwner_[owner.id()].push_back(index);
-  order_.push_back({index, d.generation});  // a reused slot must not jump ahead of older tweens
+  order_.push_back({&d, d.generation});  // a reused slot must not jump ahead of older tweens
   return d;
 }
 
@@ -154,7 +161,7 @@ void TweenSystem::Step(Scene& scene, float dt) {
     const size_t n = order_.size();  // what callbacks add waits for the next pass
     for (size_t k = 0; k < n; ++k) {
       const Listed e = order_[k];
-      Data& d = At(e.index);
+      Data& d = *e.data;
       if (d.generation != e.generation) continue;  // freed since, and maybe made again
       if (!d.runs()) continue;
       Advance(d, last, dt);
@@ -164,7 +171,7 @@ void TweenSystem::Step(Scene& scene, float dt) {
 }
 
 inline void TweenSystem::Advance(Data& d, LastOwner& last, float dt) {
-  if (!(d.owner == last.id)) last = {d.owner, Owner(d)};
+  if (KeyOf(d.owner) != last.key) last = {KeyOf(d.owner), Owner(d)};
   GameObject* obj = last.object;
   if (!obj) {
     MarkDead(d);
@@ -247,12 +254,11 @@ void TweenSystem::LayOut(Data& d) {
 }
 
 inline void TweenSystem::Apply(Data& d, GameObject& obj, double time) {
-  if (d.kind == Kind::Sequence || d.kind == Kind::Path) {
-    ApplyCourse(d, obj, time);
-    return;
+  switch (d.kind) {
+    case Kind::Sequence:
+    case Kind::Path: ApplyCourse(d, obj, time); return;
+    default: Write(d, obj, Eased(d, Fraction(d, time))); return;
   }
-  const Place p = Locate(d, time);
-  Write(d, obj, Eased(d, p.frac));
 }
 
 void TweenSystem::ApplyCourse(Data& d, GameObject& obj, double time) {
@@ -267,8 +273,10 @@ void TweenSystem::ApplyCourse(Data& d, GameObject& obj, double time) {
 }
 
 inline float TweenSystem::Eased(const Data& d, float frac) {
-  const bool back = d.ease == Ease::InBack || d.ease == Ease::OutBack;
-  return EaseValue(d.ease, frac, back ? ColdOf(d).overshoot : kDefaultOvershoot);
+  static_assert(Ease::InBack > Ease::InOutQuad && Ease::OutBack > Ease::InOutQuad, "the back curves come last");
+  if (d.ease >= Ease::InBack) [[unlikely]]
+    return EaseValue(d.ease, frac, ColdOf(d).overshoot);
+  return EaseValue(d.ease, frac);
 }
 
 inline void TweenSystem::Write(Data& d, GameObject& obj, float e) {
@@ -424,10 +432,7 @@ void TweenSystem::FreeDead() {
     for (uint32_t index : dead) Free(index);
   }
   // Entries of freed slots go; a slot made again meanwhile has its own, newer entry.
-  std::erase_if(order_, [this](const Listed& e) {
-    const Data& d = At(e.index);
-    return !d.has(kAlive) || d.generation != e.generation;
-  });
+  std::erase_if(order_, [](const Listed& e) { return !e.data->has(kAlive) || e.data->generation != e.generation; });
 }
 
 void TweenSystem::Free(uint32_t index) {

@@ -122,9 +122,11 @@ class TweenSystem : public SceneSystem {
 
   GameObject* Owner(const Data& d) const;
   struct LastOwner {  // the owner the pass looked up last
-    ObjectId id;
+    uint64_t key = 0;  // of a null id, which resolves to nothing
     GameObject* object = nullptr;
   };
+  // An id as one number, so comparing two is one compare.
+  static uint64_t KeyOf(ObjectId id) { return uint64_t(id.generation) << 32 | id.index; }
   // A sequence's step on the sequence's own object skips the lookup: a callback that destroys
   // that object for good has ended every step on it.
   GameObject* OwnerOfStep(const Data& step, const Data& seq, GameObject& seqObj) const {
@@ -158,7 +160,7 @@ class TweenSystem : public SceneSystem {
   uint32_t size_ = 0;
   std::vector<uint32_t> free_;
   struct Listed {
-    uint32_t index;
+    Data* data;  // records never move
     uint32_t generation;
   };
   std::vector<Listed> order_;  // live tweens, oldest first

@@ -22,6 +22,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/SilentAudio.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/tween/Tweens.h"
 
 namespace game {
 namespace {
@@ -238,6 +239,43 @@ TEST_F(PickupTest, FloatingNumberShowsTheDamageThenGoes) {
   EXPECT_GT(ref->transform().position().y, 1.5f);
   StepFor(0.2);
   EXPECT_FALSE(ref);
+}
+
+// The number is drawn by one clock; it must write, frame for frame, exactly what four joined
+// tweens wrote: grow to 1.5 in 0.5 s, rise 2 linearly, shrink to 1 and fade with InBack in 1 s.
+TEST_F(PickupTest, FloatingNumberMovesExactlyAsItsFourJoinedTweens) {
+  for (const float frame : {1.0f / 60.0f, 0.05f, 0.3f, 0.7f}) {
+    SCOPED_TRACE(frame);
+    const glm::vec3 at(0.7f, -1.3f, 0.0f);
+    engine::GameObject& number = scene.Instantiate(PickupTemplates::kTapNumber, at);
+    number.transform().SetLocalScale(glm::vec3(0.9f));
+    engine::ObjectRef<HP> ref(*number.GetComponent<HP>());
+    engine::GameObject& twin = scene.CreateObject("Twin");
+    twin.transform().SetLocalPosition(at);
+    twin.transform().SetLocalScale(glm::vec3(0.9f));
+    auto& twinLabel = twin.AddComponent<engine::Label>();
+    twinLabel.color = number.GetComponent<engine::Label>()->color;
+    bool twinDone = false;
+    engine::Tweens::Sequence(twin)
+        .Append(engine::Tweens::Scale(twin, glm::vec3(1.5f), 0.5f))
+        .Join(engine::Tweens::Move(twin, at + glm::vec3(0.0f, 2.0f, 0.0f), 1.0f).SetEase(engine::Ease::Linear))
+        .Join(engine::Tweens::Scale(twin, glm::vec3(1.0f), 1.0f))
+        .Join(engine::Tweens::Fade(twin, 0.0f, 1.0f).SetEase(engine::Ease::InBack))
+        .OnComplete([&twinDone] { twinDone = true; });
+    int frames = 0;
+    while (ref && frames < 200) {
+      scene.Step(frame);
+      ++frames;
+      EXPECT_EQ(twinDone, !ref);  // both end in the same frame
+      if (!ref) break;
+      EXPECT_EQ(number.transform().position(), twin.transform().position());
+      EXPECT_EQ(number.transform().localScale, twin.transform().localScale);
+      EXPECT_EQ(number.GetComponent<engine::Label>()->color.a, twinLabel.color.a);
+    }
+    EXPECT_FALSE(ref);
+    scene.Destroy(twin);
+    scene.Step(frame);
+  }
 }
 
 }  // namespace
