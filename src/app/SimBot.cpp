@@ -27,7 +27,11 @@ bool Press(engine::GameObject* obj) {
 }  // namespace
 
 SimBot::SimBot(engine::Scene& scene, double tapsPerSecond)
-    : scene_(scene), lookup_(SimLookup::Of(scene)), tapsPerSecond_(tapsPerSecond) {}
+    : scene_(scene),
+      lookup_(SimLookup::Of(scene)),
+      controller_(scene, game::GameController::kTag),
+      enemy_(scene, game::Enemy::kTag),
+      tapsPerSecond_(tapsPerSecond) {}
 
 void SimBot::BeforeFrame(float dt) {
   WatchDamage(dt);
@@ -54,27 +58,21 @@ void SimBot::Tap() {
   ++taps_;
 }
 
-glm::vec2 SimBot::TapPoint() const {
+glm::vec2 SimBot::TapPoint() {
   engine::Camera* camera = engine::Cameras::Main(scene_);
   if (!camera) return engine::Camera::kDesignScreen * 0.5f;
   // Below the enemy's feet: on the battlefield, clear of the HUD and of the enemy itself.
   glm::vec3 world{0.0f};
-  if (auto* controller = Controller()) {
+  if (auto* controller = controller_.get()) {
     if (engine::GameObject* anchor = controller->TransformEnemy.get()) world = anchor->transform().position();
   }
   return camera->WorldToScreenPoint(world + glm::vec3(0.0f, -1.0f, 0.0f));
 }
 
-game::GameController* SimBot::Controller() const {
-  engine::GameObject* o = scene_.FindWithTag("_GameController");
-  return o ? o->GetComponent<game::GameController>() : nullptr;
-}
-
 void SimBot::WatchDamage(float dt) {
-  engine::GameObject* o = scene_.FindWithTag(game::Enemy::kTag);
-  game::Enemy* enemy = o ? o->GetComponent<game::Enemy>() : nullptr;
-  game::Enemy* last = lastEnemy_.get();
-  if (last && last == enemy) {
+  game::Enemy* enemy = enemy_.get();
+  // Serials are never given twice: the same one is the same enemy, still standing.
+  if (enemy && enemy->serial() == lastEnemy_) {
     windowDamage_ += std::max(0.0, lastHp_ - enemy->fCurrentHp);
   } else {
     // A boss that was left took nothing more; one that died took the rest of its health.
@@ -84,7 +82,7 @@ void SimBot::WatchDamage(float dt) {
       enemy->OnKilled.Subscribe(engine::HandlerKey::Tagged(this), [this](int) { lastKilled_ = true; });
     }
   }
-  lastEnemy_.Reset(enemy);
+  lastEnemy_ = enemy ? enemy->serial() : 0;
   lastHp_ = enemy ? enemy->fCurrentHp : 0;
 
   windowSeconds_ += dt;
@@ -96,7 +94,7 @@ void SimBot::WatchDamage(float dt) {
 }
 
 void SimBot::MaybeFight(float dt) {
-  game::GameController* controller = Controller();
+  game::GameController* controller = controller_.get();
   if (!controller || !controller->isModeEndless || controller->isFight || controller->isBoss) {
     farmSeconds_ = 0;
     return;

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "app/SimLookup.h"
+#include "app/SimTagged.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace engine {
@@ -44,11 +45,12 @@ class SimBot {
   void WatchDamage(float dt);
   void MaybeFight(float dt);
   void TakeHeroes(float dt);
-  glm::vec2 TapPoint() const;
-  game::GameController* Controller() const;
+  glm::vec2 TapPoint();
 
   engine::Scene& scene_;
   SimLookup& lookup_;
+  SimTagged<game::GameController> controller_;
+  SimTagged<game::Enemy> enemy_;
   double tapsPerSecond_;
   double tapCredit_ = 0;
   bool fingerDown_ = false;
@@ -59,7 +61,7 @@ class SimBot {
   double heroLook_ = 0;  // seconds until the bot looks for unlock buttons again
 
   // Damage estimate: health taken off the standing enemies over a window of game time.
-  engine::ObjectRef<game::Enemy> lastEnemy_;
+  uint64_t lastEnemy_ = 0;  // the serial of the enemy last seen, 0 for none
   double lastHp_ = 0;
   bool lastKilled_ = false;  // set by the enemy's death, which ends it before the next look
   double windowSeconds_ = 0;

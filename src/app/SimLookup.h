@@ -4,10 +4,14 @@
 // those of the scene's own Find and FindObjectOfType, since an object gets its name and its
 // components when it is built, before any bot looks at it. The bots of one scene share one
 // (Of), so each new object is filed once.
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/ObjectRef.h"
@@ -38,22 +42,36 @@ class SimLookup {
   T* FindOfType();
 
  private:
-  using Holds = bool (*)(engine::GameObject&);
+  // Whether a component is of any of a kind's classes.
+  using IsOf = bool (*)(const engine::Component&);
   struct Kind {
-    Holds holds;
+    IsOf isOf;
     Objects objects;
   };
+  // What the kinds asked so far say of one component class: a bit per kind slot.
+  struct ClassKinds {
+    uint64_t asked = 0;
+    uint64_t of = 0;
+  };
+  static constexpr size_t kMaxKinds = 64;
   static size_t NextKindSlot();
   template <class... T>
   static size_t KindSlot();
   void CatchUp();
-  const Objects& OfKind(size_t slot, Holds holds);
+  // The kinds (of those asked so far) the object holds a component of, a bit per slot.
+  uint64_t KindsOf(const engine::GameObject& o);
+  const Objects& OfKind(size_t slot, IsOf isOf);
   static const Objects& Pruned(Objects& objects);
+  static uint64_t LengthBit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
 
   engine::Scene& scene_;
   uint64_t stamp_;  // every object made before it is filed
   std::map<std::string, Objects, std::less<>> named_;
+  uint64_t namedLengths_ = 0;  // LengthBit of every name in named_: most new objects match none
   std::vector<std::unique_ptr<Kind>> kinds_;  // by KindSlot
+  uint64_t kindSlots_ = 0;                    // a bit per slot in kinds_
+  // By the component's dynamic class: each is told once, not once per object.
+  std::unordered_map<const std::type_info*, ClassKinds> classes_;
 };
 
 template <class... T>
@@ -64,7 +82,7 @@ size_t SimLookup::KindSlot() {
 
 template <class... T>
 const SimLookup::Objects& SimLookup::With() {
-  return OfKind(KindSlot<T...>(), [](engine::GameObject& o) { return (... || (o.GetComponent<T>() != nullptr)); });
+  return OfKind(KindSlot<T...>(), [](const engine::Component& c) { return (... || (dynamic_cast<const T*>(&c) != nullptr)); });
 }
 
 template <class T>

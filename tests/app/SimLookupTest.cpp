@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/SimLookup.h"
+#include "app/SimTagged.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -70,6 +71,53 @@ TEST(SimLookup, TheBotsOfASceneShareOneThatEndsWithIt) {
   second.CreateObject("New");
   EXPECT_EQ(app::SimLookup::Of(second).Find("Old"), nullptr);
   EXPECT_NE(app::SimLookup::Of(second).Find("New"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct Foe : engine::Component {};
+
+// A bot asks for the enemy every frame; the answer kept between frames must be the scene's for
+// every change the game makes: newer ones spawned beside it, it dies, it is switched off, a new
+// one waits switched off, it loses its tag.
+TEST(SimTagged, AnswersAsTheSceneDoesAsEnemiesComeAndGo) {
+  engine::Scene scene;
+  app::SimTagged<Foe> foe(scene, "Enemy");
+  auto spawn = [&](bool active) -> engine::GameObject& {
+    engine::GameObject& o = scene.CreateObject("Enemy");
+    o.tag = "Enemy";
+    o.AddComponent<Foe>();
+    o.SetActive(active);
+    return o;
+  };
+  auto same = [&](const char* when) {
+    SCOPED_TRACE(when);
+    engine::GameObject* first = scene.FindWithTag("Enemy");
+    EXPECT_EQ(foe.get(), first ? first->GetComponent<Foe>() : nullptr);
+  };
+  same("none yet");
+  engine::GameObject& a = spawn(true);
+  same("one stands");
+  engine::GameObject& b = spawn(true);
+  same("a newer one beside it");
+  scene.Destroy(a);
+  same("the first dies, before the end of the frame");
+  scene.Step(0.1f);
+  same("freed");
+  engine::GameObject& c = spawn(false);
+  b.SetActive(false);
+  same("the last one switched off, a new one waits switched off");
+  c.SetActive(true);
+  same("the new one comes on");
+  c.tag = "Untagged";
+  same("it loses its tag");
+  c.tag = "Enemy";
+  same("it takes it again");
+  scene.CreateObject("Plain").tag = "Enemy";
+  scene.Destroy(c);
+  same("the one of the tag left holds no Foe");
 }
 
 }  // namespace

@@ -1,26 +1,11 @@
 #include "game/screens/Notification.h"
 
-#include <cstring>
-#include <type_traits>
-
 #include "game/screens/WindowsAchivement.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace game {
-
-namespace {
-
-// Asked every frame. Where a handle has no padding (64-bit builds), equal bytes are equal handles.
-bool SameHandles(const std::vector<engine::ObjectRef<>>& a, const std::vector<engine::ObjectRef<>>& b) {
-  if constexpr (std::has_unique_object_representations_v<engine::ObjectRef<>>)
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
-  else
-    return a == b;
-}
-
-}  // namespace
 
 void Notification::Start() { HeroesLevel += WindowsAchivement::SumHeroLevels(); }
 
@@ -32,21 +17,21 @@ void Notification::Update(float) {
   CheckNotifiHero();
   CheckNotifiPlayer();
   // Taken after the walks: their own showing and hiding is already in what they read.
-  walked_ = Walked{scene().activityEpoch(), AllNotifi, NotifiSlider, NotifiPlayer, NotifiHero};
+  walked_ = Walked{scene().activityEpoch(), AllNotifi.writes(), NotifiSlider, NotifiPlayer, NotifiHero};
 }
 
 void Notification::Watch() {
   auto watch = [](const engine::ObjectRef<>& ref) {
     if (engine::GameObject* o = ref.get()) o->watchActivity = true;
   };
-  for (const auto& entry : AllNotifi) watch(entry);
+  for (const auto& entry : *AllNotifi) watch(entry);
   watch(NotifiSlider);
   watch(NotifiPlayer);
   watch(NotifiHero);
 }
 
 bool Notification::SummariesStand() const {
-  return walked_ && walked_->activity == scene().activityEpoch() && SameHandles(walked_->entries, AllNotifi) &&
+  return walked_ && walked_->activity == scene().activityEpoch() && walked_->wiring == AllNotifi.writes() &&
          walked_->slider == NotifiSlider && walked_->player == NotifiPlayer && walked_->hero == NotifiHero;
 }
 
@@ -59,19 +44,20 @@ void Notification::Notifi_Achieve() {
 void Notification::Walk(const engine::ObjectRef<>& badge, std::size_t first, std::size_t last) {
   bool looked = false;
   bool any = false;
-  for (std::size_t i = first; i <= last && i < AllNotifi.size() && !any; ++i) {
+  const std::vector<engine::ObjectRef<>>& all = *AllNotifi;
+  for (std::size_t i = first; i <= last && i < all.size() && !any; ++i) {
     looked = true;
-    const engine::GameObject* entry = AllNotifi[i].get();
+    const engine::GameObject* entry = all[i].get();
     any = entry && entry->activeSelf();
   }
   if (looked) widgets::Show(badge, any);  // once: this runs every frame
 }
 
 void Notification::CheckNotifiSlider() {
-  if (!AllNotifi.empty()) Walk(NotifiSlider, 0, AllNotifi.size() - 1);
+  if (!AllNotifi->empty()) Walk(NotifiSlider, 0, AllNotifi->size() - 1);
 }
 
-void Notification::CheckNotifiHero() { Walk(NotifiHero, kFirstHero, AllNotifi.empty() ? 0 : AllNotifi.size() - 1); }
+void Notification::CheckNotifiHero() { Walk(NotifiHero, kFirstHero, AllNotifi->empty() ? 0 : AllNotifi->size() - 1); }
 
 void Notification::CheckNotifiPlayer() { Walk(NotifiPlayer, kFirstPlayer, kLastPlayer); }
 

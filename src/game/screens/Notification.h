@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/core/WriteCounted.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
@@ -20,7 +21,7 @@ class Notification : public engine::Component {
   static constexpr int kFirstPlayer = 2, kLastPlayer = 8, kFirstHero = 9;
 
   engine::ObjectRef<> NotifiAchieve, NotifiSlider, NotifiPlayer, NotifiHero;
-  std::vector<engine::ObjectRef<>> AllNotifi;  // an empty slot counts as unlit
+  WriteCounted<std::vector<engine::ObjectRef<>>> AllNotifi;  // an empty slot counts as unlit
   // The sum of hero levels when the badges first ran; the achievement badge does not follow
   // later level-ups (the window itself does, at its next opening).
   int HeroesLevel = 0;
@@ -39,7 +40,7 @@ class Notification : public engine::Component {
   // What the summaries were last worked out from.
   struct Walked {
     uint64_t activity = 0;
-    std::vector<engine::ObjectRef<>> entries;
+    uint64_t wiring = 0;  // AllNotifi's writes
     engine::ObjectRef<> slider, player, hero;
   };
   bool SummariesStand() const;

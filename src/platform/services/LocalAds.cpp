@@ -133,17 +133,15 @@ void LocalAds::CloseEarly() {
 void LocalAds::Update(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) dt = 0.0f;
 
-    // Loads first, over a copy: ads created or loaded by handlers start counting next frame.
-    std::vector<std::shared_ptr<LocalInterstitial>> live;
-    std::vector<std::weak_ptr<LocalInterstitial>> kept;
-    for (auto& weak : interstitials_) {
-        if (auto ad = weak.lock()) {
-            live.push_back(ad);
-            kept.push_back(weak);
-        }
-    }
-    interstitials_ = std::move(kept);
+    // Loads first, over the ads there now, held for the pass: ads created by handlers start
+    // counting next frame, and one a handler drops still finishes its frame. The list is kept
+    // between frames (this runs every frame; it only allocates when an ad is added).
+    std::vector<std::shared_ptr<LocalInterstitial>> live = std::move(advancing_);
+    std::erase_if(interstitials_, [](const std::weak_ptr<LocalInterstitial>& weak) { return weak.expired(); });
+    for (const auto& weak : interstitials_) live.push_back(weak.lock());
     for (auto& ad : live) ad->Advance(dt);
+    live.clear();
+    advancing_ = std::move(live);
     video_->Advance(dt);
 
     if (!IsShowing()) return;

@@ -60,6 +60,7 @@ private:
     std::string failMessage_;
     std::shared_ptr<LocalAds*> self_;  // ads handed out outlive the service safely
     std::vector<std::weak_ptr<LocalInterstitial>> interstitials_;
+    std::vector<std::shared_ptr<LocalInterstitial>> advancing_;  // Update's, kept for its capacity
     std::unique_ptr<LocalRewardedVideo> video_;
 
     AdKind showing_ = AdKind::None;

@@ -127,7 +127,7 @@ TEST_F(AchievementTest, SummaryBadgesFollowTheRowBadgesUnderThem) {
   Build();
   HudLayout::BuildSpendingTabs(scene());
   auto& badges = *Any("UIController").GetComponent<Notification>();
-  ASSERT_EQ(badges.AllNotifi.size(), 9u + 60u);
+  ASSERT_EQ(badges.AllNotifi->size(), 9u + 60u);
   GV::Gold = 0;
   GV::Diamond = 0;
   Seconds(0.1);
@@ -170,7 +170,7 @@ TEST_F(AchievementTest, SummaryBadgesFollowARowBadgeShownHiddenOrDestroyedByAnyo
   Seconds(0.1);
   ASSERT_FALSE(Any("NotifiHero").activeSelf());
   // The hero tab is hidden, so no row refreshes its own badge: only the summaries move.
-  engine::GameObject* rowBadge = badges.AllNotifi[Notification::kFirstHero + 4].get();
+  engine::GameObject* rowBadge = (*badges.AllNotifi)[Notification::kFirstHero + 4].get();
   ASSERT_NE(rowBadge, nullptr);
   rowBadge->SetActive(true);
   Seconds(0.05);
@@ -183,7 +183,7 @@ TEST_F(AchievementTest, SummaryBadgesFollowARowBadgeShownHiddenOrDestroyedByAnyo
 
   // Wired anew: the new list counts, though nothing was shown or hidden.
   engine::GameObject& lit = scene().CreateObject("lit");
-  auto rewired = badges.AllNotifi;
+  auto rewired = *badges.AllNotifi;
   rewired.back() = lit;
   badges.AllNotifi = rewired;
   Seconds(0.05);
