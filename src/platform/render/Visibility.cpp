@@ -23,21 +23,31 @@ bool Visibility::InView(const Renderer& r) const {
 }
 
 void Visibility::Watch(Component& c) {
-  auto& list = c.scene().System<Visibility>(FramePhase::Physics).watched_;
+  Visibility& self = c.scene().System<Visibility>(FramePhase::Physics);
+  auto& list = self.watched_;
   const ObjectId id = c.gameObject().id();
-  if (std::none_of(list.begin(), list.end(), [id](const Watched& w) { return w.id == id; })) list.push_back({id});
+  if (std::any_of(list.begin(), list.end(), [id](const Watched& w) { return w.id == id; })) return;
+  list.push_back({id, false, ~uint64_t{0}, {}});
+  if (id.index >= self.watchedSlot_.size()) self.watchedSlot_.resize(id.index + 1, false);
+  self.watchedSlot_[id.index] = true;
+  self.lookedAt_ = 0;
 }
 
 void Visibility::OnObjectDestroyed(GameObject& obj) {
-  std::erase_if(watched_, [id = obj.id()](const Watched& w) { return w.id == id; });
+  const ObjectId id = obj.id();
+  if (id.index >= watchedSlot_.size() || !watchedSlot_[id.index]) return;
+  watchedSlot_[id.index] = false;
+  std::erase_if(watched_, [id](const Watched& w) { return w.id == id; });
+  lookedAt_ = 0;
 }
 
 bool Visibility::Seen(ObjectId id) const {
   return std::any_of(watched_.begin(), watched_.end(), [id](const Watched& w) { return w.id == id && w.seen; });
 }
 
-void Visibility::Step(Scene& scene, float) {
-  if (watched_.empty()) return;
+// Only when some renderer asks: most frames have nothing watched on screen to ask about.
+void Visibility::MakeViews(Scene& scene) {
+  viewsMade_ = true;
   views_.clear();
   for (Camera* cam : Cameras::Enabled(scene)) {
     if (cam->gameObject().pendingDestroy()) continue;
@@ -45,23 +55,55 @@ void Visibility::Step(Scene& scene, float) {
     const glm::vec2 size = cam->viewSize();
     views_.push_back({cam->cullingMask, {eye.x - size.x / 2, eye.y - size.y / 2, size.x, size.y}});
   }
-  std::vector<GameObject*> becameVisible;
-  for (Watched& w : watched_) {
-    GameObject* obj = scene.Resolve(w.id);
-    if (!obj || obj->pendingDestroy()) continue;
-    bool now = false;
-    if (obj->activeInHierarchy()) {
-      if (w.treeVersion != obj->transform().treeVersion()) {
-        w.treeVersion = obj->transform().treeVersion();
-        w.renderers.clear();
-        for (auto& c : obj->components())
-          if (auto* r = dynamic_cast<const Renderer*>(c.get())) w.renderers.push_back(r);
-      }
-      now = std::any_of(w.renderers.begin(), w.renderers.end(),
-                        [this](const Renderer* r) { return r->Drawn() && InView(*r); });
+}
+
+void Visibility::Look(Scene& scene, Watched& w, GameObject& obj, std::vector<GameObject*>& becameVisible) {
+  bool now = false;
+  if (obj.activeInHierarchy()) {
+    if (w.treeVersion != obj.transform().treeVersion()) {
+      w.treeVersion = obj.transform().treeVersion();
+      w.renderers.clear();
+      for (auto& c : obj.components())
+        if (auto* r = dynamic_cast<const Renderer*>(c.get())) w.renderers.push_back(r);
     }
-    if (now && !w.seen) becameVisible.push_back(obj);
-    w.seen = now;
+    for (const Renderer* r : w.renderers)
+      if (r->Drawn()) {
+        if (!viewsMade_) MakeViews(scene);
+        if (InView(*r)) {
+          now = true;
+          break;
+        }
+      }
+  }
+  if (now && !w.seen) becameVisible.push_back(&obj);
+  w.seen = now;
+}
+
+void Visibility::Step(Scene& scene, float) {
+  if (watched_.empty()) return;
+  viewsMade_ = false;
+  std::vector<GameObject*> becameVisible;
+  if (lookedAt_ != scene.hierarchyEpoch()) {
+    lookedAt_ = scene.hierarchyEpoch();
+    active_.clear();
+    for (size_t i = 0; i < watched_.size(); ++i) {
+      Watched& w = watched_[i];
+      GameObject* obj = scene.Resolve(w.id);
+      if (!obj || obj->pendingDestroy()) continue;
+      if (obj->activeInHierarchy()) active_.push_back(static_cast<uint32_t>(i));
+      Look(scene, w, *obj, becameVisible);
+    }
+  } else {
+    for (uint32_t i : active_) {
+      Watched& w = watched_[i];
+      GameObject* obj = scene.Resolve(w.id);
+      if (!obj || obj->pendingDestroy()) continue;
+      if (w.renderers.empty() && w.treeVersion == obj->transform().treeVersion()) {
+        w.seen = false;  // still nothing of its own to draw
+        continue;
+      }
+      Look(scene, w, *obj, becameVisible);
+    }
   }
   // Tell after the pass: a handler may spawn, hide or destroy objects.
   for (GameObject* obj : becameVisible) {

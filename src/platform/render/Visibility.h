@@ -34,6 +34,14 @@ class Visibility : public SceneSystem {
     std::vector<const Renderer*> renderers;
   };
   std::vector<Watched> watched_;  // in the order they asked
+  // The watched that were active at the last full look, in the same order: while no object's
+  // activeInHierarchy flipped (Scene::hierarchyEpoch), the others are still inactive and unseen.
+  std::vector<uint32_t> active_;
+  uint64_t lookedAt_ = 0;  // the hierarchy epoch of that look; 0 looks again
+  std::vector<bool> watchedSlot_;  // by object slot: destroying what nobody watches costs nothing
+  void Look(Scene& scene, Watched& w, GameObject& obj, std::vector<GameObject*>& becameVisible);
+  void MakeViews(Scene& scene);
+  bool viewsMade_ = false;
   struct View {
     unsigned mask;
     Rect area;

@@ -21,7 +21,7 @@ void GameObject::RefreshActive() {
   if (now == activeInHierarchy_) return;
   // The whole subtree reads its new state before the first notification runs.
   SetActiveInHierarchy(now);
-  scene_.WorldChanged();
+  scene_.HierarchyChanged();
   if (!scene_.building()) scene_.PropagateActive(*this, now);
 }
 

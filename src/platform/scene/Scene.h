@@ -116,6 +116,9 @@ class Scene {
   // destroyed, so what reads the activeSelf of such objects may skip the reading while this
   // stands still.
   uint64_t activityEpoch() const { return activityEpoch_; }
+  // Changes whenever some object's activeInHierarchy flips (SetActive, reparenting), so what
+  // keeps which objects are active may look again only when this moved.
+  uint64_t hierarchyEpoch() const { return hierarchyEpoch_; }
 
   // Calls the handler of that name on every component of the object; silent when there is none.
   void SendMessage(GameObject& obj, std::string_view name);
@@ -154,6 +157,10 @@ class Scene {
   void Retag(GameObject& obj, std::string_view oldTag);
   void WorldChanged() { ++worldEpoch_; }
   void ActivityChanged() { ++activityEpoch_; }
+  void HierarchyChanged() {
+    ++hierarchyEpoch_;
+    ++worldEpoch_;
+  }
   bool building() const { return building_ > 0; }
 
  private:
@@ -216,6 +223,7 @@ class Scene {
   }
   uint64_t worldEpoch_ = 1;
   uint64_t activityEpoch_ = 1;
+  uint64_t hierarchyEpoch_ = 1;
   TimerQueue timers_;
   RoutineRunner routines_;
   TemplateLibrary templates_;

@@ -101,4 +101,40 @@ TEST_F(VisibilityFixture, ARendererAddedAfterTheWatchIsLookedAtToo) {
   EXPECT_FALSE(scene.GetSystem<Visibility>()->Seen(o.id()));
 }
 
+// The pass looks only at the watched that were active when some object last flipped its
+// activeInHierarchy: each way of flipping one, and a destroy that shifts the list, must be seen.
+TEST_F(VisibilityFixture, WhatTurnsActiveLaterIsLookedAtAgain) {
+  GameObject& gone = Sprite({0, 0, 0});  // first in the list: its removal moves the others
+  GameObject& panel = scene.CreateObject("panel");
+  panel.SetActive(false);
+  GameObject& inPanel = Sprite({0, 0, 0});
+  inPanel.SetParent(&panel);
+  GameObject& movedOut = Sprite({0, 0, 0});
+  movedOut.SetParent(&panel);
+  GameObject& outside = Sprite({0, 0, 0});
+  for (int f = 0; f < 3; ++f) scene.Step(0.016f);
+  EXPECT_EQ(seen, 2) << "the two outside the hidden panel";
+
+  scene.Destroy(gone);
+  scene.Step(0.016f);
+  auto& sprite = *outside.GetComponent<SpriteRenderer>();
+  sprite.visible = false;  // no object flips: the active ones are still looked at every frame
+  scene.Step(0.016f);
+  sprite.visible = true;
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 3);
+
+  movedOut.SetParent(nullptr);
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 4) << "taken out of the hidden panel";
+  panel.SetActive(true);
+  scene.Step(0.016f);
+  EXPECT_EQ(seen, 5) << "its panel shown";
+  EXPECT_TRUE(scene.GetSystem<Visibility>()->Seen(inPanel.id()));
+  panel.SetActive(false);
+  scene.Step(0.016f);
+  EXPECT_FALSE(scene.GetSystem<Visibility>()->Seen(inPanel.id()));
+  EXPECT_TRUE(scene.GetSystem<Visibility>()->Seen(outside.id()));
+}
+
 }  // namespace
