@@ -32,9 +32,7 @@ void AnimationSystem::Step(Scene&, float dt) {
   StepAll(frames_, dt, pass_);
 }
 
-void AnimationSystem::OnObjectDestroyed(GameObject& obj) {
-  std::erase_if(skeletons_, [&](SkeletonAnimation* a) { return &a->gameObject() == &obj; });
-  std::erase_if(frames_, [&](FrameAnimation* a) { return &a->gameObject() == &obj; });
-}
+void AnimationSystem::Unregister(const SkeletonAnimation& a) { std::erase(skeletons_, &a); }
+void AnimationSystem::Unregister(const FrameAnimation& a) { std::erase(frames_, &a); }
 
 }  // namespace engine

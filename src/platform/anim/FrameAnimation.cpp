@@ -16,6 +16,10 @@ void FrameAnimation::Awake() {
   if (playOnAwake) Play();
 }
 
+void FrameAnimation::OnDestroy() {
+  if (auto* sys = scene().GetSystem<AnimationSystem>()) sys->Unregister(*this);
+}
+
 void FrameAnimation::Play() {
   frame_ = 0;
   time_ = 0;

@@ -36,6 +36,7 @@ class FrameAnimation : public Component {
   float length() const { return fps > 0 ? static_cast<float>(frames.size()) / fps : 0.0f; }
 
   void Awake() override;
+  void OnDestroy() override;
   // Called by AnimationSystem once per frame.
   void Advance(float dt, uint64_t pass);
 

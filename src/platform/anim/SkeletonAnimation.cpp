@@ -14,6 +14,9 @@ constexpr float kEpsilon = 1e-6f;
 }  // namespace
 
 void SkeletonAnimation::Awake() { scene().System<AnimationSystem>(FramePhase::Animation).Register(*this); }
+void SkeletonAnimation::OnDestroy() {
+  if (auto* sys = scene().GetSystem<AnimationSystem>()) sys->Unregister(*this);
+}
 
 bool SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
   if (track != 0 || !clips) return false;

@@ -36,6 +36,7 @@ class SkeletonAnimation : public Component {
   bool IsComplete() const { return finished_; }
 
   void Awake() override;
+  void OnDestroy() override;
   // Called by AnimationSystem once per frame.
   void Advance(float dt, uint64_t pass);
 

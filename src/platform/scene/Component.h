@@ -91,6 +91,7 @@ class Component {
   bool inUpdateList_ = false;
   bool inStartQueue_ = false;
   const void* typeKey_ = nullptr;  // set by AddComponent: which class it was made as
+  uint32_t classList_ = 0;         // the scene's list of live components of that class
   std::unordered_map<std::string, std::function<void()>> messages_;
 };
 

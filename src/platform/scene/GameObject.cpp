@@ -52,6 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, bool updates) {
   c->object_ = this;
   c->updates_ = updates;
   Component& ref = *c;
+  if (components_.empty()) components_.reserve(4);  // most objects have a few: one allocation, not three
   components_.push_back(std::move(c));
   transform_.MarkTreeChanged();
   scene_.OnComponentAttached(ref);

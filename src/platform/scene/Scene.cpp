@@ -8,6 +8,35 @@
 
 namespace engine {
 
+namespace {
+// The objects of a tag in Scene::tagged_, or nullptr.
+template <class Lists>
+auto* Tagged(Lists& lists, std::string_view tag) {
+  for (auto& t : lists)
+    if (t.tag.size() == tag.size() && t.tag == tag) return &t.objects;
+  return static_cast<decltype(&lists.front().objects)>(nullptr);
+}
+// Pushes an object's children as they are now onto a stack shared by a whole walk, and takes
+// them off again however the walk ends: a walk that starts inside another pushes above it.
+class ChildrenOnStack {
+ public:
+  ChildrenOnStack(std::vector<GameObject*>& stack, const GameObject& obj) : stack_(stack), begin_(stack.size()) {
+    for (Transform* t : obj.transform().children()) stack_.push_back(&t->gameObject());
+    end_ = stack_.size();
+  }
+  ~ChildrenOnStack() { stack_.resize(begin_); }
+  ChildrenOnStack(const ChildrenOnStack&) = delete;
+  ChildrenOnStack& operator=(const ChildrenOnStack&) = delete;
+  size_t size() const { return end_ - begin_; }
+  GameObject* operator[](size_t i) const { return stack_[begin_ + i]; }
+
+ private:
+  std::vector<GameObject*>& stack_;
+  size_t begin_;
+  size_t end_;
+};
+}  // namespace
+
 Scene::Scene(Services* services) : services_(services) {
   slots_.reserve(256);
 }
@@ -90,6 +119,7 @@ void Scene::OnComponentAttached(Component& c) {
   WorldChanged();
   auto [it, added] = classIndex_.try_emplace(c.typeKey_, classes_.size());
   if (added) classes_.push_back({c.typeKey_, {}});
+  c.classList_ = static_cast<uint32_t>(it->second);
   classes_[it->second].live.push_back(&c);
   if (building_ == 0 && c.gameObject().activeInHierarchy()) {
     c.awoken_ = true;
@@ -145,17 +175,9 @@ void Scene::PropagateActive(GameObject& obj, bool active) {
       routines_.StopAll(c);
     }
   }
-  // The children as they are now, on a stack shared by the whole walk (no list per object).
-  const size_t base = walkStack_.size();
-  struct Unwind {
-    std::vector<GameObject*>& stack;
-    size_t base;
-    ~Unwind() { stack.resize(base); }
-  } unwind{walkStack_, base};
-  for (Transform* t : obj.transform().children()) walkStack_.push_back(&t->gameObject());
-  const size_t end = walkStack_.size();
-  for (size_t i = base; i < end; ++i) {
-    GameObject* child = walkStack_[i];
+  const ChildrenOnStack children(walkStack_, obj);  // as they are now, with no list per object
+  for (size_t i = 0; i < children.size(); ++i) {
+    GameObject* child = children[i];
     if (child->activeSelf() && Resolve(child->id()) == child) PropagateActive(*child, active);
   }
 }
@@ -186,11 +208,11 @@ void Scene::MarkDestroyed(GameObject& obj) {
 
 void Scene::Retag(GameObject& obj, std::string_view oldTag) {
   if (oldTag != Tag::kNone)
-    if (auto it = tagged_.find(oldTag); it != tagged_.end()) {
-      std::erase(it->second, &obj);
-      if (it->second.empty()) tagged_.erase(it);
-    }
-  if (obj.tag != Tag::kNone && !obj.pendingDestroy()) tagged_[obj.tag.str()].push_back(&obj);
+    if (auto* objects = Tagged(tagged_, oldTag)) std::erase(*objects, &obj);
+  if (obj.tag == Tag::kNone || obj.pendingDestroy()) return;
+  auto* objects = Tagged(tagged_, obj.tag);
+  if (!objects) objects = &tagged_.emplace_back(TagList{obj.tag.str(), {}}).objects;
+  objects->push_back(&obj);
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
@@ -199,10 +221,10 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
       if (GameObject* o = Resolve(id); o && !o->pendingDestroy() && o->tag == tag && o->activeInHierarchy()) return o;
     return nullptr;
   }
-  auto it = tagged_.find(tag);
-  if (it == tagged_.end()) return nullptr;
+  const std::vector<GameObject*>* objects = Tagged(tagged_, tag);
+  if (!objects) return nullptr;
   GameObject* first = nullptr;
-  for (GameObject* o : it->second)
+  for (GameObject* o : *objects)
     if (!o->pendingDestroy() && o->activeInHierarchy() && (!first || o->serial_ < first->serial_)) first = o;
   return first;
 }
@@ -215,9 +237,9 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
         out.push_back(o);
     return out;
   }
-  auto it = tagged_.find(tag);
-  if (it == tagged_.end()) return out;
-  for (GameObject* o : it->second)
+  const std::vector<GameObject*>* objects = Tagged(tagged_, tag);
+  if (!objects) return out;
+  for (GameObject* o : *objects)
     if (!o->pendingDestroy() && o->activeInHierarchy()) out.push_back(o);
   std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
   return out;
@@ -351,15 +373,12 @@ void Scene::Step(float dt) {
   timers_.Pass(time_, [](Component* owner, const std::string& name) {
     if (!owner->destroyed_) owner->CallMessage(name);
   });
-  if (!delayedDestroys_.empty()) {
-    std::vector<Delayed> due;
-    std::erase_if(delayedDestroys_, [&](const Delayed& d) {
-      if (d.due > time_ + 1e-6) return false;
-      due.push_back(d);
-      return true;
-    });
-    for (auto& d : due) Destroy(d.id);
-  }
+  // Destroy(id) with no delay runs no handler and leaves this list alone.
+  std::erase_if(delayedDestroys_, [this](const Delayed& d) {
+    if (d.due > time_ + 1e-6) return false;
+    Destroy(d.id);
+    return true;
+  });
   StepSystems(FramePhase::Tweens, dt);
   StepSystems(FramePhase::Animation, dt);
   StepSystems(FramePhase::Physics, dt);
@@ -368,16 +387,20 @@ void Scene::Step(float dt) {
 }
 
 void Scene::DestroyNow(GameObject& obj, std::vector<uint32_t>& freed) {
-  for (GameObject* child : obj.children()) DestroyNow(*child, freed);
-  std::vector<Component*> comps;
-  for (auto& c : obj.components_) comps.push_back(c.get());
-  for (Component* c : comps) {
+  {
+    const ChildrenOnStack children(walkStack_, obj);
+    for (size_t i = 0; i < children.size(); ++i) DestroyNow(*children[i], freed);
+  }
+  // Only ever appended: the first n are the ones there now, what a handler adds is not told.
+  const size_t n = obj.components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = obj.components_[i].get();
     if (c->destroyed_) continue;
     if (c->live_) SetLive(*c, false);
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
     listsNeedPruning_ = true;
-    std::vector<Component*>& live = classes_[classIndex_.at(c->typeKey_)].live;
+    std::vector<Component*>& live = classes_[c->classList_].live;
     if (auto it = std::find(live.rbegin(), live.rend(), c); it != live.rend()) live.erase(std::next(it).base());
     timers_.CancelAll(c);
     routines_.StopAll(c);
@@ -389,7 +412,8 @@ void Scene::DestroyNow(GameObject& obj, std::vector<uint32_t>& freed) {
 
 void Scene::ProcessDestroys() {
   if (destroyQueue_.empty()) return;
-  std::vector<uint32_t> freed;
+  std::vector<uint32_t> freed = std::move(freedSpare_);  // a pass started inside this one makes its own
+  freed.clear();
   // Indexed: an OnDestroy may queue more, and those go in this pass too.
   for (size_t q = 0; q < destroyQueue_.size(); ++q) {
     const ObjectId id = destroyQueue_[q];
@@ -410,6 +434,7 @@ void Scene::ProcessDestroys() {
   }
   // Walks skip what does not resolve; prune once the dead are as many as the living.
   freedInOrder_ += freed.size();
+  freedSpare_ = std::move(freed);
   if (freedInOrder_ * 2 > order_.size()) {
     std::erase_if(order_, [this](ObjectId id) { return Resolve(id) == nullptr; });
     freedInOrder_ = 0;

@@ -191,9 +191,16 @@ class Scene {
   std::vector<Component*> updateList_;   // live (or just left), overriding Update, by serial
   std::vector<Component*> joiningUpdate_;  // became live since the list was last joined
   bool listsNeedPruning_ = false;
-  std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;  // all but "Untagged"
+  // Objects by tag (all but "Untagged"): a game has a handful of tags, so a flat list whose
+  // names are told apart by their length first beats a tree of strings.
+  struct TagList {
+    std::string tag;
+    std::vector<GameObject*> objects;
+  };
+  std::vector<TagList> tagged_;
   std::vector<ObjectId> destroyQueue_;
-  std::vector<GameObject*> walkStack_;  // PropagateActive's snapshots of children
+  std::vector<uint32_t> freedSpare_;  // ProcessDestroys' list of freed slots, kept for its memory
+  std::vector<GameObject*> walkStack_;  // the children of each level of (de)activation and destroy walks
   struct Delayed {
     ObjectId id;
     double due;

@@ -161,4 +161,34 @@ TEST(FrameAnimationTest, ShowsFramesOnTheSpriteAndReportsFrameEvents) {
   EXPECT_EQ(hits.size(), 7u);
 }
 
+// Animations sign out when their object goes (a child's with it): the pass never touches a
+// freed one (the sanitizer build sees it) and the rest play on.
+TEST(AnimationSystemTest, DestroyedAnimationsLeaveThePassTheOthersPlayOn) {
+  Scene scene;
+  std::vector<std::string> log;
+  auto figure = [&](const std::string& name, GameObject* parent) -> GameObject& {
+    GameObject& o = scene.CreateObject(name, parent);
+    auto& skeleton = o.AddComponent<SkeletonAnimation>();
+    skeleton.clips = Figure();
+    skeleton.onComplete = [&log, name](const std::string&) { log.push_back(name); };
+    skeleton.SetAnimation(0, "hit", true);
+    auto& frames = o.AddComponent<FrameAnimation>();
+    frames.frames = {"f0", "f1"};
+    frames.events = {{1, "f1"}};
+    frames.onFrameEvent = [&log, name](const std::string& e) { log.push_back(name + " " + e); };
+    frames.fps = 10;
+    frames.Play();
+    return o;
+  };
+  figure("first", nullptr);
+  GameObject& middle = figure("middle", nullptr);
+  figure("child", &middle);
+  figure("last", nullptr);
+  scene.Destroy(middle);
+  scene.Step(0.1f);
+  log.clear();
+  for (int f = 0; f < 2; ++f) scene.Step(0.1f);
+  EXPECT_EQ(log, (Log{"first", "last", "first f1", "last f1"}));
+}
+
 }  // namespace
