@@ -49,12 +49,15 @@ void UIHero::Start() {
   UpgradeHero();
 }
 
-void UIHero::OnEnable() {
+// Subscribed for the row's whole life, not from OnEnable to OnDisable: the list's tab switches
+// (de)activate all thirty rows, and the handlers ignore what comes while the row is hidden.
+void UIHero::Awake() {
+  engine::Visibility::Watch(*this);
   EventManager::HeroArmyRankListener.Subscribe(this, &UIHero::OnHeroArmyRankListener);
   EventManager::HeroStarArmyRankListener.Subscribe(this, &UIHero::OnHeroStarArmyRankListener);
 }
 
-void UIHero::OnDisable() {
+void UIHero::OnDestroy() {
   EventManager::HeroArmyRankListener.Unsubscribe(this, &UIHero::OnHeroArmyRankListener);
   EventManager::HeroStarArmyRankListener.Unsubscribe(this, &UIHero::OnHeroStarArmyRankListener);
 }
@@ -270,10 +273,12 @@ void UIHero::IncreaseHeroUnlockSkillProperty(int TypeOfHero, int IDSkill) {
   HP::ApplySkill(TypeOfHero, IDSkill);
 }
 
-void UIHero::OnHeroArmyRankListener() { SetRankLook(); }
+void UIHero::OnHeroArmyRankListener() {
+  if (isActiveAndEnabled()) SetRankLook();
+}
 
 void UIHero::OnHeroStarArmyRankListener() {
-  if (!HP::IsHero(heroID)) return;
+  if (!isActiveAndEnabled() || !HP::IsHero(heroID)) return;
   const int S = HP::HeroStarArmyRank[static_cast<std::size_t>(heroID)];
   if (S == 0) {
     for (auto& star : UI_Icon_Star) SetSprite(star, "ui_icon_star_2");

@@ -47,10 +47,9 @@ class UIHero : public engine::Component {
   engine::ObjectRef<> Notifi_1;  // the buy button can be used
   engine::ObjectRef<> Notifi_0;  // a star can be bought
 
-  void Awake() override { engine::Visibility::Watch(*this); }
+  void Awake() override;
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnDestroy() override;
   void OnBecameVisible() override { UpgradeHero(); }
   void Update(float dt) override;
 

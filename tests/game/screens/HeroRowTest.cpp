@@ -248,11 +248,23 @@ TEST_F(HeroRowTest, RankEventsRepaintFrameNameAndStars) {
   HP::HeroStarArmyRank[1] = 0;
   EventManager::FireHeroStarArmyRankListener();
   for (int i = 0; i < 5; ++i) EXPECT_EQ(SpriteOf(row, "Star" + std::to_string(i)), "ui_icon_star_2");
-  // A row that is switched off stops listening.
+  // A row that is switched off stops listening, and listens again when switched back on.
   row.SetActive(false);
   HP::HeroArmyRank[1] = 5;
   EventManager::FireHeroArmyRankListener();
+  HP::HeroStarArmyRank[1] = 1;
+  EventManager::FireHeroStarArmyRankListener();
   EXPECT_EQ(SpriteOf(row, "HeroIcon"), "ui_icon_frame_blue");
+  EXPECT_EQ(SpriteOf(row, "Star0"), "ui_icon_star_2");
+  row.SetActive(true);
+  EXPECT_EQ(SpriteOf(row, "HeroIcon"), "ui_icon_frame_blue");
+  EventManager::FireHeroArmyRankListener();
+  EXPECT_NE(SpriteOf(row, "HeroIcon"), "ui_icon_frame_blue");
+  // A destroyed row is told nothing more (under the sanitizer a call would be a use after free).
+  scene.Destroy(row);
+  Frame();
+  EventManager::FireHeroArmyRankListener();
+  EventManager::FireHeroStarArmyRankListener();
 }
 
 TEST_F(HeroRowTest, AHeroUnlockedByAnOfferGetsTheUnlockedLayout) {
