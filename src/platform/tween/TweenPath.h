@@ -34,7 +34,14 @@ class TweenPath {
   int reported = 0;
 
  private:
-  glm::vec3 Segment(int seg, float u) const;
+  // One segment's curve, its terms worked out once for all its samples.
+  struct Piece {
+    glm::vec3 p1, p2;  // its ends
+    bool linear = false;
+    glm::vec3 a{0.0f}, b{0.0f}, c{0.0f}, d{0.0f};  // 0.5 (a + b u + c u^2 + d u^3)
+    glm::vec3 At(float u) const;
+  };
+  Piece PieceOf(int seg) const;
   struct Sample {
     float distance;
     glm::vec3 at;
@@ -43,6 +50,7 @@ class TweenPath {
   std::vector<glm::vec3> points_;
   std::vector<float> pointDistance_;
   std::vector<Sample> samples_;
+  mutable size_t cursor_ = 1;  // where PointAt found the last point
   PathType type_;
   PathMode mode_;
   int resolution_;

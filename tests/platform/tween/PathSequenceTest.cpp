@@ -2,6 +2,7 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/TweenPath.h"
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
@@ -55,6 +56,25 @@ TEST_F(PathTest, CurveGoesThroughItsWaypointsAtEvenSpeed) {
   EXPECT_LT(*hi / *lo, 1.15f);
   ASSERT_EQ(atWaypoint.size(), 5u);
   for (size_t k = 1; k < 5; ++k) EXPECT_LT(glm::distance(atWaypoint[k], points[k - 1]), 0.05f) << k;
+}
+
+// PointAt searches from where it found the last point; asked in any order it must give what a
+// course asked once gives (zero-length pieces included, where distances repeat).
+TEST(TweenPathTest, PointsInAnyOrderAreThoseOfAFreshCourse) {
+  const std::vector<glm::vec3> waypoints{{0.2f, 1, 0}, {0.2f, 1, 0}, {0.4f, 2, 0}, {3, 3, 0}, {3, 3, 0}};
+  for (const PathType type : {PathType::CatmullRom, PathType::Linear}) {
+    TweenPath used(waypoints, type, PathMode::TopDown2D, 10);
+    used.Build({0, 0, 0});
+    std::vector<float> fractions;
+    for (int i = 0; i <= 40; ++i) fractions.push_back(i / 40.0f);        // forward
+    for (int i = 40; i >= 0; --i) fractions.push_back(i / 40.0f - 0.001f);  // back
+    for (int i = 0; i < 60; ++i) fractions.push_back(((i * 37) % 61) / 60.0f);  // jumping about
+    for (const float f : fractions) {
+      TweenPath fresh(waypoints, type, PathMode::TopDown2D, 10);
+      fresh.Build({0, 0, 0});
+      EXPECT_EQ(used.PointAt(f), fresh.PointAt(f)) << f;
+    }
+  }
 }
 
 TEST_F(PathTest, FacingThePathTopDownAndSideView) {
