@@ -48,13 +48,13 @@ Tween Tween::SetLoops(int count, LoopType type) {
 
 Tween Tween::OnComplete(std::function<void()> fn) {
   TWEEN_DATA(d);
-  sys->ColdOf(*d).onComplete = std::move(fn);
+  sys->CallsOf(*d).onComplete = std::move(fn);
   return *this;
 }
 
 Tween Tween::OnWaypoint(std::function<void(int)> fn) {
   TWEEN_DATA(d);
-  sys->ColdOf(*d).onWaypoint = std::move(fn);
+  sys->CallsOf(*d).onWaypoint = std::move(fn);
   return *this;
 }
 

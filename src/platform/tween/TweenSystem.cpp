@@ -119,6 +119,7 @@ TweenSystem::Data& TweenSystem::Create(GameObject& owner, Kind kind, float durat
     if ((size_ >> kBlockBits) == blocks_.size()) {
       blocks_.push_back(std::make_unique<Data[]>(kBlockSize));
       coldBlocks_.push_back(std::make_unique<Cold[]>(kBlockSize));
+      callBlocks_.push_back(std::make_unique<Calls[]>(kBlockSize));
     }
     index = size_++;
   }
@@ -302,8 +303,8 @@ inline void TweenSystem::Write(Data& d, GameObject& obj, float e) {
 }
 
 void TweenSystem::ReportWaypoints(Data& d, int loop, float distance) {
-  Cold& cold = ColdOf(d);
-  TweenPath& p = *cold.path;
+  TweenPath& p = *ColdOf(d).path;
+  const Calls& calls = CallsOf(d);
   const int n = p.pointCount();
   for (;;) {
     const bool backward = d.loopType == LoopType::Yoyo && (p.reportedLoop & 1);
@@ -318,8 +319,8 @@ void TweenSystem::ReportWaypoints(Data& d, int loop, float distance) {
         if (!passed) return;
       }
       ++p.reported;
-      if (cold.onWaypoint) {
-        cold.onWaypoint(k);
+      if (calls.onWaypoint) {
+        calls.onWaypoint(k);
         if (!d.live()) return;
       }
     }
@@ -384,7 +385,7 @@ void TweenSystem::PlayLoop(Data& d, GameObject& obj, int loop, double local) {
     if (!d.live()) return;
     if (done && c->live()) {
       c->set(kDoneInSequence, true);
-      if (const auto& complete = ColdOf(*c).onComplete) complete();
+      if (const auto& complete = CallsOf(*c).onComplete) complete();
       if (!d.live()) return;
     }
   }
@@ -411,7 +412,7 @@ void TweenSystem::ResetLoop(Data& d) {
 
 void TweenSystem::Finish(Data& d) {
   MarkDead(d);
-  if (const auto& complete = ColdOf(d).onComplete) complete();  // freed only after the pass, so this stays valid
+  if (const auto& complete = CallsOf(d).onComplete) complete();  // freed only after the pass, so this stays valid
 }
 
 void TweenSystem::MarkDead(Data& d) {
@@ -445,10 +446,13 @@ void TweenSystem::Free(uint32_t index) {
   uint32_t generation = d.generation + 1;
   if (generation == 0) generation = 1;
   Cold& cold = ColdOf(d);
+  Calls& calls = CallsOf(d);
   d = Data{};
   d.generation = generation;
   Cold fresh;
+  Calls freshCalls;
   std::swap(cold, fresh);  // the old callbacks die after the slot is already clean
+  std::swap(calls, freshCalls);
   free_.push_back(index);
 }
 

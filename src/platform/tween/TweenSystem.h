@@ -84,16 +84,20 @@ class TweenSystem : public SceneSystem {
     double total() const { return double(duration) * (loops < 0 ? 1 : loops); }
   };
   static_assert(sizeof(Data) == 64);
-  // What the pass reads only for some kinds of tween or on some frames.
-  struct Cold {
+  // What the pass reads only for some kinds of tween or on some frames, one line too.
+  struct alignas(64) Cold {
     std::function<void(float)> onUpdate;  // first: value tweens call it every frame
     float delay = 0;
     float waited = 0;
     float overshoot = kDefaultOvershoot;  // read by the back curves only
-    std::function<void()> onComplete;
-    std::function<void(int)> onWaypoint;
     std::unique_ptr<TweenPath> path;
     std::unique_ptr<SequenceData> sequence;
+  };
+  static_assert(sizeof(Cold) == 64);
+  // Called once or at waypoints: apart, so the pass's walk over Cold stays dense.
+  struct Calls {
+    std::function<void()> onComplete;
+    std::function<void(int)> onWaypoint;
   };
 
   TweenSystem();
@@ -108,6 +112,7 @@ class TweenSystem : public SceneSystem {
   Data* Get(uint32_t index, uint32_t generation);
   Data& At(uint32_t index) { return blocks_[index >> kBlockBits][index & (kBlockSize - 1)]; }
   Cold& ColdOf(const Data& d) { return coldBlocks_[d.index >> kBlockBits][d.index & (kBlockSize - 1)]; }
+  Calls& CallsOf(const Data& d) { return callBlocks_[d.index >> kBlockBits][d.index & (kBlockSize - 1)]; }
   void SetDelay(Data& d, float seconds);
   void Kill(uint32_t index, bool complete);
   void KillAll(ObjectId owner, bool complete);
@@ -156,7 +161,8 @@ class TweenSystem : public SceneSystem {
   Scene* scene_ = nullptr;
   std::shared_ptr<TweenSystem*> self_;
   std::vector<std::unique_ptr<Data[]>> blocks_;
-  std::vector<std::unique_ptr<Cold[]>> coldBlocks_;  // beside blocks_, slot for slot
+  std::vector<std::unique_ptr<Cold[]>> coldBlocks_;    // beside blocks_, slot for slot
+  std::vector<std::unique_ptr<Calls[]>> callBlocks_;  // the same
   uint32_t size_ = 0;
   std::vector<uint32_t> free_;
   struct Listed {
