@@ -130,7 +130,7 @@ TweenSystem::Data& TweenSystem::Create(GameObject& owner, Kind kind, float durat
   d.duration = std::max(duration, 0.0f);
   d.owner = owner.id();
   if (kind == Kind::Sequence) ColdOf(d).sequence = std::make_unique<SequenceData>();
-  byOwner_[owner.id()].push_back(index);
+  owners_.Add(owner.id(), index);
   order_.push_back({&d, d.generation});  // a reused slot must not jump ahead of older tweens
   return d;
 }
@@ -439,10 +439,7 @@ void TweenSystem::FreeDead() {
 void TweenSystem::Free(uint32_t index) {
   Data& d = At(index);
   if (!d.has(kAlive)) return;
-  if (auto it = byOwner_.find(d.owner); it != byOwner_.end()) {
-    std::erase(it->second, index);
-    if (it->second.empty()) byOwner_.erase(it);
-  }
+  owners_.Remove(d.owner, index);
   uint32_t generation = d.generation + 1;
   if (generation == 0) generation = 1;
   Cold& cold = ColdOf(d);
@@ -483,9 +480,10 @@ void TweenSystem::Kill(uint32_t index, bool complete) {
 }
 
 void TweenSystem::KillAll(ObjectId owner, bool complete) {
-  auto it = byOwner_.find(owner);
-  if (it == byOwner_.end()) return;
-  const std::vector<uint32_t> indices = it->second;  // completions may add or end tweens
+  const uint32_t first = owners_.First(owner);
+  if (first == TweenOwners::kNone) return;
+  std::vector<uint32_t> indices;  // completions may add or end tweens
+  for (uint32_t s = first; s != TweenOwners::kNone; s = owners_.Next(s)) indices.push_back(s);
   {
     BusyGuard guard(busy_);
     for (uint32_t index : indices) {
@@ -499,11 +497,9 @@ void TweenSystem::KillAll(ObjectId owner, bool complete) {
 void TweenSystem::OnObjectDestroyed(GameObject& obj) { KillAll(obj.id(), false); }
 
 size_t TweenSystem::Count(ObjectId owner) const {
-  auto it = byOwner_.find(owner);
-  if (it == byOwner_.end()) return 0;
   size_t n = 0;
-  for (uint32_t index : it->second)
-    if (blocks_[index >> kBlockBits][index & (kBlockSize - 1)].live()) ++n;
+  for (uint32_t s = owners_.First(owner); s != TweenOwners::kNone; s = owners_.Next(s))
+    if (blocks_[s >> kBlockBits][s & (kBlockSize - 1)].live()) ++n;
   return n;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/SceneSystem.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenOwners.h"
 #include "platform/tween/TweenPath.h"
 
 #include <glm/glm.hpp>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -171,7 +171,7 @@ class TweenSystem : public SceneSystem {
   };
   std::vector<Listed> order_;  // live tweens, oldest first
   std::vector<uint32_t> dead_;
-  std::unordered_map<ObjectId, std::vector<uint32_t>> byOwner_;
+  TweenOwners owners_;
   int busy_ = 0;
 };
 
