@@ -86,6 +86,7 @@ GameSession::GameSession(const SessionConfig& config) {
 }
 
 GameSession::~GameSession() {
+  save_.store->LandPendingWrite();  // what the last frame asked for, while the game is there to write it
   scene_.reset();  // components first: they unsubscribe from the records' events
   game::EventManager::ClearAll();
   if (silencedAdTraces_) game::AdsController::log = nullptr;
@@ -94,6 +95,7 @@ GameSession::~GameSession() {
 void GameSession::Step(float dt) {
   scene_->Step(dt);
   ads_->Update(dt);
+  save_.store->LandPendingWrite();  // a reward the ads gave after the scene's frame
   if (fakeClock_) fakeClock_->AdvanceSeconds(dt);
 }
 

@@ -22,7 +22,11 @@ constexpr const char* kAutoSave = "AutoSave";
 }  // namespace
 
 void LifeCycleGame::SaveNow() {
-  if (instance) instance->SaveGame();
+  if (instance) instance->AskSave();
+}
+
+void LifeCycleGame::AskSave() {
+  if (engine::SettingsStore* store = Store()) store->MarkWritePending();
 }
 
 engine::SettingsStore* LifeCycleGame::Store() const {
@@ -38,13 +42,20 @@ void LifeCycleGame::Awake() {
   gameObject().dontDestroyOnLoad = true;
   // Game time: a paused game neither plays nor saves.
   Message(kAutoSave, [this] {
-    SaveGame();
+    AskSave();
     Invoke(kAutoSave, kAutoSaveSeconds);
   });
   Invoke(kAutoSave, kAutoSaveSeconds);
 
   engine::SettingsStore* store = Store();
   if (!store) return;
+  // Asked saves land at the end of the frame (Scene::Step) or at the store's next read.
+  self_ = std::make_shared<LifeCycleGame*>(this);
+  pendingOn_ = store;
+  pendingOnLives_ = store->Lifetime();
+  store->SetPendingWrite([weak = std::weak_ptr<LifeCycleGame*>(self_)] {
+    if (auto self = weak.lock()) (*self)->SaveGame();
+  });
   bool hasSave = false;
   try {
     hasSave = store->HasKey(kFirstSave);
@@ -66,13 +77,25 @@ void LifeCycleGame::Awake() {
 
 // A scene torn down whole frees its components without OnDestroy.
 LifeCycleGame::~LifeCycleGame() {
+  LeaveStore();
   FinishBackup();
   if (instance == this) instance = nullptr;
 }
 
 void LifeCycleGame::OnDestroy() {
+  LeaveStore();
   FinishBackup();
   if (instance == this) instance = nullptr;
+}
+
+void LifeCycleGame::LeaveStore() {
+  if (!pendingOn_) return;
+  engine::SettingsStore* store = pendingOn_;
+  pendingOn_ = nullptr;
+  if (pendingOnLives_.expired()) return;
+  store->LandPendingWrite();
+  store->SetPendingWrite(nullptr);
+  self_.reset();
 }
 
 void LifeCycleGame::OnApplicationPause(bool paused) {
@@ -178,6 +201,7 @@ void LifeCycleGame::WriteFailed(const engine::StoreError& e) {
 void LifeCycleGame::SaveGame() {
   engine::SettingsStore* store = Store();
   if (!store) return;
+  store->CancelPendingWrite();  // this is it
   SavePrefs prefs(*store, log);
   if (Write([&] { SaveLayout::WriteAll(prefs); })) BackUpOncePerDay();
 }

@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ class LifeCycleGame : public engine::Component {
   // The live instance, or nullptr.
   static LifeCycleGame* Instance() { return instance; }
   // The one way to save: after a purchase, an exchange, a reward or a boss kill. Does nothing
-  // when no game runs (tests of a screen alone, tools).
+  // when no game runs (tests of a screen alone, tools). The save is written once, at the end of
+  // the frame (however many purchases asked for it), or before that when anything reads the
+  // store: a kill loses at most what the last frame bought.
   static void SaveNow();
   // Game time between two saves while playing: a crash loses at most this much.
   static constexpr double kAutoSaveSeconds = 30.0;
@@ -36,7 +39,7 @@ class LifeCycleGame : public engine::Component {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
-  // The 36 keys in one transaction: a kill at any moment leaves the previous save or this one.
+  // The 36 keys in one transaction, now: a kill at any moment leaves the previous save or this one.
   void SaveGame();
   void LoadGame();
   // The time of leaving, for the offline reward.
@@ -52,6 +55,8 @@ class LifeCycleGame : public engine::Component {
   static inline LifeCycleGame* instance = nullptr;
 
   engine::SettingsStore* Store() const;
+  // Asks for a save at the end of the frame.
+  void AskSave();
   engine::Native* Native() const;
   // Runs the writes in one transaction, unless writes are held; reports a failure once.
   bool Write(const std::function<void()>& writes);
@@ -72,6 +77,13 @@ class LifeCycleGame : public engine::Component {
   bool goodSaveOnDisk_ = false;  // loaded or saved this run: what a failed write leaves behind
   std::string writeError_;
   int backupDay_ = 0;  // the local date (yyyymmdd) whose backup is known to be there
+  // The store's pending write calls this game only while it lives; the store may outlive it,
+  // or go first.
+  std::shared_ptr<LifeCycleGame*> self_;
+  engine::SettingsStore* pendingOn_ = nullptr;
+  std::weak_ptr<const void> pendingOnLives_;
+  // Writes what was asked and leaves the store.
+  void LeaveStore();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "platform/services/Ads.h"
 #include "platform/services/Services.h"
+#include "platform/store/SettingsStore.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -355,7 +356,10 @@ bool Scene::coveredByAd() const { return services_ && services_->ads && services
 
 void Scene::Step(float dt) {
   if (inFrame_) throw std::logic_error("Scene::Step called from inside a frame");
-  if (coveredByAd()) return;
+  if (coveredByAd()) {
+    LandStoreWrite();
+    return;
+  }
   inFrame_ = true;
   struct FrameGuard {
     bool& flag;
@@ -384,6 +388,11 @@ void Scene::Step(float dt) {
   StepSystems(FramePhase::Physics, dt);
   ProcessDestroys();
   RunScheduledLoad();
+  LandStoreWrite();
+}
+
+void Scene::LandStoreWrite() {
+  if (services_ && services_->store) services_->store->LandPendingWrite();
 }
 
 void Scene::DestroyNow(GameObject& obj, std::vector<uint32_t>& freed) {

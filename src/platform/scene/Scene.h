@@ -47,6 +47,7 @@ size_t FoundSlot() {
 //   3. Update of every component  7. animation events and completions
 //   4. waiting routines           8. physics steps and trigger contacts
 //                                 9. deferred destroys (OnDisable, OnDestroy), then a scene load
+//                                10. the store's pending write (SettingsStore::MarkWritePending)
 // Iteration rules: what is created during a frame first runs (Start, Update) in the next frame;
 // what is destroyed during a frame is skipped for the rest of it and freed at its end. A
 // component enabled during the Start or Update pass first updates in the next frame; one
@@ -57,7 +58,8 @@ size_t FoundSlot() {
 // run from the next Step on, Start first.
 // Everything runs on one thread; any callback may spawn or destroy objects.
 // While the ad service covers the app with a full-screen ad, Step does nothing at all (the
-// frame, its time and its input wait), as a phone pauses an app behind an ad.
+// frame, its time and its input wait), as a phone pauses an app behind an ad; only a store
+// write asked before it still lands.
 class Scene {
  public:
   explicit Scene(Services* services = nullptr);
@@ -174,6 +176,7 @@ class Scene {
   void ProcessDestroys();
   void DestroyNow(GameObject& obj, std::vector<uint32_t>& freed);
   void RunScheduledLoad();
+  void LandStoreWrite();
   void StepSystems(FramePhase phase, float dt);
   void RunStarts();
   void RunUpdates(float dt);

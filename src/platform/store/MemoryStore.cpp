@@ -2,22 +2,22 @@
 
 namespace engine {
 
-int32_t MemoryStore::GetInt(std::string_view key) const {
+int32_t MemoryStore::DoGetInt(std::string_view key) const {
     auto it = values_.find(key);
     return it != values_.end() && it->second.kind == ValueKind::Int ? it->second.i : 0;
 }
 
-std::string MemoryStore::GetString(std::string_view key) const {
+std::string MemoryStore::DoGetString(std::string_view key) const {
     auto it = values_.find(key);
     return it != values_.end() && it->second.kind == ValueKind::String ? it->second.s : std::string();
 }
 
-ValueKind MemoryStore::KindOf(std::string_view key) const {
+ValueKind MemoryStore::DoKindOf(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? ValueKind::None : it->second.kind;
 }
 
-std::vector<std::string> MemoryStore::Keys() const {
+std::vector<std::string> MemoryStore::DoKeys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
     for (const auto& [key, value] : values_) keys.push_back(key);

@@ -11,11 +11,6 @@ namespace engine {
 // A store in memory, for tests. It can be told to refuse writes, to exercise failure paths.
 class MemoryStore : public SettingsStore {
 public:
-    int32_t GetInt(std::string_view key) const override;
-    std::string GetString(std::string_view key) const override;
-    ValueKind KindOf(std::string_view key) const override;
-    std::vector<std::string> Keys() const override;
-
     // After `okWrites` more successful writes, every write throws StoreError of `kind`
     // until FailWritesAfter(std::nullopt) is called.
     void FailWritesAfter(std::optional<int> okWrites, StoreErrorKind kind = StoreErrorKind::Full);
@@ -23,6 +18,10 @@ public:
     int WriteCount() const { return writeCount_; }
 
 protected:
+    int32_t DoGetInt(std::string_view key) const override;
+    std::string DoGetString(std::string_view key) const override;
+    ValueKind DoKindOf(std::string_view key) const override;
+    std::vector<std::string> DoKeys() const override;
     void DoSetInt(std::string_view key, int32_t value) override;
     void DoSetString(std::string_view key, std::string_view value) override;
     void DoDeleteKey(std::string_view key) override;

@@ -45,6 +45,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
 
 void SettingsStore::BeginTransaction() {
     if (inTransaction_) throw std::logic_error("a store transaction is already open");
+    LandPendingWrite();  // its own transaction, before this one
     DoBegin();
     inTransaction_ = true;
     failed_ = false;
@@ -89,7 +90,17 @@ void SettingsStore::Transaction(const std::function<void()>& fn) {
     Commit();
 }
 
-SettingsStore::CopyWriter SettingsStore::CopyForLater() const {
+void SettingsStore::SetPendingWrite(std::function<void()> write) {
+    pendingWrite_ = std::move(write);
+    if (!pendingWrite_) writePending_ = false;
+}
+
+void SettingsStore::LandNow() const {
+    writePending_ = false;  // first: the write reads and writes through this store itself
+    pendingWrite_();
+}
+
+SettingsStore::CopyWriter SettingsStore::DoCopyForLater() const {
     throw StoreError(StoreErrorKind::Io, "this save has no file to back up");
 }
 

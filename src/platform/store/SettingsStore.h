@@ -30,14 +30,29 @@ const char* ToString(ValueKind kind);
 // Transaction(fn) wraps all of this and joins an already open transaction.
 class SettingsStore {
 public:
+    SettingsStore() = default;
     virtual ~SettingsStore() = default;
+    SettingsStore(const SettingsStore&) = delete;  // a pending write and its owner belong to one store
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
-    virtual int32_t GetInt(std::string_view key) const = 0;
-    virtual std::string GetString(std::string_view key) const = 0;
-    virtual ValueKind KindOf(std::string_view key) const = 0;
+    int32_t GetInt(std::string_view key) const {
+        LandPendingWrite();
+        return DoGetInt(key);
+    }
+    std::string GetString(std::string_view key) const {
+        LandPendingWrite();
+        return DoGetString(key);
+    }
+    ValueKind KindOf(std::string_view key) const {
+        LandPendingWrite();
+        return DoKindOf(key);
+    }
     bool HasKey(std::string_view key) const { return KindOf(key) != ValueKind::None; }
     // Every key, sorted.
-    virtual std::vector<std::string> Keys() const = 0;
+    std::vector<std::string> Keys() const {
+        LandPendingWrite();
+        return DoKeys();
+    }
 
     // Writes replace the key's value and kind. They throw StoreError when refused.
     void SetInt(std::string_view key, int32_t value);
@@ -57,7 +72,27 @@ public:
 
     // Puts every committed write on the disk, so it survives a power cut too; a store that
     // syncs every commit (or keeps nothing) does nothing. Throws StoreError.
-    virtual void Flush() {}
+    void Flush() {
+        LandPendingWrite();
+        DoFlush();
+    }
+
+    // A write that its owner asks for many times and that lands once, later: the game's save,
+    // asked by every purchase and written once at the end of the frame. While it is pending,
+    // every read, transaction, flush and copy of this store lands it first, so nothing that
+    // goes through the store sees the values from before it. One at a time; null: none.
+    void SetPendingWrite(std::function<void()> write);
+    void MarkWritePending() { writePending_ = static_cast<bool>(pendingWrite_); }
+    // Its owner wrote it itself.
+    void CancelPendingWrite() { writePending_ = false; }
+    bool WritePending() const { return writePending_; }
+    // Runs the pending write now, once; nothing when none is pending.
+    void LandPendingWrite() const {
+        if (writePending_) LandNow();
+    }
+    // Expires when this store is destroyed: for the owner of a pending write, who may be torn
+    // down after the store.
+    std::weak_ptr<const void> Lifetime() const { return alive_; }
 
     // The file the store keeps its values in, so a damaged one can be copied aside before it is
     // mended; nothing for a store without a file of its own (in memory, a browser's storage).
@@ -72,9 +107,18 @@ public:
     // new file (throwing StoreError as CopyTo does) when called, later and on any thread: it
     // holds nothing of the store.
     using CopyWriter = std::function<void(const std::filesystem::path& file)>;
-    virtual CopyWriter CopyForLater() const;
+    CopyWriter CopyForLater() const {
+        LandPendingWrite();
+        return DoCopyForLater();
+    }
 
 protected:
+    virtual int32_t DoGetInt(std::string_view key) const = 0;
+    virtual std::string DoGetString(std::string_view key) const = 0;
+    virtual ValueKind DoKindOf(std::string_view key) const = 0;
+    virtual std::vector<std::string> DoKeys() const = 0;
+    virtual void DoFlush() {}
+    virtual CopyWriter DoCopyForLater() const;
     virtual void DoSetInt(std::string_view key, int32_t value) = 0;
     virtual void DoSetString(std::string_view key, std::string_view value) = 0;
     virtual void DoDeleteKey(std::string_view key) = 0;
@@ -85,6 +129,11 @@ protected:
 private:
     template <typename Write>
     void Guarded(Write&& write);
+    void LandNow() const;
+
+    std::function<void()> pendingWrite_;
+    mutable bool writePending_ = false;
+    std::shared_ptr<const void> alive_ = std::make_shared<char>(0);
 
     bool inTransaction_ = false;
     bool failed_ = false;

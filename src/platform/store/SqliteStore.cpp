@@ -328,7 +328,7 @@ std::optional<SqliteStore::Row> SqliteStore::Read(std::string_view key) const {
     }
 }
 
-int32_t SqliteStore::GetInt(std::string_view key) const {
+int32_t SqliteStore::DoGetInt(std::string_view key) const {
     auto row = Read(key);
     // A value edited out of range, or of the wrong type, reads as missing.
     if (!row || row->kind != ValueKind::Int || !row->iIsInt) return 0;
@@ -336,17 +336,17 @@ int32_t SqliteStore::GetInt(std::string_view key) const {
     return static_cast<int32_t>(row->i);
 }
 
-std::string SqliteStore::GetString(std::string_view key) const {
+std::string SqliteStore::DoGetString(std::string_view key) const {
     auto row = Read(key);
     return row && row->kind == ValueKind::String ? row->s : std::string();
 }
 
-ValueKind SqliteStore::KindOf(std::string_view key) const {
+ValueKind SqliteStore::DoKindOf(std::string_view key) const {
     auto row = Read(key);
     return row ? row->kind : ValueKind::None;
 }
 
-std::vector<std::string> SqliteStore::Keys() const {
+std::vector<std::string> SqliteStore::DoKeys() const {
     std::vector<std::string> keys;
     if (!hasTable_) return keys;
     try {
@@ -484,7 +484,7 @@ void SqliteStore::DoCommit() {
         Exec("COMMIT", "commit");
 }
 
-void SqliteStore::Flush() {
+void SqliteStore::DoFlush() {
     if (options_.readOnly || journalMode_ != "wal") return;  // other modes sync every commit
     if (checkpointer_) checkpointer_->Wait();  // two at once: one would be refused as busy
     // A checkpoint syncs the log first, then the database: both are then on the disk.
@@ -528,7 +528,7 @@ void WriteNewFile(const std::filesystem::path& file, const unsigned char* bytes,
 
 }  // namespace
 
-SettingsStore::CopyWriter SqliteStore::CopyForLater() const {
+SettingsStore::CopyWriter SqliteStore::DoCopyForLater() const {
     if (InTransaction()) throw std::logic_error("a backup is taken between transactions");
     std::shared_ptr<unsigned char> image;
     sqlite3_int64 size = 0;

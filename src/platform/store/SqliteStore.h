@@ -67,19 +67,18 @@ public:
     // $XDG_DATA_HOME/tenfold/save.sqlite3, or $HOME/.local/share/tenfold/save.sqlite3.
     static std::filesystem::path DefaultPath();
 
-    void Flush() override;
+    std::unique_ptr<SettingsStore> OpenCopy(const std::filesystem::path& file) const override;
+
+protected:
+    int32_t DoGetInt(std::string_view key) const override;
+    std::string DoGetString(std::string_view key) const override;
+    ValueKind DoKindOf(std::string_view key) const override;
+    std::vector<std::string> DoKeys() const override;
+    void DoFlush() override;
     // The committed save copied whole into memory; the writer writes and syncs it as a file of
     // its own (no log) beside `file`, then moves it to `file`: a crash half way leaves no file
     // of that name.
-    CopyWriter CopyForLater() const override;
-    std::unique_ptr<SettingsStore> OpenCopy(const std::filesystem::path& file) const override;
-
-    int32_t GetInt(std::string_view key) const override;
-    std::string GetString(std::string_view key) const override;
-    ValueKind KindOf(std::string_view key) const override;
-    std::vector<std::string> Keys() const override;
-
-protected:
+    CopyWriter DoCopyForLater() const override;
     void DoSetInt(std::string_view key, int32_t value) override;
     void DoSetString(std::string_view key, std::string_view value) override;
     void DoDeleteKey(std::string_view key) override;

@@ -188,9 +188,11 @@ TEST_F(LifeCycleGameTest, ReadOnlySaveLoadsAndStaysAsItWas) {
 class FailingReads : public engine::SqliteStore {
  public:
   using SqliteStore::SqliteStore;
-  std::string GetString(std::string_view key) const override {
+
+ protected:
+  std::string DoGetString(std::string_view key) const override {
     if (key == "HeroSoul") throw engine::StoreError(engine::StoreErrorKind::Io, "disk I/O error");
-    return SqliteStore::GetString(key);
+    return SqliteStore::DoGetString(key);
   }
 };
 

@@ -239,10 +239,10 @@ TEST_F(OfflineTest, ResumeMeasuresTheAbsenceSinceThePause) {
 
 // A store that fails whenever the time of leaving is asked for.
 class UnreadableStamp : public engine::MemoryStore {
- public:
-  engine::ValueKind KindOf(std::string_view key) const override {
+ protected:
+  engine::ValueKind DoKindOf(std::string_view key) const override {
     if (key == "OfflineGold") throw engine::StoreError(engine::StoreErrorKind::Io, "disk I/O error");
-    return MemoryStore::KindOf(key);
+    return MemoryStore::DoKindOf(key);
   }
 };
 
