@@ -19,6 +19,10 @@
 #include "platform/services/SystemClock.h"
 #include "platform/store/TempDir.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 
 namespace {
@@ -105,7 +109,7 @@ Row* FindRow(engine::Scene& scene, int hero = -1) {
   return nullptr;
 }
 
-// A crash right after a purchase keeps it: each is saved at once.
+// A purchase is in the store as soon as anything reads it, though it is written at the frame's end.
 TEST(GameSession, EveryPurchaseIsSavedAtOnce) {
   GameSession session(SessionConfig{});
   session.Step();
@@ -126,6 +130,42 @@ TEST(GameSession, EveryPurchaseIsSavedAtOnce) {
   hero->OnClickHeroUpgrade();  // a level for gold and a crystal
   EXPECT_EQ(saved.GetIntArray("HeroLevel").value_or(std::vector<int>(30)).at(3), 2);
   EXPECT_EQ(saved.GetDouble("Diamond"), GameVariables::Diamond);
+}
+
+// Two purchases, then the game is killed right after the frame they were made in: both are on
+// the disk.
+TEST(GameSession, APurchaseSurvivesAKillAtTheEndOfItsFrame) {
+  TempDir dir;
+  SessionConfig config;
+  config.storePath = dir / "save.sqlite3";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(fds[0]);
+    GameSession session(config);
+    session.Step();
+    auto* player = FindRow<game::UIPlayer>(session.scene());
+    if (!player) _exit(2);
+    GameVariables::Gold = 1e9;
+    player->OnClickUpgradePlayer();
+    player->OnClickUpgradePlayer();
+    session.Step();
+    const char done = 1;
+    if (write(fds[1], &done, 1) != 1) _exit(3);
+    for (;;) pause();
+  }
+  close(fds[1]);
+  char done = 0;
+  ASSERT_EQ(read(fds[0], &done, 1), 1);
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(fds[0]);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  engine::SqliteStore store(dir / "save.sqlite3");
+  EXPECT_EQ(store.GetString("PlayerLevel"), "3");
 }
 
 // Two hours of game time played in seconds: the time of leaving is still the real one, or the

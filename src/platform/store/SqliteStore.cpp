@@ -533,27 +533,15 @@ SettingsStore::CopyWriter SqliteStore::DoCopyForLater() const {
     std::shared_ptr<unsigned char> image;
     sqlite3_int64 size = 0;
     try {
-        // Copied page by page into memory, one consistent read of the committed save: no
-        // second database is opened on the disk, which would cost more than the frame the daily
-        // backup lands in.
-        SQLite::Database copy(":memory:", SQLite::OPEN_READWRITE);
-        // An image in one block of memory, which serializing then hands over without a query.
-        if (sqlite3_deserialize(copy.getHandle(), "main", nullptr, 0, 0,
-                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
-            throw SQLite::Exception(copy.getHandle(), sqlite3_errcode(copy.getHandle()));
         if (hasTable_) {
-            sqlite3_backup* backup = sqlite3_backup_init(copy.getHandle(), "main", db_->getHandle(), "main");
-            if (!backup) throw SQLite::Exception(copy.getHandle(), sqlite3_errcode(copy.getHandle()));
-            sqlite3_backup_step(backup, -1);
-            if (sqlite3_backup_finish(backup) != SQLITE_OK)
-                throw SQLite::Exception(copy.getHandle(), sqlite3_errcode(copy.getHandle()));
+            // The committed pages as this connection reads them (the log included), in one read
+            // of the file: no second connection, whose opening alone would cost most of a frame.
+            image.reset(sqlite3_serialize(db_->getHandle(), "main", &size, 0), &sqlite3_free);
+            if (!image) throw SQLite::Exception(db_->getHandle(), sqlite3_errcode(db_->getHandle()));
         } else {
+            SQLite::Database copy(":memory:", SQLite::OPEN_READWRITE);
             copy.exec(kCreateTable);
-        }
-        const unsigned char* bytes = sqlite3_serialize(copy.getHandle(), "main", &size, SQLITE_SERIALIZE_NOCOPY);
-        if (bytes && size > 0) {
-            image.reset(static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size))), &sqlite3_free);
-            if (image) std::copy(bytes, bytes + size, image.get());
+            image.reset(sqlite3_serialize(copy.getHandle(), "main", &size, 0), &sqlite3_free);
         }
     } catch (const SQLite::Exception& e) {
         throw Translate(e, path_, "backup");

@@ -12,6 +12,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -116,6 +120,75 @@ TEST_F(LifeCycleGameTest, PlayIsSavedEveryThirtySecondsOfGameTime) {
   playFor(30);
   EXPECT_EQ(store.GetString("Gold"), "6") << "and again, for as long as the game runs";
   EXPECT_FALSE(store.HasKey("OfflineGold")) << "the time of leaving is stamped only on leaving";
+}
+
+// Counts the transactions that reach it.
+class CountingStore : public engine::MemoryStore {
+ public:
+  int commits = 0;
+
+ protected:
+  void DoCommit() override {
+    ++commits;
+    MemoryStore::DoCommit();
+  }
+};
+
+// Buys three times in its Update, reading the store after each purchase.
+struct ThreePurchases : engine::Component {
+  engine::SettingsStore* store = nullptr;
+  std::vector<std::string> seen;
+  void Update(float) override {
+    for (int i = 0; i < 3; ++i) {
+      GV::Gold += 1;
+      LifeCycleGame::SaveNow();
+      if (store && i == 1) seen.push_back(store->GetString("Gold"));
+    }
+  }
+};
+
+// However many purchases a frame makes, the game is saved once, at the frame's end, with the
+// values the frame ends with; a read of the store before that sees the purchases already.
+TEST_F(LifeCycleGameTest, SavesAskedInAFrameAreWrittenOnceAtItsEndOrWhenTheStoreIsRead) {
+  CountingStore store;
+  StartGame(store);
+  scene->Step(1.0f / 60.0f);
+  auto& buyer = scene->CreateObject("Buyer").AddComponent<ThreePurchases>();
+  scene->Step(1.0f / 60.0f);  // its first frame is the next
+  int commits = store.commits;
+  scene->Step(1.0f / 60.0f);
+  EXPECT_EQ(store.commits, commits + 1) << "three asked, one written";
+  EXPECT_EQ(store.GetString("Gold"), "6");
+
+  buyer.store = &store;  // reads in between: the first two are in, and the last at the end
+  commits = store.commits;
+  scene->Step(1.0f / 60.0f);
+  EXPECT_EQ(buyer.seen, std::vector<std::string>{"8"});
+  EXPECT_EQ(store.commits, commits + 2);
+  EXPECT_EQ(store.GetString("Gold"), "9");
+  buyer.gameObject().SetActive(false);
+
+  // Asked outside a frame (a tool, or the simulator's player before the step): the next step
+  // writes it, and so do a pause, a quit and the game's end.
+  GV::Gold = 20;
+  LifeCycleGame::SaveNow();
+  LifeCycleGame::SaveNow();
+  commits = store.commits;
+  scene->Step(1.0f / 60.0f);
+  EXPECT_EQ(store.commits, commits + 1);
+  for (const auto& [what, leave] : std::vector<std::pair<const char*, std::function<void()>>>{
+           {"pause", [&] { scene->ApplicationPause(true); }},
+           {"quit", [&] { scene->ApplicationQuit(); }},
+           {"destroyed", [&] { scene->Destroy(*scene->Find("LifeCycleGame")); scene->FlushDestroys(); }},
+           {"torn down", [&] { scene.reset(); }}}) {
+    SCOPED_TRACE(what);
+    StartGame(store);
+    GV::Gold += 1;
+    LifeCycleGame::SaveNow();
+    leave();
+    EXPECT_FALSE(store.WritePending());
+    EXPECT_EQ(store.GetString("Gold"), SaveCodec::FormatDouble(GV::Gold));
+  }
 }
 
 TEST_F(LifeCycleGameTest, SecondCopyDestroysItselfAndTheFirstSurvivesALoad) {

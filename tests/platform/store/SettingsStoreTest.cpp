@@ -1,7 +1,11 @@
 // Behaviour every store shares, run against the memory store and the SQLite store.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 #include "TempDir.h"
@@ -124,6 +128,56 @@ TYPED_TEST(SettingsStoreTest, NestedTransactionsJoinTheOuterOne) {
     EXPECT_THROW(s.BeginTransaction(), std::logic_error);
     s.Commit();
     EXPECT_THROW(s.Commit(), std::logic_error);
+}
+
+// The game's save is asked for many times a frame and written once: whatever goes through the
+// store before it lands lands it first, once, so nothing reads the values from before it.
+TYPED_TEST(SettingsStoreTest, APendingWriteLandsOnceBeforeAnythingGoesThroughTheStore) {
+    auto& s = *this->store;
+    int writes = 0;
+    int gold = 0;
+    s.SetPendingWrite([&] {
+        ++writes;
+        s.Transaction([&] { s.SetInt("Gold", gold); });
+    });
+    const std::vector<std::pair<const char*, std::function<void()>>> throughTheStore{
+        {"GetInt", [&] { EXPECT_EQ(s.GetInt("Gold"), gold); }},
+        {"GetString", [&] { s.GetString("Gold"); }},
+        {"KindOf", [&] { EXPECT_EQ(s.KindOf("Gold"), ValueKind::Int); }},
+        {"Keys", [&] { EXPECT_EQ(s.Keys(), std::vector<std::string>{"Gold"}); }},
+        {"a transaction", [&] { s.Transaction([&] { s.SetInt("Other", 1); s.DeleteKey("Other"); }); }},
+        {"Flush", [&] { s.Flush(); }},
+        {"a copy", [&] { try { s.CopyForLater(); } catch (const StoreError&) {} }},  // a memory store has none
+    };
+    for (const auto& [what, use] : throughTheStore) {
+        SCOPED_TRACE(what);
+        gold += 10;
+        s.MarkWritePending();
+        s.MarkWritePending();  // asked twice, written once
+        EXPECT_TRUE(s.WritePending());
+        const int before = writes;
+        use();
+        EXPECT_EQ(writes, before + 1);
+        EXPECT_FALSE(s.WritePending());
+        EXPECT_EQ(s.GetInt("Gold"), gold);
+        EXPECT_EQ(writes, before + 1) << "nothing pending: a read reads";
+    }
+
+    s.MarkWritePending();
+    s.CancelPendingWrite();  // its owner wrote it itself
+    s.GetInt("Gold");
+    s.MarkWritePending();
+    s.SetPendingWrite(nullptr);  // its owner left
+    EXPECT_FALSE(s.WritePending());
+    s.MarkWritePending();
+    EXPECT_FALSE(s.WritePending()) << "no write to ask for";
+    s.GetInt("Gold");
+    EXPECT_EQ(writes, static_cast<int>(throughTheStore.size()));
+
+    const std::weak_ptr<const void> lives = s.Lifetime();
+    EXPECT_FALSE(lives.expired());
+    this->store.reset();
+    EXPECT_TRUE(lives.expired()) << "an owner torn down later must not touch it";
 }
 
 }  // namespace
