@@ -36,17 +36,31 @@ bool BoxBox(const Collider2D::World& a, const Collider2D::World& b) {
 }
 
 // Exact for rectangles; for a sheared box the clamp is taken along its own axes.
-bool CircleBox(const Collider2D::World& c, const Collider2D::World& b) {
+template <class Axes>  // Collider2D's own (private) type
+bool CircleBox(const Collider2D::World& c, const Collider2D::World& b, const Axes& axes) {
   const glm::vec2 d = c.center - b.center;
   glm::vec2 closest = b.center;
-  for (glm::vec2 half : {b.halfU, b.halfV}) {
-    const float len = glm::length(half);
+  for (int k = 0; k < 2; ++k) {
+    const float len = axes.len[k];
     if (len < 1e-12f) continue;
-    const glm::vec2 dir = half / len;
+    const glm::vec2 dir = axes.dir[k];
     closest += dir * std::clamp(glm::dot(d, dir), -len, len);
   }
   const glm::vec2 gap = c.center - closest;
   return glm::dot(gap, gap) <= c.radius * c.radius;
+}
+
+// Both shapes kept or both worked out now: the box's axes come the same way either way.
+template <class AxesOfBox>
+bool OverlapOf(const Collider2D::World& a, const Collider2D::World& b, AxesOfBox axes) {
+  using Shape = Collider2D::Shape;
+  if (a.shape == Shape::Circle && b.shape == Shape::Circle) {
+    const glm::vec2 d = a.center - b.center;
+    const float r = a.radius + b.radius;
+    return glm::dot(d, d) <= r * r;
+  }
+  if (a.shape == Shape::Box && b.shape == Shape::Box) return BoxBox(a, b);
+  return a.shape == Shape::Circle ? CircleBox(a, b, axes(false)) : CircleBox(b, a, axes(true));
 }
 
 }  // namespace
@@ -88,6 +102,7 @@ const Collider2D::Cache& Collider2D::Recache(const Transform& t) const {
   if (shape == Shape::Box) {
     w.halfU = ax * (size.x * 0.5f);
     w.halfV = ay * (size.y * 0.5f);
+    c.axes = AxesOf(w);
   } else {
     w.radius = radius * std::max(glm::length(ax), glm::length(ay));
   }
@@ -126,13 +141,23 @@ bool Collider2D::OverlapPoint(glm::vec2 p) const {
 bool Collider2D::Overlaps(const Collider2D& other) const { return Overlap(world(), other.world()); }
 
 bool Collider2D::Overlap(const World& a, const World& b) {
-  if (a.shape == Shape::Circle && b.shape == Shape::Circle) {
-    const glm::vec2 d = a.center - b.center;
-    const float r = a.radius + b.radius;
-    return glm::dot(d, d) <= r * r;
+  return OverlapOf(a, b, [&](bool aIsBox) { return AxesOf(aIsBox ? a : b); });
+}
+
+bool Collider2D::Overlap(const Cache& a, const Cache& b) {
+  return OverlapOf(a.world, b.world, [&](bool aIsBox) -> const Axes& { return aIsBox ? a.axes : b.axes; });
+}
+
+Collider2D::Axes Collider2D::AxesOf(const World& box) {
+  Axes axes;
+  const glm::vec2 half[2] = {box.halfU, box.halfV};
+  for (int k = 0; k < 2; ++k) {
+    const float len = glm::length(half[k]);
+    if (len < 1e-12f) continue;
+    axes.dir[k] = half[k] / len;
+    axes.len[k] = len;
   }
-  if (a.shape == Shape::Box && b.shape == Shape::Box) return BoxBox(a, b);
-  return a.shape == Shape::Circle ? CircleBox(a, b) : CircleBox(b, a);
+  return axes;
 }
 
 }  // namespace engine

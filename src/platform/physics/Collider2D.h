@@ -59,9 +59,17 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsSystem;
+  // A box's half-axes as unit directions and lengths (a zero length: no extent that way), for
+  // the circle test without a square root per pair.
+  struct Axes {
+    glm::vec2 dir[2]{};
+    float len[2]{};
+  };
+  static Axes AxesOf(const World& box);
   // The world shape and what it was worked out from.
   struct Cache {
     World world{};
+    Axes axes{};  // a box's
     glm::vec2 min{0.0f}, max{0.0f};
     uint64_t transformStamp = 0;  // 0: never worked out
     Shape shape = Shape::Box;
@@ -69,6 +77,8 @@ class Collider2D : public Component {
     float radius = 0.0f;
     uint32_t version = 0;  // grows each time the shape is worked out again
   };
+  // Overlap() of two kept shapes: the same answer, from their kept axes.
+  static bool Overlap(const Cache& a, const Cache& b);
   const Cache& cached() const {
     const Transform& t = gameObject().transform();
     t.LocalToWorld();
@@ -85,6 +95,7 @@ class Collider2D : public Component {
   uint32_t stepVersion_ = 0;     // cache_.version then
   bool stepTrigger_ = false;     // isTrigger then
   bool stepMoved_ = false;       // its contacts are looked for again this step
+  uint64_t signIn_ = 0;          // PhysicsSystem's sign-in count when it signed in: orders its contacts
 };
 
 }  // namespace engine

@@ -5,11 +5,15 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace engine {
 
-void PhysicsSystem::Register(Collider2D& c) { colliders_.push_back(&c); }
+void PhysicsSystem::Register(Collider2D& c) {
+  c.signIn_ = ++signIns_;
+  colliders_.push_back(&c);
+}
 
 void PhysicsSystem::Register(Rigidbody2D& b) { bodies_.push_back(&b); }
 
@@ -61,64 +65,119 @@ void PhysicsSystem::FindContacts() {
     c->stepTrigger_ = c->isTrigger;
     if (moved) moved_.push_back(n);
     if (c->isTrigger) triggers_.push_back(n);
-    shapes_[n] = {c, &c->gameObject(), moved, c->isTrigger};
+    shapes_[n] = {c, &c->gameObject(), moved ? static_cast<uint32_t>(moved_.size() - 1) : kNoPass, c->isTrigger};
     minX_[n] = k.min.x;
     minY_[n] = k.min.y;
     maxX_[n] = k.max.x;
     maxY_[n] = k.max.y;
     ++n;
   }
-  // Two colliders that did not move still touch as they did.
-  auto unmoved = [this](const Collider2D* c) { return c->step_ == step_ && !c->stepMoved_; };
-  for (const Contact& t : touching_)
-    if (unmoved(t.a) && unmoved(t.b)) touchingNext_.push_back(t);
-  // Pairs with a moved collider and a trigger whose bounds meet, each pair once: a moved trigger
-  // meets every other collider but the moved triggers before it, a moved solid collider only
-  // the unmoved triggers.
-  candidates_.clear();
+  touchingAt_ = 0;
+  FindPairs(n);
+  KeepTouching(nullptr);  // after the last pair found
+}
+
+// Each pair with a moved collider and a trigger whose bounds meet, once, in sign-in order
+// (first collider, then second): the order of a walk over all pairs.
+void PhysicsSystem::FindPairs(uint32_t n) {
+  const size_t moved = moved_.size();
+  const size_t words = (n + 63) / 64, movedWords = (moved + 63) / 64;
+  rows_.assign(moved * words, 0);
+  cols_.assign(size_t{n} * movedWords, 0);
+  visit_.assign(words, 0);
+  unmoved_.assign(words, 0);
+  auto bit = [](size_t i) { return uint64_t{1} << (i % 64); };
+  for (uint32_t m : moved_) visit_[m / 64] |= bit(m);
+  for (uint32_t i = 0; i < n; ++i)
+    if (shapes_[i].pass == kNoPass) unmoved_[i / 64] |= bit(i);
+  // A moved collider's row: every collider whose bounds meet it and that it may pair with (a
+  // moved trigger: any; a moved solid one: a trigger). An earlier collider that did not move
+  // finds the pair in its column instead.
   meets_.assign((n + 7) / 8 * 8, 0);  // whole words of eight
   const float* __restrict x0 = minX_.data();
   const float* __restrict y0 = minY_.data();
   const float* __restrict x1 = maxX_.data();
   const float* __restrict y1 = maxY_.data();
   uint8_t* __restrict out = meets_.data();
-  for (uint32_t m : moved_) {
-    const Shape& a = shapes_[m];
+  for (size_t k = 0; k < moved; ++k) {
+    const uint32_t m = moved_[k];
+    uint64_t* row = &rows_[k * words];
     const float ax0 = x0[m], ay0 = y0[m], ax1 = x1[m], ay1 = y1[m];
     // Bounds apart on an axis (NaN bounds never are, as before).
     auto meets = [&](uint32_t j) { return !(ax1 < x0[j]) & !(x1[j] < ax0) & !(ay1 < y0[j]) & !(y1[j] < ay0); };
-    auto add = [&](uint32_t j) {
-      if (a.object != shapes_[j].object) candidates_.emplace_back(std::min(m, j), std::max(m, j));
+    auto column = [&](uint32_t j) {
+      cols_[j * movedWords + k / 64] |= bit(k);
+      visit_[j / 64] |= bit(j);
     };
-    if (!a.trigger) {
+    if (!shapes_[m].trigger) {
       for (uint32_t t : triggers_)
-        if (!shapes_[t].moved && meets(t)) add(t);
+        if (meets(t)) {
+          row[t / 64] |= bit(t);
+          if (t < m && shapes_[t].pass == kNoPass) column(t);
+        }
       continue;
     }
-    // All bounds first, in one straight pass, then the few that meet, found eight at a time.
+    // All bounds first, in one straight pass, then packed eight at a time into the row.
     for (uint32_t j = 0; j < n; ++j) out[j] = meets(j);
     for (uint32_t w = 0; w < n; w += 8) {
-      uint64_t eight;
+      uint64_t eight;  // bytes of 0 or 1
       std::memcpy(&eight, out + w, sizeof eight);
-      if (eight == 0) continue;
-      for (uint32_t j = w; j < w + 8; ++j) {
-        const Shape& b = shapes_[j];
-        if (out[j] && j != m && !(b.moved && b.trigger && j < m)) add(j);
-      }
+      row[w / 64] |= (eight * 0x0102040810204080u >> 56) << (w % 64);
+    }
+    // The unmoved ones before it find the pair in their columns.
+    for (size_t x = 0; x <= m / 64; ++x) {
+      uint64_t r = row[x] & unmoved_[x];
+      if (x == m / 64) r &= bit(m) - 1;
+      for (; r; r &= r - 1) column(static_cast<uint32_t>(x * 64 + std::countr_zero(r)));
     }
   }
-  // Sorted, new contacts begin in the order of a walk over all pairs.
-  std::sort(candidates_.begin(), candidates_.end());
-  for (auto [i, j] : candidates_) {
-    Collider2D* a = shapes_[i].collider;
-    Collider2D* b = shapes_[j].collider;
-    if (!Collider2D::Overlap(a->cache_.world, b->cache_.world)) continue;  // worked out above
-    const uint64_t sa = a->serial(), sb = b->serial();
-    const Contact key{std::min(sa, sb), std::max(sa, sb), a, b};
-    touchingNext_.push_back(key);
-    if (!std::binary_search(touching_.begin(), touching_.end(), key))
-      begins_.push_back({a->gameObject().id(), b->gameObject().id()});
+  // The pairs, collider by collider: a moved one's later partners from its row, an unmoved
+  // one's from its column (moved ones after it, in order).
+  for (size_t w = 0; w < words; ++w)
+    for (uint64_t v = visit_[w]; v; v &= v - 1) {
+      const uint32_t i = static_cast<uint32_t>(w * 64 + std::countr_zero(v));
+      const Shape& a = shapes_[i];
+      auto pair = [&](uint32_t j) {
+        if (shapes_[j].object != a.object) Touch(i, j);
+      };
+      if (a.pass != kNoPass) {
+        const uint64_t* row = &rows_[a.pass * words];
+        for (size_t x = i / 64; x < words; ++x) {
+          uint64_t r = row[x];
+          if (x == i / 64) r &= ~uint64_t{0} << (i % 64) << 1;  // after i only
+          for (; r; r &= r - 1) pair(static_cast<uint32_t>(x * 64 + std::countr_zero(r)));
+        }
+      } else {
+        const uint64_t* col = &cols_[i * movedWords];
+        for (size_t x = 0; x < movedWords; ++x)
+          for (uint64_t r = col[x]; r; r &= r - 1) pair(moved_[x * 64 + std::countr_zero(r)]);
+      }
+    }
+}
+
+// Pairs come in order, and touching_ is read alongside them.
+void PhysicsSystem::Touch(uint32_t i, uint32_t j) {
+  Collider2D* a = shapes_[i].collider;
+  Collider2D* b = shapes_[j].collider;
+  if (!Collider2D::Overlap(a->cache_, b->cache_)) return;  // worked out above
+  const Contact key{a->signIn_, b->signIn_, a, b};
+  const bool was = KeepTouching(&key);
+  touchingNext_.push_back(key);
+  if (!was) begins_.push_back({a->gameObject().id(), b->gameObject().id()});
+}
+
+bool PhysicsSystem::KeepTouching(const Contact* upTo) {
+  auto unmoved = [this](const Collider2D* c) { return c->step_ == step_ && !c->stepMoved_; };
+  for (; touchingAt_ < touching_.size(); ++touchingAt_) {
+    const Contact& t = touching_[touchingAt_];
+    if (upTo && *upTo < t) return false;
+    if (upTo && !(t < *upTo)) {  // this very pair: it has a moved collider, so it is looked at anew
+      ++touchingAt_;
+      return true;
+    }
+    if (unmoved(t.a) && unmoved(t.b)) touchingNext_.push_back(t);
   }
+  return false;
 }
 
 void PhysicsSystem::Step(Scene& scene, float dt) {
@@ -130,7 +189,6 @@ void PhysicsSystem::Step(Scene& scene, float dt) {
   touchingNext_.clear();
   begins_.clear();
   FindContacts();
-  std::sort(touchingNext_.begin(), touchingNext_.end());
   touching_.swap(touchingNext_);
 
   // Callbacks may spawn colliders (they sign in for the next step) or destroy objects; the

@@ -44,8 +44,10 @@ class PhysicsSystem : public SceneSystem {
   const std::vector<Collider2D*>& live() const;
 
  private:
+  // A pair that touched, earlier signed-in collider first. Kept sorted by sign-in: the order in
+  // which a step finds its pairs, so a step merges instead of sorting and searching.
   struct Contact {
-    uint64_t first, second;  // collider serials, smaller first: the order kept
+    uint64_t first, second;  // the colliders' sign-in counts
     Collider2D* a;
     Collider2D* b;
     bool operator<(const Contact& o) const { return first != o.first ? first < o.first : second < o.second; }
@@ -57,23 +59,35 @@ class PhysicsSystem : public SceneSystem {
   struct Shape {
     Collider2D* collider;
     const GameObject* object;
-    bool moved, trigger;
+    uint32_t pass;  // its index in moved_, or kNoPass
+    bool trigger;
   };
+  static constexpr uint32_t kNoPass = ~uint32_t{0};
   void FindContacts();
+  void FindPairs(uint32_t n);
+  void Touch(uint32_t i, uint32_t j);
+  // Reads touching_ on to the pair upTo (to the end when null), keeping the pairs of two
+  // unmoved colliders; true when upTo itself touched.
+  bool KeepTouching(const Contact* upTo);
 
   std::vector<Collider2D*> colliders_;
   mutable std::vector<Collider2D*> live_;
   mutable bool liveStale_ = false;
+  uint64_t signIns_ = 0;
   std::vector<Rigidbody2D*> bodies_;
   uint64_t step_ = 0;
   std::vector<Contact> touching_, touchingNext_;  // sorted
+  size_t touchingAt_ = 0;  // how far this step's merge has read touching_
   std::vector<Begin> begins_;
   std::vector<Shape> shapes_;  // this step's taking-part colliders, in sign-in order
   std::vector<float> minX_, minY_, maxX_, maxY_;  // their bounds, apart for one straight pass
-  std::vector<uint8_t> meets_;     // whose bounds meet the collider looked at
+  std::vector<uint8_t> meets_;      // whose bounds meet the collider looked at
   std::vector<uint32_t> triggers_;  // indices into shapes_
-  std::vector<uint32_t> moved_;     // indices into shapes_
-  std::vector<std::pair<uint32_t, uint32_t>> candidates_;
+  std::vector<uint32_t> moved_;     // indices into shapes_, ascending
+  // Bit sets: for each moved collider, the later or earlier colliders it may pair with (rows_);
+  // for each collider, which moved ones may pair with it from further on (cols_); which
+  // colliders have pairs to look at (visit_); which did not move (unmoved_).
+  std::vector<uint64_t> rows_, cols_, visit_, unmoved_;
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ struct TriggerFixture : ::testing::Test {
     return o;
   }
   void Step() { scene.Step(1.0f / 60); }
+  void RandomRun(int count, int parentCount, float area, int steps);
 };
 
 }  // namespace
@@ -132,26 +133,28 @@ TEST_F(TriggerFixture, AnUnmovedPairReportsAgainWhenATriggerIsSetOrAColliderCome
 }
 
 // Reference: every pair worked out from scratch each step, from the transforms and fields alone.
-TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChanges) {
+// `count` objects in a square of +-`area`, half of them under `parentCount` parents, `steps`
+// steps of random moves and changes.
+void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps) {
   std::mt19937 rng(19);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   std::vector<GameObject*> parents;
-  for (int i = 0; i < 3; ++i) parents.push_back(&scene.CreateObject("parent" + std::to_string(i)));
+  for (int i = 0; i < parentCount; ++i) parents.push_back(&scene.CreateObject("parent" + std::to_string(i)));
   std::vector<GameObject*> objects;
   int made = 0;
   auto make = [&] {
     const std::string name = "o" + std::to_string(made++);
-    GameObject& o = scene.CreateObject(name, pick(2) ? parents[pick(3)] : nullptr);
+    GameObject& o = scene.CreateObject(name, pick(2) ? parents[pick(parentCount)] : nullptr);
     o.tag = name;
-    o.transform().SetLocalPosition({real(-2, 2), real(-2, 2), 0});
+    o.transform().SetLocalPosition({real(-area, area), real(-area, area), 0});
     if (pick(2)) Collider2D::AddBox(o, {real(0.3f, 1.5f), real(0.3f, 1.5f)}, pick(3) == 0);
     else Collider2D::AddCircle(o, real(0.2f, 0.8f), pick(3) == 0);
     if (pick(4) == 0) Collider2D::AddCircle(o, 0.4f, pick(2), {0.5f, 0});  // a second one on the object
     o.AddComponent<ContactLog>(&log);
     objects.push_back(&o);
   };
-  for (int i = 0; i < 12; ++i) make();
+  for (int i = 0; i < count; ++i) make();
 
   auto shapeOf = [](const Collider2D& c) {
     const glm::mat4& m = c.transform().LocalToWorld();
@@ -167,21 +170,21 @@ TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChange
     return w;
   };
   std::set<std::pair<uint64_t, uint64_t>> touching;
-  for (int step = 0; step < 600; ++step) {
+  for (int step = 0; step < steps; ++step) {
     const int changes = pick(3) == 0 ? pick(4) : 0;  // many steps change nothing
     for (int k = 0; k < changes; ++k) {
       GameObject& o = *objects[pick(static_cast<int>(objects.size()))];
       Collider2D& c = *o.GetComponent<Collider2D>();
       switch (pick(10)) {
         case 0: o.transform().SetLocalPosition(o.transform().localPosition + glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0)); break;
-        case 1: parents[pick(3)]->transform().SetLocalPosition({real(-1, 1), real(-1, 1), 0}); break;
-        case 2: parents[pick(3)]->transform().SetLocalRotationZ(real(0, 90)); break;
+        case 1: parents[pick(parentCount)]->transform().SetLocalPosition({real(-1, 1), real(-1, 1), 0}); break;
+        case 2: parents[pick(parentCount)]->transform().SetLocalRotationZ(real(0, 90)); break;
         case 3: c.size = {real(0.3f, 1.5f), real(0.3f, 1.5f)}; c.radius = real(0.2f, 0.8f); break;
         case 4: c.offset = {real(-0.5f, 0.5f), 0}; break;
         case 5: c.isTrigger = !c.isTrigger; break;
         case 6: c.SetEnabled(!c.enabled()); break;
         case 7: {
-          GameObject& t = pick(2) ? o : *parents[pick(3)];
+          GameObject& t = pick(2) ? o : *parents[pick(parentCount)];
           t.SetActive(!t.activeSelf());
           break;
         }
@@ -222,6 +225,12 @@ TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChange
     ASSERT_EQ(log, expected) << "step " << step;
   }
 }
+
+TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChanges) { RandomRun(12, 3, 2, 600); }
+
+// More colliders than a 64-bit word holds, and a parent whose move carries more than that while
+// as many others stay: the step's sets of pairs span words.
+TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithManyColliders) { RandomRun(130, 1, 5, 300); }
 
 TEST(Colliders, ShapesFollowPositionRotationAndScale) {
   Scene scene;
