@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -63,6 +64,20 @@ bool OverlapOf(const Collider2D::World& a, const Collider2D::World& b, AxesOfBox
   return a.shape == Shape::Circle ? CircleBox(a, b, axes(false)) : CircleBox(b, a, axes(true));
 }
 
+// How far out a point is outside for sure. PointInBox's rounding grows with how thin and how
+// sheared the box is; below a 64:1 side ratio and above a quarter of a right angle it stays
+// under 1e-4 of the extent, far within the 1/64 margin. NaN stays NaN: never rejected.
+template <class Axes>  // Collider2D's own (private) type
+glm::vec2 Reach(const Collider2D::World& w, const Axes& axes) {
+  constexpr float kMargin = 1.0f + 1.0f / 64;
+  if (w.shape == Collider2D::Shape::Circle) return glm::vec2(std::abs(w.radius) * kMargin);
+  const float lu = axes.len[0], lv = axes.len[1];
+  const bool plain = lu > 0 && lv > 0 && std::max(lu, lv) <= 64 * std::min(lu, lv) &&
+                     std::abs(Cross(w.halfU, w.halfV)) >= lu * lv / 4;
+  if (!plain) return glm::vec2(std::numeric_limits<float>::infinity());
+  return (glm::abs(w.halfU) + glm::abs(w.halfV)) * kMargin;
+}
+
 }  // namespace
 
 Collider2D& Collider2D::AddBox(GameObject& obj, glm::vec2 size, bool trigger, glm::vec2 offset) {
@@ -107,6 +122,7 @@ const Collider2D::Cache& Collider2D::Recache(const Transform& t) const {
     w.radius = radius * std::max(glm::length(ax), glm::length(ay));
   }
   Extent(w, c.min, c.max);
+  c.reach = Reach(w, c.axes);
   c.transformStamp = t.worldStamp();
   c.shape = shape;
   c.size = size;
@@ -132,7 +148,10 @@ void Collider2D::Extent(const World& w, glm::vec2& min, glm::vec2& max) {
 
 bool Collider2D::OverlapPoint(glm::vec2 p) const {
   if (clip && !(p.x >= clip->x && p.x <= clip->xMax() && p.y >= clip->y && p.y <= clip->yMax())) return false;
-  const World& w = world();
+  const Cache& k = cached();
+  const World& w = k.world;
+  // Most colliders are far from the point: no division for them.
+  if (std::abs(p.x - w.center.x) > k.reach.x || std::abs(p.y - w.center.y) > k.reach.y) return false;
   if (w.shape == Shape::Box) return PointInBox(w, p);
   const glm::vec2 d = p - w.center;
   return glm::dot(d, d) <= w.radius * w.radius;

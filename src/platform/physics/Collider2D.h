@@ -71,6 +71,9 @@ class Collider2D : public Component {
     World world{};
     Axes axes{};  // a box's
     glm::vec2 min{0.0f}, max{0.0f};
+    // A point further than this from the centre on an axis is outside the shape for sure (with
+    // room to spare over rounding); infinite for a box too thin or sheared to say so.
+    glm::vec2 reach{0.0f};
     uint64_t transformStamp = 0;  // 0: never worked out
     Shape shape = Shape::Box;
     glm::vec2 size{0.0f}, offset{0.0f};

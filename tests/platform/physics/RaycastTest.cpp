@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 using namespace engine;
 
 namespace {
@@ -125,4 +128,55 @@ TEST_F(RaycastFixture, AColliderIsHitWhereItIsNowAfterItOrAParentChanged) {
   EXPECT_EQ(Physics2D::OverlapPoint(scene, {22, 0}), nullptr);
   panel.SetActive(true);
   EXPECT_EQ(Physics2D::OverlapPoint(scene, {22, 0}), &c);
+}
+
+// The quick rejection by distance from the centre never turns away a point the exact test
+// takes: points on and a few float steps either side of every edge and corner, of boxes plain,
+// long, thin and sheared (a rotated child of an unevenly scaled parent), and of circles.
+TEST(PointQueries, AgreeWithTheExactShapeTestAtTheEdges) {
+  Scene scene;
+  std::mt19937 rng(7);
+  auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  GameObject& parent = scene.CreateObject("parent");
+  GameObject& o = scene.CreateObject("shape", &parent);
+  Collider2D& c = Collider2D::AddBox(o, {1, 1});
+  auto cross = [](glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; };
+  int checked = 0, inside = 0;
+  for (int round = 0; round < 400; ++round) {
+    const float stretch = round % 4 == 0 ? real(1, 500) : real(0.5f, 2);  // up to 500:1
+    parent.transform().SetLocalScale({round % 3 == 0 ? real(0.2f, 3) : 1, 1, 1});
+    parent.transform().SetLocalRotationZ(real(0, 360));
+    o.transform().SetLocalPosition({real(-50, 50), real(-50, 50), 0});
+    o.transform().SetLocalRotationZ(round % 3 == 0 ? real(0, 360) : 0);
+    c.shape = round % 5 == 0 ? Collider2D::Shape::Circle : Collider2D::Shape::Box;
+    c.size = {real(0.01f, 4) * stretch, real(0.01f, 4)};
+    c.radius = real(0.01f, 4);
+    const Collider2D::World& w = c.world();
+    // The exact tests as they stand, from the world shape.
+    auto exact = [&](glm::vec2 p) {
+      const glm::vec2 d = p - w.center;
+      if (w.shape == Collider2D::Shape::Circle) return glm::dot(d, d) <= w.radius * w.radius;
+      const float det = cross(w.halfU, w.halfV);
+      if (std::abs(det) < 1e-12f) return false;
+      return std::abs(cross(d, w.halfV) / det) <= 1.0f && std::abs(cross(w.halfU, d) / det) <= 1.0f;
+    };
+    const glm::vec2 u = w.shape == Collider2D::Shape::Box ? w.halfU : glm::vec2(w.radius, 0);
+    const glm::vec2 v = w.shape == Collider2D::Shape::Box ? w.halfV : glm::vec2(0, w.radius);
+    for (float s : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.5f})
+      for (float t : {-1.0f, 0.0f, 1.0f, -1.2f}) {
+        const glm::vec2 edge = w.center + s * u + t * v;
+        for (int dx = -3; dx <= 3; ++dx)
+          for (int dy = -3; dy <= 3; ++dy) {
+            glm::vec2 p = edge;
+            for (int k = 0; k < std::abs(dx); ++k) p.x = std::nextafter(p.x, dx < 0 ? -1e30f : 1e30f);
+            for (int k = 0; k < std::abs(dy); ++k) p.y = std::nextafter(p.y, dy < 0 ? -1e30f : 1e30f);
+            const bool want = exact(p);
+            ASSERT_EQ(c.OverlapPoint(p), want) << "round " << round << " at " << p.x << "," << p.y;
+            ++checked;
+            inside += want;
+          }
+      }
+  }
+  EXPECT_GT(inside, checked / 10) << "the points straddle the edges";
+  EXPECT_LT(inside, checked * 9 / 10);
 }
