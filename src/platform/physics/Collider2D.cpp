@@ -146,12 +146,7 @@ void Collider2D::Extent(const World& w, glm::vec2& min, glm::vec2& max) {
   max = w.center + ext;
 }
 
-bool Collider2D::OverlapPoint(glm::vec2 p) const {
-  if (clip && !(p.x >= clip->x && p.x <= clip->xMax() && p.y >= clip->y && p.y <= clip->yMax())) return false;
-  const Cache& k = cached();
-  const World& w = k.world;
-  // Most colliders are far from the point: no division for them.
-  if (std::abs(p.x - w.center.x) > k.reach.x || std::abs(p.y - w.center.y) > k.reach.y) return false;
+bool Collider2D::Holds(const World& w, glm::vec2 p) {
   if (w.shape == Shape::Box) return PointInBox(w, p);
   const glm::vec2 d = p - w.center;
   return glm::dot(d, d) <= w.radius * w.radius;

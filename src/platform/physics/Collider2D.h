@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -41,11 +42,20 @@ class Collider2D : public Component {
   const World& world() const;
   // Axis-aligned world bounds (min, max), for drawing and coarse tests.
   void Bounds(glm::vec2& min, glm::vec2& max) const;
-  bool OverlapPoint(glm::vec2 worldPoint) const;
+  // Inline: a point query asks every collider, and most are turned away here.
+  bool OverlapPoint(glm::vec2 worldPoint) const {
+    const glm::vec2 p = worldPoint;
+    if (clip && !(p.x >= clip->x && p.x <= clip->xMax() && p.y >= clip->y && p.y <= clip->yMax())) return false;
+    const Cache& k = cached();
+    // Far from the centre: no division for it.
+    if (std::abs(p.x - k.world.center.x) > k.reach.x || std::abs(p.y - k.world.center.y) > k.reach.y) return false;
+    return Holds(k.world, p);
+  }
   bool Overlaps(const Collider2D& other) const;
   // The same on shapes already in world space.
   static void Extent(const World& w, glm::vec2& min, glm::vec2& max);
   static bool Overlap(const World& a, const World& b);
+  static bool Holds(const World& w, glm::vec2 worldPoint);
   // Enabled (between its OnEnable and OnDisable), its object active and not being destroyed.
   bool participates() const {
     return live_ && enabled() && gameObject().activeInHierarchy() && !gameObject().pendingDestroy();

@@ -54,6 +54,7 @@ void PhysicsSystem::FindContacts() {
   minY_.resize(live.size());
   maxX_.resize(live.size());
   maxY_.resize(live.size());
+  unmoved_.assign((live.size() + 63) / 64, 0);
   uint32_t n = 0;
   for (Collider2D* c : live) {
     if (!c->participates()) continue;
@@ -63,7 +64,10 @@ void PhysicsSystem::FindContacts() {
     c->step_ = step_;
     c->stepVersion_ = k.version;
     c->stepTrigger_ = c->isTrigger;
-    if (moved) moved_.push_back(n);
+    if (moved)
+      moved_.push_back(n);
+    else
+      unmoved_[n / 64] |= uint64_t{1} << (n % 64);
     if (c->isTrigger) triggers_.push_back(n);
     shapes_[n] = {c, &c->gameObject(), moved ? static_cast<uint32_t>(moved_.size() - 1) : kNoPass, c->isTrigger};
     minX_[n] = k.min.x;
@@ -85,11 +89,8 @@ void PhysicsSystem::FindPairs(uint32_t n) {
   rows_.assign(moved * words, 0);
   cols_.assign(size_t{n} * movedWords, 0);
   visit_.assign(words, 0);
-  unmoved_.assign(words, 0);
   auto bit = [](size_t i) { return uint64_t{1} << (i % 64); };
   for (uint32_t m : moved_) visit_[m / 64] |= bit(m);
-  for (uint32_t i = 0; i < n; ++i)
-    if (shapes_[i].pass == kNoPass) unmoved_[i / 64] |= bit(i);
   // A moved collider's row: every collider whose bounds meet it and that it may pair with (a
   // moved trigger: any; a moved solid one: a trigger). An earlier collider that did not move
   // finds the pair in its column instead.
