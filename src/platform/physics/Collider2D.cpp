@@ -67,13 +67,11 @@ bool OverlapOf(const Collider2D::World& a, const Collider2D::World& b, AxesOfBox
 // How far out a point is outside for sure. PointInBox's rounding grows with how thin and how
 // sheared the box is; below a 64:1 side ratio and above a quarter of a right angle it stays
 // under 1e-4 of the extent, far within the 1/64 margin. NaN stays NaN: never rejected.
-template <class Axes>  // Collider2D's own (private) type
-glm::vec2 Reach(const Collider2D::World& w, const Axes& axes) {
+glm::vec2 Reach(const Collider2D::World& w) {
   constexpr float kMargin = 1.0f + 1.0f / 64;
   if (w.shape == Collider2D::Shape::Circle) return glm::vec2(std::abs(w.radius) * kMargin);
-  const float lu = axes.len[0], lv = axes.len[1];
-  const bool plain = lu > 0 && lv > 0 && std::max(lu, lv) <= 64 * std::min(lu, lv) &&
-                     std::abs(Cross(w.halfU, w.halfV)) >= lu * lv / 4;
+  const float uu = glm::dot(w.halfU, w.halfU), vv = glm::dot(w.halfV, w.halfV), det = Cross(w.halfU, w.halfV);
+  const bool plain = uu > 0 && vv > 0 && std::max(uu, vv) <= 64 * 64 * std::min(uu, vv) && 16 * det * det >= uu * vv;
   if (!plain) return glm::vec2(std::numeric_limits<float>::infinity());
   return (glm::abs(w.halfU) + glm::abs(w.halfV)) * kMargin;
 }
@@ -117,12 +115,12 @@ const Collider2D::Cache& Collider2D::Recache(const Transform& t) const {
   if (shape == Shape::Box) {
     w.halfU = ax * (size.x * 0.5f);
     w.halfV = ay * (size.y * 0.5f);
-    c.axes = AxesOf(w);
   } else {
     w.radius = radius * std::max(glm::length(ax), glm::length(ay));
   }
   Extent(w, c.min, c.max);
-  c.reach = Reach(w, c.axes);
+  c.reach = Reach(w);
+  c.hasAxes = false;
   c.transformStamp = t.worldStamp();
   c.shape = shape;
   c.size = size;
@@ -159,7 +157,14 @@ bool Collider2D::Overlap(const World& a, const World& b) {
 }
 
 bool Collider2D::Overlap(const Cache& a, const Cache& b) {
-  return OverlapOf(a.world, b.world, [&](bool aIsBox) -> const Axes& { return aIsBox ? a.axes : b.axes; });
+  return OverlapOf(a.world, b.world, [&](bool aIsBox) -> const Axes& {
+    const Cache& box = aIsBox ? a : b;
+    if (!box.hasAxes) {  // worked out on the first circle that comes near
+      box.axes = AxesOf(box.world);
+      box.hasAxes = true;
+    }
+    return box.axes;
+  });
 }
 
 Collider2D::Axes Collider2D::AxesOf(const World& box) {

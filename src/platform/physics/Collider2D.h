@@ -79,7 +79,8 @@ class Collider2D : public Component {
   // The world shape and what it was worked out from.
   struct Cache {
     World world{};
-    Axes axes{};  // a box's
+    mutable Axes axes{};  // a box's, once a circle test asked
+    mutable bool hasAxes = false;
     glm::vec2 min{0.0f}, max{0.0f};
     // A point further than this from the centre on an axis is outside the shape for sure (with
     // room to spare over rounding); infinite for a box too thin or sheared to say so.

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -94,42 +96,45 @@ void PhysicsSystem::FindPairs(uint32_t n) {
   // A moved collider's row: every collider whose bounds meet it and that it may pair with (a
   // moved trigger: any; a moved solid one: a trigger). An earlier collider that did not move
   // finds the pair in its column instead.
-  meets_.assign((n + 7) / 8 * 8, 0);  // whole words of eight
   const float* __restrict x0 = minX_.data();
   const float* __restrict y0 = minY_.data();
   const float* __restrict x1 = maxX_.data();
   const float* __restrict y1 = maxY_.data();
+  NearMovedTriggers(n);
+  const uint32_t near = static_cast<uint32_t>(near_.size());
+  meets_.assign((near + 7) / 8 * 8, 0);  // whole words of eight
   uint8_t* __restrict out = meets_.data();
+  const float* __restrict nx0 = nearX0_.data();
+  const float* __restrict ny0 = nearY0_.data();
+  const float* __restrict nx1 = nearX1_.data();
+  const float* __restrict ny1 = nearY1_.data();
   for (size_t k = 0; k < moved; ++k) {
     const uint32_t m = moved_[k];
     uint64_t* row = &rows_[k * words];
     const float ax0 = x0[m], ay0 = y0[m], ax1 = x1[m], ay1 = y1[m];
     // Bounds apart on an axis (NaN bounds never are, as before).
     auto meets = [&](uint32_t j) { return !(ax1 < x0[j]) & !(x1[j] < ax0) & !(ay1 < y0[j]) & !(y1[j] < ay0); };
-    auto column = [&](uint32_t j) {
-      cols_[j * movedWords + k / 64] |= bit(k);
-      visit_[j / 64] |= bit(j);
+    auto mark = [&](uint32_t j) {
+      row[j / 64] |= bit(j);
+      if (j < m && shapes_[j].pass == kNoPass) {  // the pair is found from j's column
+        cols_[j * movedWords + k / 64] |= bit(k);
+        visit_[j / 64] |= bit(j);
+      }
     };
     if (!shapes_[m].trigger) {
       for (uint32_t t : triggers_)
-        if (meets(t)) {
-          row[t / 64] |= bit(t);
-          if (t < m && shapes_[t].pass == kNoPass) column(t);
-        }
+        if (meets(t)) mark(t);
       continue;
     }
-    // All bounds first, in one straight pass, then packed eight at a time into the row.
-    for (uint32_t j = 0; j < n; ++j) out[j] = meets(j);
-    for (uint32_t w = 0; w < n; w += 8) {
-      uint64_t eight;  // bytes of 0 or 1
+    // The near ones only, in one straight pass, then the few that meet, found eight at a time.
+    for (uint32_t s = 0; s < near; ++s)
+      out[s] = !(ax1 < nx0[s]) & !(nx1[s] < ax0) & !(ay1 < ny0[s]) & !(ny1[s] < ay0);
+    for (uint32_t w = 0; w < near; w += 8) {
+      uint64_t eight;
       std::memcpy(&eight, out + w, sizeof eight);
-      row[w / 64] |= (eight * 0x0102040810204080u >> 56) << (w % 64);
-    }
-    // The unmoved ones before it find the pair in their columns.
-    for (size_t x = 0; x <= m / 64; ++x) {
-      uint64_t r = row[x] & unmoved_[x];
-      if (x == m / 64) r &= bit(m) - 1;
-      for (; r; r &= r - 1) column(static_cast<uint32_t>(x * 64 + std::countr_zero(r)));
+      if (eight == 0) continue;
+      for (uint32_t s = w; s < w + 8; ++s)
+        if (out[s]) mark(near_[s]);
     }
   }
   // The pairs, collider by collider: a moved one's later partners from its row, an unmoved
@@ -154,6 +159,53 @@ void PhysicsSystem::FindPairs(uint32_t n) {
           for (uint64_t r = col[x]; r; r &= r - 1) pair(moved_[x * 64 + std::countr_zero(r)]);
       }
     }
+}
+
+// The colliders whose bounds meet those of all moved triggers together, in order: only they can
+// meet one of them. A trigger with NaN bounds meets every collider, and so do all together then.
+void PhysicsSystem::NearMovedTriggers(uint32_t n) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  float ux0 = kInf, uy0 = kInf, ux1 = -kInf, uy1 = -kInf;
+  bool any = false;
+  for (uint32_t m : moved_) {
+    if (!shapes_[m].trigger) continue;
+    any = true;
+    const float b[4] = {minX_[m], minY_[m], maxX_[m], maxY_[m]};
+    if (std::isnan(b[0]) || std::isnan(b[1]) || std::isnan(b[2]) || std::isnan(b[3])) {
+      ux0 = uy0 = -kInf;
+      ux1 = uy1 = kInf;
+    }
+    ux0 = std::min(ux0, b[0]);
+    uy0 = std::min(uy0, b[1]);
+    ux1 = std::max(ux1, b[2]);
+    uy1 = std::max(uy1, b[3]);
+  }
+  near_.clear();
+  nearX0_.clear();
+  nearY0_.clear();
+  nearX1_.clear();
+  nearY1_.clear();
+  if (!any) return;
+  meets_.assign((n + 7) / 8 * 8, 0);
+  uint8_t* __restrict out = meets_.data();
+  const float* __restrict x0 = minX_.data();
+  const float* __restrict y0 = minY_.data();
+  const float* __restrict x1 = maxX_.data();
+  const float* __restrict y1 = maxY_.data();
+  for (uint32_t j = 0; j < n; ++j) out[j] = !(ux1 < x0[j]) & !(x1[j] < ux0) & !(uy1 < y0[j]) & !(y1[j] < uy0);
+  for (uint32_t w = 0; w < n; w += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, out + w, sizeof eight);
+    if (eight == 0) continue;
+    for (uint32_t j = w; j < w + 8; ++j)
+      if (out[j]) {
+        near_.push_back(j);
+        nearX0_.push_back(x0[j]);
+        nearY0_.push_back(y0[j]);
+        nearX1_.push_back(x1[j]);
+        nearY1_.push_back(y1[j]);
+      }
+  }
 }
 
 // Pairs come in order, and touching_ is read alongside them.

@@ -65,6 +65,7 @@ class PhysicsSystem : public SceneSystem {
   static constexpr uint32_t kNoPass = ~uint32_t{0};
   void FindContacts();
   void FindPairs(uint32_t n);
+  void NearMovedTriggers(uint32_t n);
   void Touch(uint32_t i, uint32_t j);
   // Reads touching_ on to the pair upTo (to the end when null), keeping the pairs of two
   // unmoved colliders; true when upTo itself touched.
@@ -82,6 +83,8 @@ class PhysicsSystem : public SceneSystem {
   std::vector<Shape> shapes_;  // this step's taking-part colliders, in sign-in order
   std::vector<float> minX_, minY_, maxX_, maxY_;  // their bounds, apart for one straight pass
   std::vector<uint8_t> meets_;      // whose bounds meet the collider looked at
+  std::vector<uint32_t> near_;      // indices into shapes_ near the moved triggers, ascending
+  std::vector<float> nearX0_, nearY0_, nearX1_, nearY1_;  // their bounds
   std::vector<uint32_t> triggers_;  // indices into shapes_
   std::vector<uint32_t> moved_;     // indices into shapes_, ascending
   // Bit sets: for each moved collider, the later or earlier colliders it may pair with (rows_);

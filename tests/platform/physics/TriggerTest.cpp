@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -130,6 +131,20 @@ TEST_F(TriggerFixture, AnUnmovedPairReportsAgainWhenATriggerIsSetOrAColliderCome
   c.size = {1, 1};
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
+}
+
+// A box placed at NaN fails every separating test, so it touches every box: whatever the
+// broad phase gathers, it must not lose such a pair (here with a box that did not move).
+TEST_F(TriggerFixture, ATriggerWithNaNBoundsTouchesEveryBoxAsBefore) {
+  Make("shot", "Shot", {0, 0}, true);
+  Make("far", "Far", {50, 50}, false);
+  GameObject& lost = Make("lost", "Lost", {0, 0}, true);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Lost", "lost<-Shot"}));
+  log.clear();
+  lost.transform().SetLocalX(std::numeric_limits<float>::quiet_NaN());
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"far<-Lost", "lost<-Far"})) << "still touching the shot";
 }
 
 // Reference: every pair worked out from scratch each step, from the transforms and fields alone.
