@@ -101,7 +101,7 @@ void PhysicsSystem::FindPairs(uint32_t n) {
   const float* __restrict x1 = maxX_.data();
   const float* __restrict y1 = maxY_.data();
   NearMovedTriggers(n);
-  const uint32_t near = static_cast<uint32_t>(near_.size());
+  const uint32_t near = nearCount_;
   meets_.assign((near + 7) / 8 * 8, 0);  // whole words of eight
   uint8_t* __restrict out = meets_.data();
   const float* __restrict nx0 = nearX0_.data();
@@ -124,6 +124,10 @@ void PhysicsSystem::FindPairs(uint32_t n) {
     if (!shapes_[m].trigger) {
       for (uint32_t t : triggers_)
         if (meets(t)) mark(t);
+      continue;
+    }
+    if (movedTriggers_ == 1) {  // near it is exactly meeting it
+      for (uint32_t s = 0; s < near; ++s) mark(near_[s]);
       continue;
     }
     // The near ones only, in one straight pass, then the few that meet, found eight at a time.
@@ -166,10 +170,10 @@ void PhysicsSystem::FindPairs(uint32_t n) {
 void PhysicsSystem::NearMovedTriggers(uint32_t n) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
   float ux0 = kInf, uy0 = kInf, ux1 = -kInf, uy1 = -kInf;
-  bool any = false;
+  movedTriggers_ = 0;
   for (uint32_t m : moved_) {
     if (!shapes_[m].trigger) continue;
-    any = true;
+    ++movedTriggers_;
     const float b[4] = {minX_[m], minY_[m], maxX_[m], maxY_[m]};
     if (std::isnan(b[0]) || std::isnan(b[1]) || std::isnan(b[2]) || std::isnan(b[3])) {
       ux0 = uy0 = -kInf;
@@ -180,12 +184,13 @@ void PhysicsSystem::NearMovedTriggers(uint32_t n) {
     ux1 = std::max(ux1, b[2]);
     uy1 = std::max(uy1, b[3]);
   }
-  near_.clear();
-  nearX0_.clear();
-  nearY0_.clear();
-  nearX1_.clear();
-  nearY1_.clear();
-  if (!any) return;
+  near_.resize(n);
+  nearX0_.resize(n);
+  nearY0_.resize(n);
+  nearX1_.resize(n);
+  nearY1_.resize(n);
+  nearCount_ = 0;
+  if (movedTriggers_ == 0) return;
   meets_.assign((n + 7) / 8 * 8, 0);
   uint8_t* __restrict out = meets_.data();
   const float* __restrict x0 = minX_.data();
@@ -199,11 +204,12 @@ void PhysicsSystem::NearMovedTriggers(uint32_t n) {
     if (eight == 0) continue;
     for (uint32_t j = w; j < w + 8; ++j)
       if (out[j]) {
-        near_.push_back(j);
-        nearX0_.push_back(x0[j]);
-        nearY0_.push_back(y0[j]);
-        nearX1_.push_back(x1[j]);
-        nearY1_.push_back(y1[j]);
+        const uint32_t s = nearCount_++;
+        near_[s] = j;
+        nearX0_[s] = x0[j];
+        nearY0_[s] = y0[j];
+        nearX1_[s] = x1[j];
+        nearY1_[s] = y1[j];
       }
   }
 }

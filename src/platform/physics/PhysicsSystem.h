@@ -85,6 +85,8 @@ class PhysicsSystem : public SceneSystem {
   std::vector<uint8_t> meets_;      // whose bounds meet the collider looked at
   std::vector<uint32_t> near_;      // indices into shapes_ near the moved triggers, ascending
   std::vector<float> nearX0_, nearY0_, nearX1_, nearY1_;  // their bounds
+  uint32_t nearCount_ = 0;          // how many of near_ count this step
+  uint32_t movedTriggers_ = 0;
   std::vector<uint32_t> triggers_;  // indices into shapes_
   std::vector<uint32_t> moved_;     // indices into shapes_, ascending
   // Bit sets: for each moved collider, the later or earlier colliders it may pair with (rows_);
