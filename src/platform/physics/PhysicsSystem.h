@@ -26,8 +26,9 @@ class Rigidbody2D;
 // them stops there. Each collider keeps its world shape until its transform or fields change.
 // Only pairs with a collider that moved (its shape, its isTrigger, or it took no part in the
 // previous step) are tested again, and of those only pairs with a trigger whose bounds meet
-// exactly; a pair of two unmoved colliders touches as it did. A step in which nothing moved
-// tests no pair.
+// exactly (the moved triggers' bounds together first pick the colliders worth a look); a pair of
+// two unmoved colliders touches as it did. A step in which nothing moved tests no pair. Pairs
+// are found in the order their begins are reported, so a step sorts nothing.
 class PhysicsSystem : public SceneSystem {
  public:
   void Register(Collider2D& c);
