@@ -104,11 +104,13 @@ void SimSpender::ClosePanel() {
 
 void SimSpender::Trip() {
   if (!searched_) FindRows();
+  // A player who had the panel open keeps it open; one who opened it to shop closes it.
+  const bool panelWasOpen = game::UIController::_bSlider;
   if (auto* shop = shop_.get()) shop->SetActive(true);
   BuySoulsAndRanks();
   BuySkillsAndSouls();
   BuyLevels();
-  ClosePanel();
+  if (!panelWasOpen) ClosePanel();
   if (auto* shop = shop_.get()) shop->SetActive(false);
 }
 
