@@ -21,12 +21,16 @@ class LocalAds::LocalInterstitial : public Interstitial, public std::enable_shar
 public:
     LocalInterstitial(std::shared_ptr<LocalAds*> owner, std::string unit)
         : owner_(std::move(owner)), unit_(std::move(unit)) {}
+    ~LocalInterstitial() override {
+        if (*owner_ && state_ == LoadState::Loading) --(*owner_)->loadingInterstitials_;
+    }
 
     // The game may keep an ad past the service's end: then it stays unloaded.
     void Load() override {
         if (*owner_ && state_ == LoadState::Idle) {
             state_ = LoadState::Loading;
             left_ = (*owner_)->options_.loadSeconds;
+            ++(*owner_)->loadingInterstitials_;
         }
     }
     bool IsLoaded() const override { return state_ == LoadState::Loaded; }
@@ -39,6 +43,7 @@ public:
         if (state_ != LoadState::Loading) return;
         left_ -= dt;
         if (left_ > 0.0f) return;
+        --(*owner_)->loadingInterstitials_;
         if ((*owner_)->failLoading_) {
             state_ = LoadState::Idle;
             Fire(OnAdFailedToLoad, (*owner_)->failMessage_);
@@ -105,8 +110,13 @@ void LocalAds::Initialize(std::string_view appId) {
 
 std::shared_ptr<Interstitial> LocalAds::CreateInterstitial(std::string_view adUnitId) {
     auto ad = std::make_shared<LocalInterstitial>(self_, std::string(adUnitId));
+    DropGoneInterstitials();
     interstitials_.push_back(ad);
     return ad;
+}
+
+void LocalAds::DropGoneInterstitials() {
+    std::erase_if(interstitials_, [](const std::weak_ptr<LocalInterstitial>& weak) { return weak.expired(); });
 }
 
 RewardedVideo& LocalAds::GetRewardedVideo() { return *video_; }
@@ -134,14 +144,16 @@ void LocalAds::Update(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) dt = 0.0f;
 
     // Loads first, over the ads there now, held for the pass: ads created by handlers start
-    // counting next frame, and one a handler drops still finishes its frame. The list is kept
-    // between frames (this runs every frame; it only allocates when an ad is added).
-    std::vector<std::shared_ptr<LocalInterstitial>> live = std::move(advancing_);
-    std::erase_if(interstitials_, [](const std::weak_ptr<LocalInterstitial>& weak) { return weak.expired(); });
-    for (const auto& weak : interstitials_) live.push_back(weak.lock());
-    for (auto& ad : live) ad->Advance(dt);
-    live.clear();
-    advancing_ = std::move(live);
+    // counting next frame, and one a handler drops still finishes its frame. This runs every
+    // frame: it walks the ads only while one loads, and keeps its list between frames.
+    if (loadingInterstitials_ > 0) {
+        std::vector<std::shared_ptr<LocalInterstitial>> live = std::move(advancing_);
+        DropGoneInterstitials();
+        for (const auto& weak : interstitials_) live.push_back(weak.lock());
+        for (auto& ad : live) ad->Advance(dt);
+        live.clear();
+        advancing_ = std::move(live);
+    }
     video_->Advance(dt);
 
     if (!IsShowing()) return;

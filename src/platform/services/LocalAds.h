@@ -52,6 +52,7 @@ private:
 
     bool StartShowing(AdKind kind, const std::string& unit, std::shared_ptr<Interstitial> keepAlive);
     void FinishShowing();
+    void DropGoneInterstitials();
 
     Options options_;
     bool initialized_ = false;
@@ -61,6 +62,7 @@ private:
     std::shared_ptr<LocalAds*> self_;  // ads handed out outlive the service safely
     std::vector<std::weak_ptr<LocalInterstitial>> interstitials_;
     std::vector<std::shared_ptr<LocalInterstitial>> advancing_;  // Update's, kept for its capacity
+    int loadingInterstitials_ = 0;  // Update walks the interstitials only while one loads
     std::unique_ptr<LocalRewardedVideo> video_;
 
     AdKind showing_ = AdKind::None;

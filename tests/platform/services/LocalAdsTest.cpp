@@ -117,6 +117,25 @@ TEST_F(LocalAdsTest, FailedLoadsReportAndStayUnloaded) {
     EXPECT_TRUE(inter->IsLoaded());
 }
 
+TEST_F(LocalAdsTest, InterstitialsLoadOnTimeWhateverIsDroppedOrLoadedBesideThem) {
+    auto dropped = ads.CreateInterstitial("inter");
+    auto kept = ads.CreateInterstitial("inter");
+    dropped->Load();
+    kept->Load();
+    Step(0.5f);
+    dropped.reset();  // while it loads
+    Step(0.6f);
+    EXPECT_TRUE(kept->IsLoaded());
+    auto later = ads.CreateInterstitial("inter");
+    Step(2.0f);  // nothing loads meanwhile
+    later->Load();
+    kept.reset();  // loaded, then dropped
+    Step(0.5f);
+    EXPECT_FALSE(later->IsLoaded());
+    Step(0.6f);
+    EXPECT_TRUE(later->IsLoaded());
+}
+
 TEST(LocalAds, AnAdKeptPastTheServiceIsHarmless) {
     std::shared_ptr<Interstitial> kept;
     {
