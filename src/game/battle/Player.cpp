@@ -6,7 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameVariables.h"
-#include "game/core/HeroProperties.h"
+#include "game/core/HiredHeroSums.h"
 #include "game/core/PlayerProperties.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/input/Cameras.h"
@@ -114,10 +114,7 @@ double Player::GetDamagePlayer() {
 
 double Player::GetDamagePercentDPS() {
   if (!(PlayerProperties::PlayerDamagePercentDPS > 0)) return 0;
-  double sum = 0;
-  for (int h = 0; h < HeroProperties::kHeroCount; ++h)
-    if (HeroProperties::HeroUnlock[h] != 0) sum += HeroProperties::HeroDamage[h];
-  return sum / 5.0 * static_cast<double>(PlayerProperties::PlayerDamagePercentDPS);
+  return HiredHeroSums::Damage() / 5.0 * static_cast<double>(PlayerProperties::PlayerDamagePercentDPS);
 }
 
 void Player::Attack(double mDamage) {

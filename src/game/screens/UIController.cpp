@@ -8,6 +8,7 @@
 #include "game/battle/Index.h"
 #include "game/battle/Player.h"
 #include "game/core/EventManager.h"
+#include "game/core/HiredHeroSums.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
@@ -288,11 +289,6 @@ double UIController::GetPlayerDamage() { return Player::GetDamagePlayer(); }
 double UIController::GetDamagePercentDPS() { return Player::GetDamagePercentDPS(); }
 double UIController::GetDamageOfHero(int heroID) { return HeroProperties::GetDamageOfHero(heroID); }
 
-double UIController::GetDPS() {
-  double sum = 0;
-  for (int h = 0; h < HeroProperties::kHeroCount; ++h)
-    if (HeroProperties::HeroUnlock[static_cast<size_t>(h)] != 0) sum += GetDamageOfHero(h);
-  return sum / 5;
-}
+double UIController::GetDPS() { return HiredHeroSums::Hits() / 5; }
 
 }  // namespace game
