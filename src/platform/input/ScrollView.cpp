@@ -48,6 +48,8 @@ void ScrollView::Update(float) {
 
 void ScrollView::Track() {
   Input* input = scene().GetSystem<Input>();
+  // Nothing held, pressed or wheeled: nothing to follow (most frames; the camera is not looked up).
+  if (input && !pointer_ && input->mouseScrollDelta() == 0 && !input->PrimaryPress()) return;
   Camera* cam = Cameras::Interface(scene());
   if (!input || !cam || !draggable) {
     OnDisable();
@@ -108,16 +110,26 @@ void ScrollView::Apply() {
   if (!c) return;
   scroll_ = std::clamp(scroll_, 0.0f, maxScroll());
   c->transform().SetLocalY(topY + scroll_);
-  if (c->id() != clippedContent_) {
-    // Another content: a window of its own, so that the old one keeps the window it had.
-    window_ = std::make_shared<Rect>(WorldViewport());
+  const bool newContent = c->id() != clippedContent_;
+  if (newContent) {
+    // A window of its own, so that the old content keeps the window it had.
+    window_ = std::make_shared<Rect>();
     clip_ = ClipWindow(window_);
+  }
+  // The window moves only with this object (or a parent) or with a new viewport.
+  const Transform& t = transform();
+  t.LocalToWorld();
+  if (newContent || t.worldStamp() != windowStamp_ || !(viewport == windowViewport_)) {
+    *window_ = WorldViewport();
+    windowStamp_ = t.worldStamp();
+    windowViewport_ = viewport;
+  }
+  if (newContent) {
     ClipTree(*c);
     clippedContent_ = c->id();
     clippedAt_ = Transform::treeClock();
     return;
   }
-  *window_ = WorldViewport();
   if (c->transform().treeVersion() <= clippedAt_) return;
   ClipJoined(*c, clippedAt_);
   clippedAt_ = Transform::treeClock();

@@ -61,9 +61,12 @@ class ScrollView : public Component {
     float startScroll;
   };
   std::optional<Pointer> pointer_;
-  // The window the content reads, and when (Transform::treeClock) it was last clipped.
+  // The window the content reads, what it was worked out from, and when (Transform::treeClock)
+  // the content was last clipped.
   std::shared_ptr<Rect> window_;
   ClipWindow clip_;
+  uint64_t windowStamp_ = 0;
+  Rect windowViewport_{};
   ObjectId clippedContent_{};
   uint64_t clippedAt_ = 0;
   float scroll_ = 0;

@@ -184,9 +184,10 @@ TEST_F(ScrollFixture, WhatJoinsTheListLaterAndAMovedWindowAreClippedAgain) {
   EXPECT_EQ(*rows[9]->GetComponent<Collider2D>()->clip, (Rect{-1, -2, 4, 4}));
 }
 
-// Every pass clips only what joined or changed since the last one; after any mix of scrolls,
-// slides, joins (new objects, whole subtrees moved in, components added) and removals, what
-// the content reads must be what clipping all of it again would give.
+// Every pass clips only what joined or changed since the last one, and works the window out
+// again only when the list (or its panel) moved or its viewport changed; after any mix of
+// scrolls, slides, joins (new objects, whole subtrees moved in, components added) and removals,
+// what the content reads must be what clipping all of it again would give.
 TEST_F(ScrollFixture, AfterRandomChangesTheListIsClippedAsIfClippedWhole) {
   std::mt19937 rng(19);
   auto pick = [&rng](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
@@ -213,6 +214,8 @@ TEST_F(ScrollFixture, AfterRandomChangesTheListIsClippedAsIfClippedWhole) {
     return root;
   };
   GameObject& elsewhere = scene.CreateObject("Elsewhere");
+  GameObject& panel = scene.CreateObject("Panel");
+  view->gameObject().SetParent(&panel);
   for (int i = 0; i < 4; ++i) outsideTree().SetParent(&elsewhere);
   Frame();
   for (int step = 0; step < 400; ++step) {
@@ -222,7 +225,14 @@ TEST_F(ScrollFixture, AfterRandomChangesTheListIsClippedAsIfClippedWhole) {
       GameObject& at = *inList[pick(inList.size())];
       switch (pick(8)) {
         case 0: view->SetScroll(static_cast<float>(pick(7))); break;
-        case 1: view->gameObject().transform().SetLocalPosition({static_cast<float>(pick(5)) * 0.25f, 0, 0}); break;
+        case 1:  // the list, its panel or its viewport
+          if (pick(3) == 0)
+            view->gameObject().transform().SetLocalPosition({static_cast<float>(pick(5)) * 0.25f, 0, 0});
+          else if (pick(2) == 0)
+            panel.transform().SetLocalPosition({0, static_cast<float>(pick(5)) * 0.25f, 0});
+          else
+            view->viewport.height = 3.0f + static_cast<float>(pick(3)) * 0.5f;
+          break;
         case 2: decorate(scene.CreateObject("New", &at)); break;
         case 3:  // made now, or made (or taken out) in an earlier frame
           if (elsewhere.transform().childCount() > 0 && pick(2) == 0)
