@@ -151,7 +151,40 @@ bool UIHero::CanBuy() const {
   return GameVariables::Diamond >= 1 && GameVariables::Gold >= HP::HeroPrice[h];
 }
 
-void UIHero::Update(float) { Refresh(); }
+void UIHero::Update(float) {
+  // Most frames nothing a row shows has moved: that check stays apart from the drawing.
+  if (HP::IsHero(heroID)) {
+    const auto h = static_cast<std::size_t>(heroID);
+    if (HP::HeroUnlock[h] == 0 ? !shown_ && shownSouls_ == HP::HeroSoul[h]
+                               : !drawnLocked_ && !shownSouls_ && ShowsReading(h))
+      return;
+  }
+  Refresh();
+}
+
+UIHero::Shown UIHero::Reading(std::size_t h) const {
+  return {HP::HeroDamage[h],
+          Next,
+          HP::HeroPrice[h],
+          GameVariables::Diamond,
+          HP::HeroDamagePercent[h],
+          HP::HeroArmyRankDamage[h],
+          HP::HeroItem[h],
+          HP::HeroSoul[h],
+          HP::HeroArmyRank[h],
+          HP::HeroStarArmyRank[h],
+          GameVariables::Gold >= HP::HeroPrice[h]};
+}
+
+// Read in place, with no copy: every row asks this every frame.
+bool UIHero::ShowsReading(std::size_t h) const {
+  if (!shown_) return false;
+  const Shown& s = *shown_;
+  return s.soul == HP::HeroSoul[h] && s.price == HP::HeroPrice[h] && s.goldOk == (GameVariables::Gold >= s.price) &&
+         s.diamond == GameVariables::Diamond && s.heroDamage == HP::HeroDamage[h] && s.next == Next &&
+         s.damagePercent == HP::HeroDamagePercent[h] && s.rankDamage == HP::HeroArmyRankDamage[h] &&
+         s.items == HP::HeroItem[h] && s.rank == HP::HeroArmyRank[h] && s.star == HP::HeroStarArmyRank[h];
+}
 
 void UIHero::Refresh() {
   if (!HP::IsHero(heroID)) return;
@@ -174,10 +207,8 @@ void UIHero::Refresh() {
     if (UI_Skill_List.empty()) Init();
     UpgradeHero();
   }
-  const Shown now{GetDamageOfHero(), Next, HP::HeroPrice[h], GameVariables::Diamond, GameVariables::Gold >= HP::HeroPrice[h],
-                  HP::HeroSoul[h], HP::HeroArmyRank[h], HP::HeroStarArmyRank[h]};
-  if (shown_ == now) return;
-  shown_ = now;
+  if (ShowsReading(h)) return;
+  shown_ = Reading(h);
   // Each text is made again only when its own amounts moved: one crystal spent changes every row.
   damageLabel_.Show(TxtHeroDamage, GetDamageOfHero(), DamageText);
   nextLabel_.Show(TxtHeroNext, Next, [](double next) {

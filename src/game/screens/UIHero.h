@@ -77,14 +77,17 @@ class UIHero : public engine::Component {
   void ShowStars(bool on);
   void SetButtonSprites(const char* released, const char* pressed);
   bool drawnLocked_ = false;  // the last text refresh showed the locked layout
-  // What the unlocked row last showed: thirty rows formatting their numbers every frame cost
-  // more than the battle, so a row writes its texts again only when one of these changed.
+  // What the unlocked row last showed, as the amounts it is made from (the damage as its
+  // parts, so that the check computes nothing): thirty rows formatting their numbers every frame
+  // cost more than the battle, so a row writes its texts again only when one of these changed.
   struct Shown {
-    double damage, next, price, diamond;
+    double heroDamage, next, price, diamond;
+    float damagePercent, rankDamage;
+    int items, soul, rank, star;
     bool goldOk;
-    int soul, rank, star;
-    bool operator==(const Shown&) const = default;
   };
+  Shown Reading(std::size_t h) const;
+  bool ShowsReading(std::size_t h) const;
   std::optional<Shown> shown_;
   std::optional<int> shownSouls_;  // what the locked row last showed
   AmountLabel damageLabel_, nextLabel_, diamondLabel_, priceLabel_;

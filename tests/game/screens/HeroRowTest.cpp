@@ -153,6 +153,52 @@ TEST_F(HeroRowTest, ALevelNeedsOneCrystalAndTheGoldPrice) {
             "<#add8e6ff>Next:</color> <#ffa500ff>+" + game::UltilG::DoubleConvert(Row(row).Next, 2) + "</color>");
 }
 
+// A row draws again only when an amount it is made from moved: after each change, it must show
+// what a row made from scratch shows.
+TEST_F(HeroRowTest, AnUnlockedRowFollowsEveryAmountItShows) {
+  Unlocked(2, 30);
+  GV::Diamond = 3;
+  GV::Gold = HP::PriceAtLevel(2, 30) * 2;
+  engine::GameObject& row = MakeRow(2);
+  auto look = [](engine::GameObject& r) {
+    return std::vector<std::string>{TextOf(r, "TxtHeroDamage"),
+                                    TextOf(r, "TxtHeroNext"),
+                                    TextOf(r, "BtnUpgrade/TxtHeroDiamondPrice"),
+                                    TextOf(r, "BtnUpgrade/GoldPrice/TxtHeroGoldPrice"),
+                                    SpriteOf(r, "BtnUpgrade"),
+                                    SpriteOf(r, "BtnUpgrade/Down"),
+                                    Shown(r, "Notifi_1") ? "can buy" : "cannot buy",
+                                    Shown(r, "Notifi_0") ? "star" : "no star"};
+  };
+  struct Case {
+    const char* what;
+    void (*change)();
+  };
+  const Case cases[] = {
+      {"damage percent", [] { HP::HeroDamagePercent[2] += 0.5f; }},
+      {"rank damage", [] { HP::HeroArmyRankDamage[2] += 0.25f; }},
+      {"items", [] { HP::HeroItem[2] += 1; }},
+      {"crystals spent", [] { GV::Diamond = 0; }},
+      {"crystals back", [] { GV::Diamond = 2; }},
+      {"gold below the price", [] { GV::Gold = HP::HeroPrice[2] / 2; }},
+      {"gold within a price", [] { GV::Gold = HP::HeroPrice[2] * 0.9; }},
+      {"gold at the price", [] { GV::Gold = HP::HeroPrice[2]; }},
+      // The star badge: the next star costs 2^(rank - 1) * (stars + 1) souls.
+      {"souls for a star", [] { HP::HeroSoul[2] = 3; }},
+      {"a star", [] { HP::HeroStarArmyRank[2] = 3; }},
+      {"souls again", [] { HP::HeroSoul[2] = 10; }},
+      {"a rank", [] { HP::HeroArmyRank[2] = 3; }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    Frame();
+    engine::GameObject& fresh = MakeRow(2);
+    EXPECT_EQ(look(row), look(fresh)) << c.what;
+    scene.Destroy(fresh);
+    Frame();
+  }
+}
+
 TEST_F(HeroRowTest, ReachingASkillLevelAppliesItOnceAndOpensTheNextIcon) {
   Unlocked(0, 9);
   engine::GameObject& row = MakeRow(0);
