@@ -5,12 +5,17 @@
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
+#include "game/persistence/SaveCodec.h"
 #include "game/screens/UIHero.h"
 #include "game/screens/UISkin.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <optional>
+#include <string>
 
 namespace game {
 
@@ -178,9 +183,73 @@ bool SaveLayout::Write(const SaveEntry& e, SavePrefs& prefs) {
   return false;
 }
 
+namespace {
+
+// A stored text is made from the field's bytes alone: a save that finds them as they were when
+// last formatted hands on the text made then, and the store still compares that with what the
+// file holds. Most of a save's keys have not changed since the last.
+struct Formatted {
+  std::vector<std::byte> bytes;
+  std::string text;
+  bool made = false;
+};
+
+std::span<const std::byte> BytesOf(const SaveEntry& e) {
+  switch (e.encoding) {
+    case E::Double:
+      if (auto* f = std::get_if<double*>(&e.field)) return std::as_bytes(std::span<const double>(*f, 1));
+      break;
+    case E::IntArray:
+      if (auto* f = std::get_if<std::span<int>>(&e.field)) return std::as_bytes(*f);
+      break;
+    case E::FloatArray:
+      if (auto* f = std::get_if<std::span<float>>(&e.field)) return std::as_bytes(*f);
+      break;
+    case E::DoubleArray:
+      if (auto* f = std::get_if<std::span<double>>(&e.field)) return std::as_bytes(*f);
+      break;
+    default: break;
+  }
+  return {};
+}
+
+std::optional<std::string> TextOf(const SaveEntry& e) {
+  switch (e.encoding) {
+    case E::Double: return SaveCodec::FormatDouble(**std::get_if<double*>(&e.field));
+    case E::IntArray: return SaveCodec::EncodeIntArray(*std::get_if<std::span<int>>(&e.field));
+    case E::FloatArray: return SaveCodec::EncodeFloatArray(*std::get_if<std::span<float>>(&e.field));
+    case E::DoubleArray: return SaveCodec::EncodeDoubleArray(*std::get_if<std::span<double>>(&e.field), e.key, nullptr);
+    default: return std::nullopt;
+  }
+}
+
+void WriteRemembered(const SaveEntry& e, SavePrefs& prefs, Formatted& last) {
+  const std::span<const std::byte> bytes = BytesOf(e);
+  if (bytes.empty()) {
+    SaveLayout::Write(e, prefs);
+    return;
+  }
+  if (!last.made || bytes.size() != last.bytes.size() || std::memcmp(bytes.data(), last.bytes.data(), bytes.size()) != 0) {
+    std::optional<std::string> text = TextOf(e);
+    if (!text) {
+      SaveLayout::Write(e, prefs);  // it tells why
+      last.made = false;
+      return;
+    }
+    last.bytes.assign(bytes.begin(), bytes.end());
+    last.text = std::move(*text);
+    last.made = true;
+  }
+  prefs.SetText(e.key, last.text);
+}
+
+}  // namespace
+
 void SaveLayout::WriteAll(SavePrefs& prefs) {
-  for (const auto& e : Table()) Write(e, prefs);
-  for (const auto& e : Statistics()) Write(e, prefs);
+  static std::vector<Formatted> last(Table().size() + Statistics().size());
+  size_t i = 0;
+  for (const auto& e : Table()) WriteRemembered(e, prefs, last[i++]);
+  for (const auto& e : Statistics()) WriteRemembered(e, prefs, last[i++]);
 }
 
 void SaveLayout::Read(const SaveEntry& e, SavePrefs& prefs) {

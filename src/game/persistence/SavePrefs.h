@@ -39,6 +39,9 @@ class SavePrefs {
   bool SetDoubleArray(std::string_view key, std::span<const double> values);
   bool SetStringArray(std::string_view key, std::span<const std::string> values);
 
+  // A text already in the save's encoding, as the typed setters make it.
+  bool SetText(std::string_view key, std::string_view text);
+
   // The time stamp: a signed decimal under a string key.
   std::optional<int64_t> GetStamp(std::string_view key);
   bool SetStamp(std::string_view key, int64_t binary);
@@ -52,7 +55,6 @@ class SavePrefs {
  private:
   // The stored text of a string key; nullopt when missing, logged when of the wrong kind.
   std::optional<std::string> Text(std::string_view key);
-  bool SetText(std::string_view key, std::string_view text);
   void Report(std::string_view key, const std::string& line);  // a read that failed
   void Write(const std::string& line);
 

@@ -186,6 +186,7 @@ SqliteStore::SqliteStore(std::filesystem::path path, const Options& options)
         commit_.reset();
         begin_.reset();
         delete_.reset();
+        update_.reset();
         upsert_.reset();
         select_.reset();
         db_.reset();
@@ -195,9 +196,12 @@ SqliteStore::SqliteStore(std::filesystem::path path, const Options& options)
 
 void SqliteStore::Open(bool exclusive) {
     // Read-only through the exclusive way is a read-write connection that we refuse writes on.
-    const int flags = exclusive          ? SQLite::OPEN_READWRITE | (options_.readOnly ? 0 : SQLite::OPEN_CREATE)
-                      : options_.readOnly ? SQLite::OPEN_READONLY
-                                          : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+    // One thread uses this connection (the checkpointer has its own): SQLite need not lock it
+    // on every call.
+    const int flags = SQLite::OPEN_NOMUTEX |
+                      (exclusive          ? SQLite::OPEN_READWRITE | (options_.readOnly ? 0 : SQLite::OPEN_CREATE)
+                       : options_.readOnly ? SQLite::OPEN_READONLY
+                                           : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     try {
         db_ = std::make_unique<SQLite::Database>(path_.string(), flags, options_.busyTimeoutMs);
         if (exclusive) db_->exec("PRAGMA locking_mode=EXCLUSIVE");
@@ -269,9 +273,20 @@ void SqliteStore::Prepare() {
     try {
         select_ = std::make_unique<SQLite::Statement>(*db_, "SELECT kind, ivalue, svalue FROM settings WHERE key = ?");
         // Updated in place, a row keeps its entry in the key's index: a save dirties one page, not two.
-        upsert_ = std::make_unique<SQLite::Statement>(
-            *db_, "INSERT INTO settings (key, kind, ivalue, svalue) VALUES (?, ?, ?, ?) ON CONFLICT (key) DO UPDATE"
-                  " SET kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue");
+        sqlite3_stmt* upsert = nullptr;
+        const int rc = sqlite3_prepare_v3(
+            db_->getHandle(),
+            "INSERT INTO settings (key, kind, ivalue, svalue) VALUES (?, ?, ?, ?) ON CONFLICT (key) DO UPDATE"
+            " SET kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue",
+            -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+        upsert_.reset(upsert);
+        if (rc != SQLITE_OK) throw SQLite::Exception(db_->getHandle(), rc);
+        sqlite3_stmt* update = nullptr;
+        const int urc = sqlite3_prepare_v3(db_->getHandle(),
+                                           "UPDATE settings SET kind = ?2, ivalue = ?3, svalue = ?4 WHERE key = ?1", -1,
+                                           SQLITE_PREPARE_PERSISTENT, &update, nullptr);
+        update_.reset(update);
+        if (urc != SQLITE_OK) throw SQLite::Exception(db_->getHandle(), urc);
         delete_ = std::make_unique<SQLite::Statement>(*db_, "DELETE FROM settings WHERE key = ?");
         begin_ = std::make_unique<SQLite::Statement>(*db_, options_.readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
         commit_ = std::make_unique<SQLite::Statement>(*db_, "COMMIT");
@@ -285,6 +300,8 @@ void SqliteStore::Prepare() {
 }
 
 SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 std::filesystem::path SqliteStore::DefaultPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -374,10 +391,11 @@ void SqliteStore::ForgetIfWrittenElsewhere() const {
     }
 }
 
-bool SqliteStore::Holds(std::string_view key, ValueKind kind, int32_t i, std::string_view s) {
+bool SqliteStore::Holds(std::string_view key, ValueKind kind, int32_t i, std::string_view s, bool& rowThere) {
     if (sqlite3_get_autocommit(db_->getHandle())) ForgetIfWrittenElsewhere();
     const auto it = known_.find(key);
-    if (it == known_.end() || it->second.kind != kind) return false;
+    rowThere = it != known_.end();
+    if (!rowThere || it->second.kind != kind) return false;
     return kind == ValueKind::Int ? it->second.i == i : it->second.s == s;
 }
 
@@ -389,44 +407,41 @@ void SqliteStore::Remember(std::string_view key, ValueKind kind, int32_t i, std:
     it->second.s.assign(s);
 }
 
+// Bound straight from the caller's memory (nothing copied), which stays put until the step ends.
+// A row the store knows is there is updated by its key alone; an insert first tries a new row.
+void SqliteStore::WriteRow(std::string_view key, ValueKind kind, int32_t i, std::string_view s, bool rowThere) {
+    const auto step = [&](sqlite3_stmt* st) {
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(st, 2, static_cast<int>(kind));
+        if (kind == ValueKind::Int) {
+            sqlite3_bind_int(st, 3, i);
+            sqlite3_bind_null(st, 4);
+        } else {
+            sqlite3_bind_null(st, 3);
+            sqlite3_bind_text(st, 4, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        }
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) {
+            Forget(key);
+            throw Translate(SQLite::Exception(db_->getHandle(), rc), path_, "write");
+        }
+    };
+    if (!rowThere || (step(update_.get()), sqlite3_changes(db_->getHandle()) == 0)) step(upsert_.get());
+    Remember(key, kind, i, s);
+}
+
 void SqliteStore::DoSetInt(std::string_view key, int32_t value) {
     RefuseIfReadOnly();
-    if (Holds(key, ValueKind::Int, value, {})) return;
-    try {
-        upsert_->tryReset();
-        upsert_->clearBindings();
-        upsert_->bind(1, std::string(key));
-        upsert_->bind(2, 1);
-        upsert_->bind(3, value);
-        upsert_->bind(4);
-        upsert_->exec();
-        upsert_->tryReset();
-    } catch (const SQLite::Exception& e) {
-        upsert_->tryReset();
-        Forget(key);
-        throw Translate(e, path_, "write");
-    }
-    Remember(key, ValueKind::Int, value, {});
+    bool rowThere = false;
+    if (!Holds(key, ValueKind::Int, value, {}, rowThere)) WriteRow(key, ValueKind::Int, value, {}, rowThere);
 }
 
 void SqliteStore::DoSetString(std::string_view key, std::string_view value) {
     RefuseIfReadOnly();
-    if (Holds(key, ValueKind::String, 0, value)) return;
-    try {
-        upsert_->tryReset();
-        upsert_->clearBindings();
-        upsert_->bind(1, std::string(key));
-        upsert_->bind(2, 2);
-        upsert_->bind(3);
-        upsert_->bind(4, std::string(value));
-        upsert_->exec();
-        upsert_->tryReset();
-    } catch (const SQLite::Exception& e) {
-        upsert_->tryReset();
-        Forget(key);
-        throw Translate(e, path_, "write");
-    }
-    Remember(key, ValueKind::String, 0, value);
+    bool rowThere = false;
+    if (!Holds(key, ValueKind::String, 0, value, rowThere)) WriteRow(key, ValueKind::String, 0, value, rowThere);
 }
 
 void SqliteStore::Forget(std::string_view key) const {

@@ -2,14 +2,16 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/store/SettingsStore.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace SQLite {
 class Database;
@@ -95,9 +97,10 @@ private:
         bool shapeAsWritten = false;  // no stray column, as this store writes a row
     };
     std::optional<Row> Read(std::string_view key) const;
-    // Whether the file holds exactly this value; the other way round: it holds it now.
-    bool Holds(std::string_view key, ValueKind kind, int32_t i, std::string_view s);
+    // Whether the file holds exactly this value, and whether it holds the key at all.
+    bool Holds(std::string_view key, ValueKind kind, int32_t i, std::string_view s, bool& rowThere);
     void Remember(std::string_view key, ValueKind kind, int32_t i, std::string_view s) const;
+    void WriteRow(std::string_view key, ValueKind kind, int32_t i, std::string_view s, bool rowThere);
     // Drops what the store knows when another connection has committed since it last looked.
     void ForgetIfWrittenElsewhere() const;
     void Forget(std::string_view key) const;
@@ -113,7 +116,12 @@ private:
     bool hasTable_ = true;
     std::unique_ptr<SQLite::Database> db_;
     std::unique_ptr<SQLite::Statement> select_;
-    std::unique_ptr<SQLite::Statement> upsert_;
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    // Bound and stepped by hand: nothing copied.
+    std::unique_ptr<sqlite3_stmt, Finalize> upsert_;
+    std::unique_ptr<sqlite3_stmt, Finalize> update_;
     std::unique_ptr<SQLite::Statement> delete_;
     std::unique_ptr<SQLite::Statement> begin_;
     std::unique_ptr<SQLite::Statement> commit_;
@@ -123,7 +131,12 @@ private:
         int32_t i = 0;
         std::string s;
     };
-    mutable std::map<std::string, Known, std::less<>> known_;  // what the file holds, as far as known
+    struct KeyHash {
+        using is_transparent = void;  // found by a string_view, no string made
+        size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    // What the file holds, as far as known; asked for every key of every save.
+    mutable std::unordered_map<std::string, Known, KeyHash, std::equal_to<>> known_;
     mutable int64_t seenDataVersion_ = -1;
     class Checkpointer;
     static int OnCommit(void* self, sqlite3* db, const char* schema, int pagesInLog);

@@ -122,6 +122,31 @@ TEST_F(LifeCycleGameTest, PlayIsSavedEveryThirtySecondsOfGameTime) {
   EXPECT_FALSE(store.HasKey("OfflineGold")) << "the time of leaving is stamped only on leaving";
 }
 
+// A save hands the store the text it made last time for a field whose bytes are unchanged; the
+// store still compares it with the file, so what another program wrote there is put right.
+TEST_F(LifeCycleGameTest, AnUnchangedFieldIsStillWrittenWhenTheFileDiffers) {
+  TempDir dir;
+  engine::SqliteStore store(dir / "save.sqlite3");
+  auto& life = StartGame(store);
+  played::Play();
+  life.SaveGame();
+  const std::string levels = store.GetString("HeroLevel"), gold = store.GetString("Gold");
+  {
+    engine::SqliteStore other(dir / "save.sqlite3");
+    other.SetString("HeroLevel", "edited");
+    other.SetString("Gold", "1");
+  }
+  life.SaveGame();
+  EXPECT_EQ(store.GetString("HeroLevel"), levels);
+  EXPECT_EQ(store.GetString("Gold"), gold);
+
+  HP::HeroLevel[29] += 1;  // one element of an array: its text follows
+  GV::Gold = -0.0;
+  life.SaveGame();
+  EXPECT_EQ(store.GetString("HeroLevel"), SaveCodec::EncodeIntArray(HP::HeroLevel));
+  EXPECT_EQ(store.GetString("Gold"), "0");
+}
+
 // Counts the transactions that reach it.
 class CountingStore : public engine::MemoryStore {
  public:
