@@ -39,7 +39,9 @@ struct Place {
   if (dur <= 0) {
     p.loop = d.finite() ? std::max(d.loops - 1, 0) : 0;
   } else {
-    const double whole = std::floor(q);
+    // std::floor, without the library call below 2^52, where a double converts to a whole
+    // 64-bit number exactly.
+    const double whole = q >= 0 && q < 0x1p52 ? static_cast<double>(static_cast<int64_t>(q)) : std::floor(q);
     if (d.finite() && whole >= d.loops) {
       p.loop = d.loops - 1;
       p.local = dur;
