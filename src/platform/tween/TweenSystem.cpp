@@ -364,7 +364,7 @@ void TweenSystem::PlayLoop(Data& d, GameObject& obj, int loop, double local) {
   }
   for (size_t i = 0; i < s.items.size(); ++i) {
     SequenceItem& item = s.items[i];
-    if (item.what == What::Interval) continue;
+    if (item.what == What::Interval || item.done) continue;
     if (item.what == What::Callback) {
       if (item.start > s.lastLocal && item.start <= local + kTimeEpsilon) {
         if (item.callback) item.callback();
@@ -372,8 +372,10 @@ void TweenSystem::PlayLoop(Data& d, GameObject& obj, int loop, double local) {
       }
       continue;
     }
+    // Not begun, whatever its delay (which only comes on top): no need to look at the step.
+    if (local - item.start < -kTimeEpsilon) continue;
     Data* c = Get(item.index, item.generation);
-    if (!c || !c->live() || c->has(kDoneInSequence)) continue;
+    if (!c || !c->live()) continue;
     const double childTime = local - item.start - DelayOf(*c);
     if (childTime < -kTimeEpsilon) continue;
     GameObject* co = OwnerOfStep(*c, d, obj);
@@ -386,7 +388,7 @@ void TweenSystem::PlayLoop(Data& d, GameObject& obj, int loop, double local) {
     Apply(*c, *co, done ? c->total() : std::max(childTime, 0.0));
     if (!d.live()) return;
     if (done && c->live()) {
-      c->set(kDoneInSequence, true);
+      item.done = true;
       if (const auto& complete = CallsOf(*c).onComplete) complete();
       if (!d.live()) return;
     }
@@ -403,10 +405,10 @@ void TweenSystem::ResetLoop(Data& d) {
   }
   if (!cold.sequence) return;
   cold.sequence->lastLocal = -1;
-  for (const SequenceItem& item : cold.sequence->items) {
+  for (SequenceItem& item : cold.sequence->items) {
+    item.done = false;
     Data* c = item.generation ? Get(item.index, item.generation) : nullptr;
     if (!c) continue;
-    c->set(kDoneInSequence, false);
     if (auto& sequence = ColdOf(*c).sequence) sequence->loop = 0;
     ResetLoop(*c);
   }

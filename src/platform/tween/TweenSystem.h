@@ -40,7 +40,8 @@ class TweenSystem : public SceneSystem {
     uint32_t generation = 0;
     float interval = 0;
     std::function<void()> callback;
-    double start = 0;  // laid out at start
+    double start = 0;   // laid out at start
+    bool done = false;  // the step finished in the loop being played
   };
   struct SequenceData {
     std::vector<SequenceItem> items;
@@ -54,7 +55,6 @@ class TweenSystem : public SceneSystem {
   static constexpr uint16_t kPaused = 1 << 2;
   static constexpr uint16_t kInSequence = 1 << 3;
   static constexpr uint16_t kStarted = 1 << 4;
-  static constexpr uint16_t kDoneInSequence = 1 << 5;  // finished in the current loop of its sequence
   static constexpr uint16_t kCompleting = 1 << 6;      // inside Kill(complete): its own callbacks may call it again
   static constexpr uint16_t kDelayed = 1 << 7;         // has a delay (Cold::delay)
   static constexpr uint16_t kWaiting = 1 << 8;         // its delay is not over yet

@@ -197,6 +197,29 @@ TEST_F(SequenceTest, RestartLoopsRunCallbacksEveryLoop) {
   EXPECT_EQ(calls, 3);
 }
 
+// A step that finished in one loop plays again in the next, with its completion, also inside
+// a nested sequence.
+TEST_F(SequenceTest, RestartLoopsReplayFinishedSteps) {
+  int moves = 0;
+  Tweens::Sequence(obj)
+      .Append(Tweens::LocalMoveX(obj, 1, 0.2f).SetEase(Ease::Linear).OnComplete([&] { ++moves; }))
+      .Append(Tweens::Sequence(obj).Append(Tweens::LocalMoveY(obj, 1, 0.2f).SetEase(Ease::Linear)))
+      .SetLoops(2);
+  std::vector<glm::vec2> seen;
+  for (int i = 0; i < 8; ++i) {
+    scene.Step(0.1f);
+    seen.push_back(glm::vec2(obj.transform().localPosition));
+  }
+  // Each loop starts the steps again from where they first started.
+  const std::vector<glm::vec2> expected{{0.5f, 0}, {1, 0}, {1, 0.5f}, {0, 1}, {0.5f, 1}, {1, 0}, {1, 0.5f}, {1, 1}};
+  ASSERT_EQ(seen.size(), expected.size());
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_NEAR(seen[i].x, expected[i].x, 1e-5f) << i;
+    EXPECT_NEAR(seen[i].y, expected[i].y, 1e-5f) << i;
+  }
+  EXPECT_EQ(moves, 2);
+}
+
 TEST_F(SequenceTest, KillCompleteFinishesEveryStep) {
   std::vector<std::string> log;
   Tween seq = Tweens::Sequence(obj)
