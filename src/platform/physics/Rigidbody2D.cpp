@@ -29,6 +29,11 @@ void Rigidbody2D::Integrate(float dt) {
   velocity.y += kGravity * gravityScale * dt;
   if (linearDrag > 0.0f) velocity /= 1.0f + linearDrag * dt;
   Transform& t = transform();
+  if (!t.parent()) {  // most bodies: world is local, and no matrix is needed
+    const glm::vec3& p = t.localPosition;
+    t.SetLocalPosition({p.x + velocity.x * dt, p.y + velocity.y * dt, p.z});
+    return;
+  }
   const glm::vec3 p = t.position();
   t.SetPosition({p.x + velocity.x * dt, p.y + velocity.y * dt, p.z});
 }

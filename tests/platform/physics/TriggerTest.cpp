@@ -330,3 +330,18 @@ TEST(Bodies, AKinematicBodyIsMovedOnlyByItsTransform) {
   scene.Step(0.5f);
   EXPECT_EQ(o.transform().position(), glm::vec3(2.5f, 3.5f, 3)) << "no force was stored while kinematic";
 }
+
+TEST(Bodies, ABodyUnderAParentMovesInWorldUnits) {
+  Scene scene;
+  GameObject& parent = scene.CreateObject("panel");
+  parent.transform().SetLocalPosition({10, 0, 0});
+  parent.transform().SetLocalScale({2, 2, 1});
+  GameObject& o = scene.CreateObject("coin", &parent);
+  o.transform().SetLocalPosition({1, 0, 0});  // world (12, 0)
+  Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
+  body.gravityScale = 0;
+  body.velocity = {4, 0};
+  scene.Step(0.5f);
+  EXPECT_EQ(o.transform().position(), glm::vec3(14, 0, 0));
+  EXPECT_EQ(o.transform().localPosition, glm::vec3(2, 0, 0)) << "two world units are one of the parent's";
+}
