@@ -82,7 +82,7 @@ Collider2D& Collider2D::AddBox(GameObject& obj, glm::vec2 size, bool trigger, gl
   auto& c = obj.AddComponent<Collider2D>();
   c.shape = Shape::Box;
   c.size = size;
-  c.isTrigger = trigger;
+  c.SetTrigger(trigger);
   c.offset = offset;
   return c;
 }
@@ -91,18 +91,27 @@ Collider2D& Collider2D::AddCircle(GameObject& obj, float radius, bool trigger, g
   auto& c = obj.AddComponent<Collider2D>();
   c.shape = Shape::Circle;
   c.radius = radius;
-  c.isTrigger = trigger;
+  c.SetTrigger(trigger);
   c.offset = offset;
   return c;
 }
 
-void Collider2D::Awake() { scene().System<PhysicsSystem>(FramePhase::Physics).Register(*this); }
+void Collider2D::Awake() {
+  physics_ = &scene().System<PhysicsSystem>(FramePhase::Physics);
+  physics_->Register(*this);
+}
 
-void Collider2D::OnEnable() { scene().System<PhysicsSystem>(FramePhase::Physics).SetLive(*this, true); }
+void Collider2D::OnEnable() { physics_->SetLive(*this, true); }
 
-void Collider2D::OnDisable() { scene().System<PhysicsSystem>(FramePhase::Physics).SetLive(*this, false); }
+void Collider2D::OnDisable() { physics_->SetLive(*this, false); }
 
-void Collider2D::OnDestroy() { scene().System<PhysicsSystem>(FramePhase::Physics).Unregister(*this); }
+void Collider2D::OnDestroy() { physics_->Unregister(*this); }
+
+void Collider2D::SetTrigger(bool on) {
+  if (on == trigger_) return;
+  if (live_) physics_->CountTrigger(on);
+  trigger_ = on;
+}
 
 const Collider2D::Cache& Collider2D::Recache(const Transform& t) const {
   const glm::mat4& m = t.LocalToWorld();

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class PhysicsSystem;
+
 // A box or circle area of an object, in its local space: it follows the object's position,
 // rotation and scale (a parent's too). A trigger reports contacts instead of being solid;
 // ray casts hit triggers as well.
@@ -23,7 +25,10 @@ class Collider2D : public Component {
   glm::vec2 size{1.0f, 1.0f};   // box, local units
   float radius = 0.5f;          // circle, local units
   glm::vec2 offset{0.0f, 0.0f};  // centre, local units
-  bool isTrigger = false;
+  // Read-only: write it with SetTrigger, which tells the physics (a step with no live trigger
+  // stops at once, by a count).
+  const bool& isTrigger{trigger_};
+  void SetTrigger(bool on);
   // When set, point queries (presses) miss it outside this world rectangle; contacts ignore it.
   ClipWindow clip;
 
@@ -104,6 +109,8 @@ class Collider2D : public Component {
   const Cache& Recache(const Transform& t) const;
   mutable Cache cache_;
   bool live_ = false;  // between OnEnable and OnDisable
+  bool trigger_ = false;
+  PhysicsSystem* physics_ = nullptr;  // from Awake
   // The physics step's view of it (see PhysicsSystem).
   uint64_t step_ = 0;            // the last step it took part in
   uint32_t stepVersion_ = 0;     // cache_.version then

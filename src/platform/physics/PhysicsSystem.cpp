@@ -20,6 +20,7 @@ void PhysicsSystem::Register(Collider2D& c) {
 void PhysicsSystem::Register(Rigidbody2D& b) { bodies_.push_back(&b); }
 
 void PhysicsSystem::Unregister(Collider2D& c) {
+  SetLive(c, false);  // already, after its OnDisable
   std::erase(colliders_, &c);
   std::erase(live_, &c);
   std::erase_if(touching_, [&](const Contact& t) { return t.a == &c || t.b == &c; });
@@ -28,6 +29,8 @@ void PhysicsSystem::Unregister(Collider2D& c) {
 void PhysicsSystem::Unregister(Rigidbody2D& b) { std::erase(bodies_, &b); }
 
 void PhysicsSystem::SetLive(Collider2D& c, bool live) {
+  if (c.live_ == live) return;
+  if (c.isTrigger) CountTrigger(live);
   c.live_ = live;
   liveStale_ = true;
 }
@@ -46,6 +49,7 @@ void PhysicsSystem::FindContacts() {
   ++step_;
   // Without a trigger nothing touches, and no shape is needed. The colliders then took no part
   // in this step as far as the next is concerned: each is tested again there.
+  if (liveTriggers_ == 0) return;
   const std::vector<Collider2D*>& live = this->live();
   if (std::none_of(live.begin(), live.end(), [](const Collider2D* c) { return c->isTrigger && c->participates(); }))
     return;

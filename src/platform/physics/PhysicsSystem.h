@@ -37,6 +37,8 @@ class PhysicsSystem : public SceneSystem {
   void Unregister(Rigidbody2D& b);
   // From a collider's OnEnable / OnDisable.
   void SetLive(Collider2D& c, bool live);
+  // From a live collider's SetTrigger.
+  void CountTrigger(bool on) { liveTriggers_ += on ? 1 : -1; }
 
   void Step(Scene& scene, float dt) override;
 
@@ -75,6 +77,7 @@ class PhysicsSystem : public SceneSystem {
   std::vector<Collider2D*> colliders_;
   mutable std::vector<Collider2D*> live_;
   mutable bool liveStale_ = false;
+  int64_t liveTriggers_ = 0;  // live colliders that are triggers
   uint64_t signIns_ = 0;
   std::vector<Rigidbody2D*> bodies_;
   uint64_t step_ = 0;

@@ -115,7 +115,7 @@ TEST_F(TriggerFixture, AnUnmovedPairReportsAgainWhenATriggerIsSetOrAColliderCome
   Step();
   EXPECT_TRUE(log.empty()) << "two solid boxes";
   Collider2D& c = *a.GetComponent<Collider2D>();
-  c.isTrigger = true;  // nothing moved, yet the pair now counts
+  c.SetTrigger(true);  // nothing moved, yet the pair now counts
   Step();
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
@@ -131,6 +131,47 @@ TEST_F(TriggerFixture, AnUnmovedPairReportsAgainWhenATriggerIsSetOrAColliderCome
   c.size = {1, 1};
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
+}
+
+// A step with no live trigger stops at once, by a count the colliders keep up to date: every
+// way a trigger comes or goes must reach it.
+TEST_F(TriggerFixture, ContactsAreLookedForWheneverALiveColliderIsATrigger) {
+  GameObject& a = Make("a", "A", {0, 0}, false);
+  GameObject& b = Make("b", "B", {0.5f, 0}, false);
+  Collider2D& ca = *a.GetComponent<Collider2D>();
+  const std::vector<std::string> touch{"a<-B", "b<-A"};
+  auto stepLog = [&] {
+    log.clear();
+    Step();
+    return log;
+  };
+  EXPECT_TRUE(stepLog().empty());
+  ca.SetTrigger(true);
+  EXPECT_EQ(stepLog(), touch) << "made a trigger";
+  ca.SetEnabled(false);
+  EXPECT_TRUE(stepLog().empty());
+  ca.SetEnabled(true);
+  EXPECT_EQ(stepLog(), touch) << "enabled again";
+  a.SetActive(false);
+  ca.SetTrigger(false);  // while inactive: not counted either way
+  ca.SetTrigger(true);
+  EXPECT_TRUE(stepLog().empty());
+  a.SetActive(true);
+  EXPECT_EQ(stepLog(), touch) << "shown again";
+  ca.SetTrigger(false);
+  EXPECT_TRUE(stepLog().empty());
+  GameObject& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  GameObject& shot = scene.CreateObject("shot", &hidden);
+  shot.tag = "Shot";
+  Collider2D::AddCircle(shot, 0.5f, true);  // signs in when shown
+  EXPECT_TRUE(stepLog().empty());
+  hidden.SetActive(true);
+  EXPECT_EQ(stepLog(), (std::vector<std::string>{"a<-Shot", "b<-Shot"})) << "a trigger shown with its parent";
+  scene.Destroy(shot);
+  Step();
+  b.GetComponent<Collider2D>()->SetTrigger(true);
+  EXPECT_EQ(stepLog(), touch) << "the destroyed trigger left the count right";
 }
 
 // A box placed at NaN fails every separating test, so it touches every box: whatever the
@@ -196,7 +237,7 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
         case 2: parents[pick(parentCount)]->transform().SetLocalRotationZ(real(0, 90)); break;
         case 3: c.size = {real(0.3f, 1.5f), real(0.3f, 1.5f)}; c.radius = real(0.2f, 0.8f); break;
         case 4: c.offset = {real(-0.5f, 0.5f), 0}; break;
-        case 5: c.isTrigger = !c.isTrigger; break;
+        case 5: c.SetTrigger(!c.isTrigger); break;
         case 6: c.SetEnabled(!c.enabled()); break;
         case 7: {
           GameObject& t = pick(2) ? o : *parents[pick(parentCount)];
