@@ -114,7 +114,12 @@ double Player::GetDamagePlayer() {
 
 double Player::GetDamagePercentDPS() {
   if (!(PlayerProperties::PlayerDamagePercentDPS > 0)) return 0;
-  return HiredHeroSums::Damage() / 5.0 * static_cast<double>(PlayerProperties::PlayerDamagePercentDPS);
+  return DamagePercentDPS(HiredHeroSums::Now().damage);
+}
+
+double Player::DamagePercentDPS(double hiredDamage) {
+  if (!(PlayerProperties::PlayerDamagePercentDPS > 0)) return 0;
+  return hiredDamage / 5.0 * static_cast<double>(PlayerProperties::PlayerDamagePercentDPS);
 }
 
 void Player::Attack(double mDamage) {

@@ -53,6 +53,8 @@ class Player : public engine::Component {
   // A roll r in 0..99 is critical when r <= 2 x skill-3 multiplier x crit factor, in float.
   static bool IsCriticalRoll(int r);
   static double GetDamagePercentDPS();
+  // The same from the hired heroes' base damage summed (HiredHeroSums), for who has it at hand.
+  static double DamagePercentDPS(double hiredDamage);
   void Attack(double mDamage);
 
   engine::Routine Buff_Level();

@@ -12,12 +12,12 @@ namespace {
 using HP = HeroProperties;
 constexpr std::size_t kHeroes = HP::kHeroCount;
 
-struct Sums {
+// The sums and the tables they were made of.
+struct Kept {
   std::array<int, kHeroes> unlock{}, item{};
   std::array<float, kHeroes> percent{}, rankDamage{};
   std::array<double, kHeroes> damage{};
-  double hits = 0;
-  double damageSum = 0;
+  HiredHeroSums sums;
   bool valid = false;
 };
 
@@ -26,31 +26,26 @@ bool Same(const T& kept, const T& now) {
   return std::memcmp(kept.data(), now.data(), sizeof kept) == 0;
 }
 
-const Sums& Current() {
-  static Sums s;
+}  // namespace
+
+const HiredHeroSums& HiredHeroSums::Now() {
+  static Kept s;
   if (s.valid && Same(s.unlock, HP::HeroUnlock) && Same(s.damage, HP::HeroDamage) && Same(s.item, HP::HeroItem) &&
       Same(s.percent, HP::HeroDamagePercent) && Same(s.rankDamage, HP::HeroArmyRankDamage))
-    return s;
+    return s.sums;
   s.unlock = HP::HeroUnlock;
   s.item = HP::HeroItem;
   s.percent = HP::HeroDamagePercent;
   s.rankDamage = HP::HeroArmyRankDamage;
   s.damage = HP::HeroDamage;
-  s.hits = 0;
-  s.damageSum = 0;
+  s.sums = {};
   for (int h = 0; h < HP::kHeroCount; ++h) {
     if (HP::HeroUnlock[static_cast<std::size_t>(h)] == 0) continue;
-    s.hits += HP::GetDamageOfHero(h);
-    s.damageSum += HP::HeroDamage[static_cast<std::size_t>(h)];
+    s.sums.hits += HP::GetDamageOfHero(h);
+    s.sums.damage += HP::HeroDamage[static_cast<std::size_t>(h)];
   }
   s.valid = true;
-  return s;
+  return s.sums;
 }
-
-}  // namespace
-
-double HiredHeroSums::Hits() { return Current().hits; }
-
-double HiredHeroSums::Damage() { return Current().damageSum; }
 
 }  // namespace game

@@ -8,8 +8,11 @@ namespace game {
 
 class HiredHeroSums {
  public:
-  static double Hits();
-  static double Damage();
+  double hits = 0;
+  double damage = 0;
+
+  // The sums as the tables stand now: one kept object, worked out again in place when they moved.
+  static const HiredHeroSums& Now();
 };
 
 }  // namespace game

@@ -110,9 +110,10 @@ void UIController::Start() {
 void UIController::Update(float) { RefreshDamageLabels(); }
 
 void UIController::RefreshDamageLabels() {
-  tapLabel_.Show(UI_TapDamage, GetPlayerDamage() + GetDamagePercentDPS(),
+  const HiredHeroSums& hired = HiredHeroSums::Now();  // once for both labels
+  tapLabel_.Show(UI_TapDamage, GetPlayerDamage() + Player::DamagePercentDPS(hired.damage),
                  [](double v) { return "Tap Damage: <#ffff00ff>" + UltilG::DoubleConvert(v, 2) + "</color>"; });
-  dpsLabel_.Show(UI_DPS, GetDPS(), [](double v) { return "DPS: <#ffff00ff>" + UltilG::DoubleConvert(v, 2) + "</color>"; });
+  dpsLabel_.Show(UI_DPS, hired.hits / 5, [](double v) { return "DPS: <#ffff00ff>" + UltilG::DoubleConvert(v, 2) + "</color>"; });
 }
 
 void UIController::RestoreRobot() {
@@ -289,6 +290,6 @@ double UIController::GetPlayerDamage() { return Player::GetDamagePlayer(); }
 double UIController::GetDamagePercentDPS() { return Player::GetDamagePercentDPS(); }
 double UIController::GetDamageOfHero(int heroID) { return HeroProperties::GetDamageOfHero(heroID); }
 
-double UIController::GetDPS() { return HiredHeroSums::Hits() / 5; }
+double UIController::GetDPS() { return HiredHeroSums::Now().hits / 5; }
 
 }  // namespace game

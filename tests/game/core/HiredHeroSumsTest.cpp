@@ -53,8 +53,8 @@ TEST(HiredHeroSums, FollowEveryTableTheyReadAsItChanges) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.change();
-    EXPECT_EQ(HiredHeroSums::Hits(), HitsByWalking());
-    EXPECT_EQ(HiredHeroSums::Damage(), DamageByWalking());
+    EXPECT_EQ(HiredHeroSums::Now().hits, HitsByWalking());
+    EXPECT_EQ(HiredHeroSums::Now().damage, DamageByWalking());
   }
   HP::ResetToDefaults();
 }
