@@ -36,9 +36,7 @@ bool Notification::SummariesStand() const {
 }
 
 void Notification::Notifi_Achieve() {
-  bool any = false;
-  for (int i = 0; i < WindowsAchivement::kCount && !any; ++i) any = WindowsAchivement::Reached(i, HeroesLevel);
-  widgets::Show(NotifiAchieve, any);
+  widgets::Show(NotifiAchieve, WindowsAchivement::AnyReached(HeroesLevel));
 }
 
 void Notification::Walk(const engine::ObjectRef<>& badge, std::size_t first, std::size_t last) {

@@ -56,6 +56,12 @@ bool WindowsAchivement::Reached(int i, int heroesLevel) {
   return Valid(i) && Counter(i, heroesLevel) >= GV::Achivement[static_cast<std::size_t>(i)];
 }
 
+bool WindowsAchivement::AnyReached(int heroesLevel) {
+  for (int i = 0; i < kCount; ++i)
+    if (Reached(i, heroesLevel)) return true;
+  return false;
+}
+
 std::string WindowsAchivement::Mission(int i, int heroesLevel) {
   if (!Valid(i)) return {};
   const double counter = Counter(i, heroesLevel);

@@ -55,6 +55,8 @@ class WindowsAchivement : public WindowAnimation {
   static int SumHeroLevels();
   static double Counter(int i, int heroesLevel);
   static bool Reached(int i, int heroesLevel);
+  // Whether any can be collected: asked every frame by the HUD's badge.
+  static bool AnyReached(int heroesLevel);
   static std::string Mission(int i, int heroesLevel);
   // The goal after collecting achievement i.
   static double NextGoal(int i, double goal);
