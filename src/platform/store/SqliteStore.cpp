@@ -261,6 +261,9 @@ void SqliteStore::Open(bool exclusive) {
         throw Translate(e, path_, "setting up");
     }
     sqlite3_db_config(db_->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // A changed setting of the connection expires its statements: they are made again now, or
+    // the game's first save would make them again inside its frame.
+    if (hasTable_) Prepare();
 }
 
 void SqliteStore::RefuseIfReadOnly() const {
