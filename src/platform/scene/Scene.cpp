@@ -287,8 +287,19 @@ void Scene::ForEachLiveComponent(F&& f) {
 void Scene::RunStarts() {
   if (startQueue_.empty()) return;
   auto bySerial = [](Component* a, Component* b) { return a->serial_ < b->serial_; };
-  if (!std::is_sorted(startQueue_.begin(), startQueue_.end(), bySerial))
+  // The queue comes in a few runs already in order (each activated subtree is walked in its
+  // order; a first opened tab brings hundreds): merged run by run rather than sorted whole.
+  size_t runs = 1;
+  for (size_t i = 1; i < startQueue_.size(); ++i) runs += bySerial(startQueue_[i], startQueue_[i - 1]);
+  if (runs > 8) {
     std::sort(startQueue_.begin(), startQueue_.end(), bySerial);
+  } else {
+    for (auto run = std::is_sorted_until(startQueue_.begin(), startQueue_.end(), bySerial); run != startQueue_.end();) {
+      const auto next = std::is_sorted_until(run, startQueue_.end(), bySerial);
+      std::inplace_merge(startQueue_.begin(), run, next, bySerial);
+      run = next;
+    }
+  }
   const size_t n = startQueue_.size();  // what a Start enables waits for the next frame
   for (size_t i = 0; i < n; ++i) {
     Component* c = startQueue_[i];

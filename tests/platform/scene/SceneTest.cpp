@@ -290,6 +290,34 @@ TEST(SceneLists, AComponentDisabledBeforeItsStartStartsWhenEnabledAgain) {
                                            "r.Update"}));
 }
 
+// However the objects waiting for their Start were activated (one subtree after another, or
+// one by one backwards), their Starts run in the order they were made.
+TEST(SceneLists, StartsRunInCreationOrderWhateverTheOrderOfActivation) {
+  const std::vector<std::vector<int>> orders{
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {6, 7, 8, 9, 10, 11, 0, 1, 2, 3, 4, 5},
+      {9, 10, 11, 3, 4, 5, 0, 1, 2, 6, 7, 8}, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}};
+  for (const auto& order : orders) {
+    Scene scene;
+    std::vector<std::string> log;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 12; ++i) {
+      GameObject& o = scene.CreateObject("o" + std::to_string(i));
+      o.SetActive(false);
+      o.AddComponent<Recorder>(&log, std::to_string(i));
+      objects.push_back(&o);
+    }
+    for (int i : order) objects[static_cast<size_t>(i)]->SetActive(true);
+    log.clear();
+    scene.Step(0.1f);
+    std::vector<std::string> starts;
+    for (const auto& line : log)
+      if (line.ends_with(".Start")) starts.push_back(line);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 12; ++i) expected.push_back(std::to_string(i) + ".Start");
+    EXPECT_EQ(starts, expected);
+  }
+}
+
 TEST(SceneLists, ActiveInHierarchyFollowsActivationAndReparenting) {
   Scene scene;
   std::vector<std::string> log;
