@@ -18,16 +18,17 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 const glm::mat4& Transform::RefreshWorld() const {
-  WorldCache& c = cache_;
-  const glm::mat4* up = parent_ ? &parent_->LocalToWorld() : nullptr;
-  const uint64_t upStamp = parent_ ? parent_->cache_.stamp : 0;
-  c.checkedAt = moves_;
-  if (!c.stale && c.parentStamp == upStamp) return c.world;
-  c.world = up ? *up * LocalMatrix() : LocalMatrix();
-  c.parentStamp = upStamp;
-  c.stale = false;
-  ++c.stamp;
-  return c.world;
+  // The parent first: a transform is worked out only below one that is right.
+  cache_.world = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+  cache_.moved = false;
+  ++cache_.stamp;
+  return cache_.world;
+}
+
+// Out of line: inlined, it made every setter heavy enough to stop callers inlining them.
+[[gnu::noinline]] void Transform::MarkSubtreeMoved() {
+  cache_.moved = true;
+  for (Transform* child : children_) child->MarkMoved();
 }
 
 glm::vec3 Transform::position() const {
@@ -54,8 +55,7 @@ void Transform::SetParent(Transform* parent) {
     parent_->MarkTreeChanged();
   }
   parent_ = parent;
-  cache_.stale = true;  // another parent: work the matrix out again
-  ++moves_;
+  MarkMoved();  // another parent: work the matrices out again
   if (parent_) {
     parent_->children_.push_back(this);
     parent_->MarkTreeChanged();

@@ -31,10 +31,10 @@ class Transform {
   void SetLocalZ(float z) { SetLocalPosition({position_.x, position_.y, z}); }
   void SetLocalRotationZ(float degrees) { SetLocalEulerAngles({euler_.x, euler_.y, degrees}); }
 
-  // World space, through the parent chain. Cached: a level works its matrix out again only
-  // when its local values or its parent's matrix changed, and while no transform anywhere
-  // changed, asking again costs one compare (no walk up the chain).
-  const glm::mat4& LocalToWorld() const { return cache_.checkedAt == moves_ ? cache_.world : RefreshWorld(); }
+  // World space, through the parent chain. Cached: a change of a local value or of the parent
+  // marks the subtree below as moved (down to what is marked already), so while nothing above
+  // it changed, asking costs one flag, whatever moved elsewhere.
+  const glm::mat4& LocalToWorld() const { return cache_.moved ? RefreshWorld() : cache_.world; }
   // Grows each time LocalToWorld() is worked out again: what keeps a shape derived from it
   // compares this (read after LocalToWorld()) instead of the matrix.
   uint64_t worldStamp() const { return cache_.stamp; }
@@ -64,21 +64,19 @@ class Transform {
   glm::mat4 LocalMatrix() const;
   const glm::mat4& RefreshWorld() const;
   void Write(glm::vec3& field, glm::vec3 v) {
-    if (field != v) {
-      cache_.stale = true;
-      ++moves_;
-    }
+    if (field != v) MarkMoved();
     field = v;  // also when equal: -0 stays -0 for whoever reads it
   }
+  // Every transform below a moved one is moved too, so marking stops at the first that is.
+  void MarkMoved() {
+    if (!cache_.moved) MarkSubtreeMoved();
+  }
+  void MarkSubtreeMoved();
   struct WorldCache {
     glm::mat4 world{1.0f};
-    uint64_t parentStamp = 0;
-    uint64_t stamp = 0;      // grows each time world changes
-    uint64_t checkedAt = 0;  // moves_ when it was last known right
-    bool stale = true;       // a local value changed since world was worked out
+    uint64_t stamp = 0;  // grows each time world is worked out
+    bool moved = true;   // world must be worked out again
   };
-  // Grows with every change of any transform (a local value or a parent).
-  static inline uint64_t moves_ = 1;
   glm::vec3 position_{0.0f};
   glm::vec3 euler_{0.0f};
   glm::vec3 scale_{1.0f};

@@ -282,7 +282,9 @@ inline float TweenSystem::Eased(const Data& d, float frac) {
   return EaseValue(d.ease, frac);
 }
 
-inline void TweenSystem::Write(Data& d, GameObject& obj, float e) {
+// Inlined into the pass by force: the compiler stopped doing it by itself once a transform write
+// could call out to mark its subtree.
+[[gnu::always_inline]] inline void TweenSystem::Write(Data& d, GameObject& obj, float e) {
   Transform& t = obj.transform();
   switch (d.kind) {
     case Kind::Move: t.SetPosition(Mix(d.from, d.to, e)); break;

@@ -228,6 +228,42 @@ TEST(Scene, CachedWorldMatricesFollowEveryChangeUpTheChain) {
   EXPECT_FLOAT_EQ(fresh.transform().position().x, 10);
 }
 
+// A write marks the subtree below as moved and stops at what is marked already: reads of
+// some levels in between must leave every level below them marked.
+TEST(Scene, MovedMarksReachEveryLevelBelowWhateverWasReadInBetween) {
+  Scene scene;
+  GameObject& root = scene.CreateObject("root");
+  GameObject& mid = scene.CreateObject("mid", &root);
+  GameObject& leaf = scene.CreateObject("leaf", &mid);
+  GameObject& other = scene.CreateObject("other");
+  other.transform().SetLocalPosition({100, 0, 0});
+  auto x = [](GameObject& o) { return o.transform().LocalToWorld()[3].x; };
+  EXPECT_FLOAT_EQ(x(leaf), 0);
+
+  mid.transform().SetLocalX(1);
+  EXPECT_FLOAT_EQ(x(mid), 1);  // mid is right again, the leaf is still marked
+  root.transform().SetLocalX(10);
+  EXPECT_FLOAT_EQ(x(root), 10);
+  root.transform().SetLocalX(20);  // stops at mid, marked by the write before
+  EXPECT_FLOAT_EQ(x(leaf), 21);
+
+  const uint64_t stamp = leaf.transform().worldStamp();
+  other.transform().SetLocalX(50);
+  EXPECT_FLOAT_EQ(x(leaf), 21);
+  EXPECT_EQ(leaf.transform().worldStamp(), stamp) << "a move elsewhere works nothing out again here";
+  root.transform().SetLocalX(30);
+  EXPECT_FLOAT_EQ(x(leaf), 31);
+  EXPECT_GT(leaf.transform().worldStamp(), stamp);
+
+  mid.SetParent(&other);  // a subtree that was right moves under another parent
+  EXPECT_FLOAT_EQ(x(leaf), 51) << "the level below the reparented one";
+  GameObject& late = scene.CreateObject("late");
+  late.transform().SetLocalX(2);
+  other.transform().SetLocalX(60);
+  late.SetParent(&leaf);  // joins below a marked level
+  EXPECT_FLOAT_EQ(x(late), 63);
+}
+
 namespace {
 
 // Deactivates, destroys or enables other components from inside its own Update.
