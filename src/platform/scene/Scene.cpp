@@ -55,6 +55,7 @@ Scene::~Scene() {
   updateList_.clear();
   joiningUpdate_.clear();
   systemBySlot_.clear();
+  for (auto& list : byPhase_) list.clear();
   systems_.clear();
   for (auto& s : slots_) s.object.reset();
 }
@@ -189,7 +190,9 @@ void Scene::Destroy(ObjectId id, double seconds) {
   GameObject* obj = Resolve(id);
   if (!obj || obj->pendingDestroy()) return;
   if (seconds > 0) {
-    delayedDestroys_.push_back({id, time_ + seconds});
+    const double due = time_ + seconds;
+    delayedDestroys_.push_back({id, due});
+    nextDelayedDue_ = std::min(nextDelayedDue_, due);
     return;
   }
   MarkDestroyed(*obj);
@@ -359,8 +362,8 @@ void Scene::PruneLists() {
 }
 
 void Scene::StepSystems(FramePhase phase, float dt) {
-  for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].first == phase) systems_[i].second->Step(*this, dt);
+  const std::vector<SceneSystem*>& list = byPhase_[static_cast<size_t>(phase)];
+  for (size_t i = 0; i < list.size(); ++i) list[i]->Step(*this, dt);  // indexed: a step may make a system
 }
 
 bool Scene::coveredByAd() const { return services_ && services_->ads && services_->ads->CoversApp(); }
@@ -388,12 +391,18 @@ void Scene::Step(float dt) {
   timers_.Pass(time_, [](Component* owner, const std::string& name) {
     if (!owner->destroyed_) owner->CallMessage(name);
   });
-  // Destroy(id) with no delay runs no handler and leaves this list alone.
-  std::erase_if(delayedDestroys_, [this](const Delayed& d) {
-    if (d.due > time_ + 1e-6) return false;
-    Destroy(d.id);
-    return true;
-  });
+  if (!(nextDelayedDue_ > time_ + 1e-6)) {
+    // Destroy(id) with no delay runs no handler and leaves this list alone.
+    nextDelayedDue_ = std::numeric_limits<double>::infinity();
+    std::erase_if(delayedDestroys_, [this](const Delayed& d) {
+      if (d.due > time_ + 1e-6) {
+        nextDelayedDue_ = std::min(nextDelayedDue_, d.due);
+        return false;
+      }
+      Destroy(d.id);
+      return true;
+    });
+  }
   StepSystems(FramePhase::Tweens, dt);
   StepSystems(FramePhase::Animation, dt);
   StepSystems(FramePhase::Physics, dt);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -209,7 +210,9 @@ class Scene {
     double due;
   };
   std::vector<Delayed> delayedDestroys_;
+  double nextDelayedDue_ = std::numeric_limits<double>::infinity();  // the least due among them
   std::vector<std::pair<FramePhase, std::unique_ptr<SceneSystem>>> systems_;
+  std::vector<SceneSystem*> byPhase_[kFramePhases];  // each in the order they were made
   std::vector<SceneSystem*> systemBySlot_;  // by detail::SystemSlot
   // Live components by the class they were made as, each list in attach order.
   struct ClassList {
@@ -322,6 +325,7 @@ T& Scene::System(FramePhase phase) {
   auto owned = std::make_unique<T>();
   T& ref = *owned;
   systems_.emplace_back(phase, std::move(owned));
+  byPhase_[static_cast<size_t>(phase)].push_back(&ref);
   const size_t slot = detail::SystemSlot<T>();
   if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
   systemBySlot_[slot] = &ref;

@@ -98,6 +98,20 @@ TEST(Scene, DestroyTakesTheChildrenAlongAndDelayedDestroyWaitsForGameTime) {
   EXPECT_TRUE(laterRef);
   scene.Step(0.1f);
   EXPECT_FALSE(laterRef);
+
+  // The frame looks at the list only once the least due time came: asked out of order, each
+  // still goes at its own time.
+  ObjectRef<> last(scene.CreateObject("last")), first(scene.CreateObject("first")), second(scene.CreateObject("second"));
+  scene.Destroy(*last, 0.75);
+  scene.Destroy(*first, 0.25);
+  scene.Destroy(*second, 0.45);
+  auto alive = [&] { return std::vector<bool>{bool(first), bool(second), bool(last)}; };
+  for (int i = 0; i < 3; ++i) scene.Step(0.1f);
+  EXPECT_EQ(alive(), (std::vector<bool>{false, true, true}));
+  for (int i = 0; i < 2; ++i) scene.Step(0.1f);
+  EXPECT_EQ(alive(), (std::vector<bool>{false, false, true}));
+  for (int i = 0; i < 3; ++i) scene.Step(0.1f);
+  EXPECT_EQ(alive(), (std::vector<bool>{false, false, false}));
 }
 
 TEST(Scene, DeactivationDisablesTheSubtreeAndSkipsItsUpdates) {
