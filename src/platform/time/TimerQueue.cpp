@@ -4,12 +4,9 @@
 
 namespace engine {
 
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}
-
 void TimerQueue::Schedule(Component* owner, std::string_view name, double due) {
   entries_.push_back(Entry{owner, std::string(name), due, nextSeq_++});
+  soonest_ = std::min(soonest_, due);
 }
 
 void TimerQueue::Cancel(const Component* owner, std::string_view name) {
@@ -27,11 +24,16 @@ bool TimerQueue::IsPending(const Component* owner, std::string_view name) const 
 
 bool TimerQueue::TakeNextDue(double now, uint64_t seqLimit, Entry& out) {
   auto best = entries_.end();
+  double soonest = std::numeric_limits<double>::infinity();
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    soonest = std::min(soonest, it->due);
     if (it->seq >= seqLimit || it->due > now + kTimeEpsilon) continue;
     if (best == entries_.end() || it->due < best->due || (it->due == best->due && it->seq < best->seq)) best = it;
   }
-  if (best == entries_.end()) return false;
+  if (best == entries_.end()) {
+    soonest_ = soonest;  // a whole look: the exact bound again
+    return false;
+  }
   out = std::move(*best);
   entries_.erase(best);
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,12 +32,16 @@ class TimerQueue {
     uint64_t seq;
   };
   bool TakeNextDue(double now, uint64_t seqLimit, Entry& out);
+  static constexpr double kTimeEpsilon = 1e-6;
   std::vector<Entry> entries_;
   uint64_t nextSeq_ = 0;
+  // No entry is due before this (it may be earlier than the soonest left after a cancel).
+  double soonest_ = std::numeric_limits<double>::infinity();
 };
 
 template <class Fire>
 void TimerQueue::Pass(double now, Fire&& fire) {
+  if (soonest_ > now + kTimeEpsilon) return;  // most frames: nothing due yet
   const uint64_t limit = nextSeq_;
   Entry e;
   while (TakeNextDue(now, limit, e)) fire(e.owner, e.name);

@@ -58,6 +58,27 @@ TEST(Timers, FireOnceDueAndCancellingANameCancelsEveryPendingCall) {
   EXPECT_EQ(t.at.size(), 1u);
 }
 
+// A pass returns at once while nothing can be due: each timer asked out of order, or after the
+// soonest was cancelled, still fires at its own time.
+TEST(Timers, OutOfOrderAndAfterCancelsEachFiresAtItsTime) {
+  Scene scene;
+  auto& t = scene.CreateObject().AddComponent<Ticker>();
+  auto& other = scene.CreateObject().AddComponent<Ticker>();
+  t.Invoke("Tick", 0.5);
+  other.Invoke("Tick", 0.1);
+  t.Invoke("Tick", 0.3);
+  other.CancelInvoke("Tick");
+  StepFor(scene, 0.2);
+  EXPECT_TRUE(t.at.empty());
+  t.Invoke("Tick", 0.05);  // sooner than any left
+  StepFor(scene, 0.5);
+  ASSERT_EQ(t.at.size(), 3u);
+  EXPECT_NEAR(t.at[0], 0.25, kFrame);
+  EXPECT_NEAR(t.at[1], 0.3, kFrame);
+  EXPECT_NEAR(t.at[2], 0.5, kFrame);
+  EXPECT_TRUE(other.at.empty());
+}
+
 TEST(Timers, AZeroDelayRunsOnTheNextPassNeverReentrantly) {
   Scene scene;
   auto& t = scene.CreateObject().AddComponent<Ticker>();
