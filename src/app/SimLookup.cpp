@@ -55,7 +55,8 @@ void SimLookup::CatchUp() {
     if (namedLengths_ & LengthBit(o.name.size()))
       if (auto it = named_.find(o.name); it != named_.end()) it->second.emplace_back(&o);
     if (!kindSlots_) return;
-    for (uint64_t of = KindsOf(o); of; of &= of - 1) kinds_[static_cast<size_t>(std::countr_zero(of))]->objects.emplace_back(&o);
+    for (uint64_t of = KindsOf(o); of; of &= of - 1)
+      kinds_[static_cast<size_t>(std::countr_zero(of))]->objects.emplace_back(&o);
   });
   stamp_ = now;
 }

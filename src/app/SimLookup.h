@@ -82,7 +82,8 @@ size_t SimLookup::KindSlot() {
 
 template <class... T>
 const SimLookup::Objects& SimLookup::With() {
-  return OfKind(KindSlot<T...>(), [](const engine::Component& c) { return (... || (dynamic_cast<const T*>(&c) != nullptr)); });
+  return OfKind(KindSlot<T...>(),
+                [](const engine::Component& c) { return (... || (dynamic_cast<const T*>(&c) != nullptr)); });
 }
 
 template <class T>

@@ -113,7 +113,8 @@ void UIController::RefreshDamageLabels() {
   const HiredHeroSums& hired = HiredHeroSums::Now();  // once for both labels
   tapLabel_.Show(UI_TapDamage, GetPlayerDamage() + Player::DamagePercentDPS(hired.damage),
                  [](double v) { return "Tap Damage: <#ffff00ff>" + UltilG::DoubleConvert(v, 2) + "</color>"; });
-  dpsLabel_.Show(UI_DPS, hired.hits / 5, [](double v) { return "DPS: <#ffff00ff>" + UltilG::DoubleConvert(v, 2) + "</color>"; });
+  dpsLabel_.Show(UI_DPS, hired.hits / 5,
+                 [](double v) { return "DPS: <#ffff00ff>" + UltilG::DoubleConvert(v, 2) + "</color>"; });
 }
 
 void UIController::RestoreRobot() {
