@@ -80,19 +80,19 @@ glm::vec2 Reach(const Collider2D::World& w) {
 
 Collider2D& Collider2D::AddBox(GameObject& obj, glm::vec2 size, bool trigger, glm::vec2 offset) {
   auto& c = obj.AddComponent<Collider2D>();
-  c.shape = Shape::Box;
-  c.size = size;
+  c.SetShape(Shape::Box);
+  c.SetSize(size);
   c.SetTrigger(trigger);
-  c.offset = offset;
+  c.SetOffset(offset);
   return c;
 }
 
 Collider2D& Collider2D::AddCircle(GameObject& obj, float radius, bool trigger, glm::vec2 offset) {
   auto& c = obj.AddComponent<Collider2D>();
-  c.shape = Shape::Circle;
-  c.radius = radius;
+  c.SetShape(Shape::Circle);
+  c.SetRadius(radius);
   c.SetTrigger(trigger);
-  c.offset = offset;
+  c.SetOffset(offset);
   return c;
 }
 
@@ -131,10 +131,7 @@ const Collider2D::Cache& Collider2D::Recache(const Transform& t) const {
   c.reach = Reach(w);
   c.hasAxes = false;
   c.transformStamp = t.worldStamp();
-  c.shape = shape;
-  c.size = size;
-  c.offset = offset;
-  c.radius = radius;
+  c.fields = fields_;
   ++c.version;
   return c;
 }

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -21,10 +22,15 @@ class Collider2D : public Component {
  public:
   enum class Shape { Box, Circle };
 
-  Shape shape = Shape::Box;
-  glm::vec2 size{1.0f, 1.0f};   // box, local units
-  float radius = 0.5f;          // circle, local units
-  glm::vec2 offset{0.0f, 0.0f};  // centre, local units
+  // Read-only: write them with the setters, which tell the kept world shape.
+  const Shape& shape{shape_};
+  const glm::vec2& size{size_};      // box, local units
+  const float& radius{radius_};      // circle, local units
+  const glm::vec2& offset{offset_};  // centre, local units
+  void SetShape(Shape s) { Write(shape_, s); }
+  void SetSize(glm::vec2 v) { Write(size_, v); }
+  void SetRadius(float r) { Write(radius_, r); }
+  void SetOffset(glm::vec2 v) { Write(offset_, v); }
   // Read-only: write it with SetTrigger, which tells the physics (a step with no live trigger
   // stops at once, by a count).
   const bool& isTrigger{trigger_};
@@ -91,10 +97,8 @@ class Collider2D : public Component {
     // room to spare over rounding); infinite for a box too thin or sheared to say so.
     glm::vec2 reach{0.0f};
     uint64_t transformStamp = 0;  // 0: never worked out
-    Shape shape = Shape::Box;
-    glm::vec2 size{0.0f}, offset{0.0f};
-    float radius = 0.0f;
-    uint32_t version = 0;  // grows each time the shape is worked out again
+    uint32_t fields = 0;          // fields_ then
+    uint32_t version = 0;         // grows each time the shape is worked out again
   };
   // Overlap() of two kept shapes: the same answer, from their kept axes.
   static bool Overlap(const Cache& a, const Cache& b);
@@ -102,12 +106,21 @@ class Collider2D : public Component {
     const Transform& t = gameObject().transform();
     t.LocalToWorld();
     const Cache& c = cache_;
-    const bool same = c.transformStamp == t.worldStamp() && c.shape == shape && c.size == size && c.offset == offset &&
-                      c.radius == radius;
-    return same ? c : Recache(t);
+    return c.transformStamp == t.worldStamp() && c.fields == fields_ ? c : Recache(t);
   }
   const Cache& Recache(const Transform& t) const;
   mutable Cache cache_;
+  // A change of any bit (so -0 for 0 too) is a new shape.
+  template <class T>
+  void Write(T& field, const T& v) {
+    if (std::memcmp(&field, &v, sizeof v) != 0) ++fields_;
+    field = v;
+  }
+  Shape shape_ = Shape::Box;
+  glm::vec2 size_{1.0f, 1.0f};
+  float radius_ = 0.5f;
+  glm::vec2 offset_{0.0f, 0.0f};
+  uint32_t fields_ = 1;  // grows with every change of the four above
   bool live_ = false;  // between OnEnable and OnDisable
   bool trigger_ = false;
   PhysicsSystem* physics_ = nullptr;  // from Awake

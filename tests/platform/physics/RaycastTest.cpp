@@ -109,14 +109,14 @@ TEST_F(RaycastFixture, AColliderIsHitWhereItIsNowAfterItOrAParentChanged) {
   EXPECT_STREQ(Hit(centre), "") << "the parent moved it to (11, 0)";
   EXPECT_STREQ(Hit(right), "button");
   panel.transform().SetLocalX(0);
-  c.size = {3, 1};
+  c.SetSize({3, 1});
   EXPECT_STREQ(Hit(right), "button") << "grown";
-  c.size = {1, 1};
-  c.offset = {1, 0};
+  c.SetSize({1, 1});
+  c.SetOffset({1, 0});
   EXPECT_STREQ(Hit(centre), "") << "offset";
   EXPECT_STREQ(Hit(right), "button");
-  c.shape = Collider2D::Shape::Circle;
-  c.radius = 0.25f;
+  c.SetShape(Collider2D::Shape::Circle);
+  c.SetRadius(0.25f);
   EXPECT_STREQ(Hit(right + glm::vec2(0, 40)), "") << "a small circle now, 0.31 above its centre";
   panel.transform().SetLocalScale({2, 2, 1});  // the circle at (22, 0): out of this camera's sight
   EXPECT_STREQ(Hit(right), "");
@@ -148,9 +148,9 @@ TEST(PointQueries, AgreeWithTheExactShapeTestAtTheEdges) {
     parent.transform().SetLocalRotationZ(real(0, 360));
     o.transform().SetLocalPosition({real(-50, 50), real(-50, 50), 0});
     o.transform().SetLocalRotationZ(round % 3 == 0 ? real(0, 360) : 0);
-    c.shape = round % 5 == 0 ? Collider2D::Shape::Circle : Collider2D::Shape::Box;
-    c.size = {real(0.01f, 4) * stretch, real(0.01f, 4)};
-    c.radius = real(0.01f, 4);
+    c.SetShape(round % 5 == 0 ? Collider2D::Shape::Circle : Collider2D::Shape::Box);
+    c.SetSize({real(0.01f, 4) * stretch, real(0.01f, 4)});
+    c.SetRadius(real(0.01f, 4));
     const Collider2D::World& w = c.world();
     // The exact tests as they stand, from the world shape.
     auto exact = [&](glm::vec2 p) {

@@ -126,9 +126,9 @@ TEST_F(TriggerFixture, AnUnmovedPairReportsAgainWhenATriggerIsSetOrAColliderCome
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
   log.clear();
-  c.size = {0.2f, 0.2f};  // shrunk apart in place, then grown back
+  c.SetSize({0.2f, 0.2f});  // shrunk apart in place, then grown back
   Step();
-  c.size = {1, 1};
+  c.SetSize({1, 1});
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
 }
@@ -235,8 +235,8 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
         case 0: o.transform().SetLocalPosition(o.transform().localPosition + glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0)); break;
         case 1: parents[pick(parentCount)]->transform().SetLocalPosition({real(-1, 1), real(-1, 1), 0}); break;
         case 2: parents[pick(parentCount)]->transform().SetLocalRotationZ(real(0, 90)); break;
-        case 3: c.size = {real(0.3f, 1.5f), real(0.3f, 1.5f)}; c.radius = real(0.2f, 0.8f); break;
-        case 4: c.offset = {real(-0.5f, 0.5f), 0}; break;
+        case 3: c.SetSize({real(0.3f, 1.5f), real(0.3f, 1.5f)}); c.SetRadius(real(0.2f, 0.8f)); break;
+        case 4: c.SetOffset({real(-0.5f, 0.5f), 0}); break;
         case 5: c.SetTrigger(!c.isTrigger); break;
         case 6: c.SetEnabled(!c.enabled()); break;
         case 7: {
@@ -244,7 +244,7 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
           t.SetActive(!t.activeSelf());
           break;
         }
-        case 8: c.shape = c.shape == Collider2D::Shape::Box ? Collider2D::Shape::Circle : Collider2D::Shape::Box; break;
+        case 8: c.SetShape(c.shape == Collider2D::Shape::Box ? Collider2D::Shape::Circle : Collider2D::Shape::Box); break;
         case 9:
           scene.Destroy(o);
           std::erase(objects, &o);
@@ -323,8 +323,8 @@ TEST(Colliders, ShapesFollowPositionRotationAndScale) {
   };
   for (auto [at, circle, touching] : pairs) {
     other.transform().SetLocalPosition({at, 0});
-    round.shape = circle ? Collider2D::Shape::Circle : Collider2D::Shape::Box;
-    round.offset = circle ? glm::vec2(0.5f, 0) : glm::vec2(0);
+    round.SetShape(circle ? Collider2D::Shape::Circle : Collider2D::Shape::Box);
+    round.SetOffset(circle ? glm::vec2(0.5f, 0) : glm::vec2(0));
     EXPECT_EQ(round.Overlaps(c), touching) << at.x << "," << at.y << (circle ? " circle" : " box");
     EXPECT_EQ(c.Overlaps(round), touching) << "symmetric";
   }
