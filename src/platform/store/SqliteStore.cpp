@@ -161,6 +161,11 @@ SqliteStore::SqliteStore(std::filesystem::path path) : SqliteStore(std::move(pat
 
 SqliteStore::SqliteStore(std::filesystem::path path, const Options& options)
     : path_(std::move(path)), options_(options) {
+    // SQLite counts its memory for sqlite3_status, which nothing here reads, under a global lock
+    // taken on every allocation of every statement. Off before the library starts (refused,
+    // harmlessly, when something started it already).
+    static const int noMemoryCounts = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)noMemoryCounts;
     {
         // A pipe or a device would hang the first read or take the writes somewhere else.
         std::error_code ec;
@@ -284,9 +289,10 @@ void SqliteStore::Prepare() {
             -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
         upsert_.reset(upsert);
         if (rc != SQLITE_OK) throw SQLite::Exception(db_->getHandle(), rc);
+        // OR FAIL: a single row cannot half fail, so the update needs no statement journal.
         sqlite3_stmt* update = nullptr;
         const int urc = sqlite3_prepare_v3(db_->getHandle(),
-                                           "UPDATE settings SET kind = ?2, ivalue = ?3, svalue = ?4 WHERE key = ?1", -1,
+                                           "UPDATE OR FAIL settings SET kind = ?2, ivalue = ?3, svalue = ?4 WHERE key = ?1", -1,
                                            SQLITE_PREPARE_PERSISTENT, &update, nullptr);
         update_.reset(update);
         if (urc != SQLITE_OK) throw SQLite::Exception(db_->getHandle(), urc);
