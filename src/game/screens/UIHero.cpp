@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "game/core/EventManager.h"
 #include "game/core/GameVariables.h"
@@ -176,6 +177,10 @@ UIHero::Shown UIHero::Reading(std::size_t h) const {
           GameVariables::Gold >= HP::HeroPrice[h]};
 }
 
+UIHero::Priced UIHero::Pricing(std::size_t h) {
+  return {HP::HeroBaseCost[h], HP::HeroDamage[h], HP::HeroPrice[h], HP::HeroLevel[h]};
+}
+
 // Read in place, with no copy: every row asks this every frame.
 bool UIHero::ShowsReading(std::size_t h) const {
   if (!shown_) return false;
@@ -217,8 +222,13 @@ void UIHero::Refresh() {
   SetSprite(HeroSoulIcon, "ui_icon_jinghua");
   Show(HeroGoldIcon, true);
 
-  // Priced as the press prices it, so the look never shows a stale price.
-  HP::RefreshDamageAndPrice(heroID);
+  // Priced as the press prices it, so the look never shows a stale price. The pricing is a
+  // function of the level and the base cost: while those and what it wrote stand, it would write
+  // the same again (one crystal spent redraws all thirty rows).
+  if (const Priced now = Pricing(h); !priced_ || std::memcmp(&*priced_, &now, sizeof now) != 0) {
+    HP::RefreshDamageAndPrice(heroID);
+    priced_ = Pricing(h);
+  }
   const double price = HP::HeroPrice[h];
   const bool diamondOk = GameVariables::Diamond >= 1;
   const bool goldOk = GameVariables::Gold >= price;

@@ -2,6 +2,7 @@
 // One row of the hero list: the hero's level, damage, rank and skills, and the one button that
 // unlocks it for souls or buys its next level for a crystal and gold.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,13 @@ class UIHero : public engine::Component {
   Shown Reading(std::size_t h) const;
   bool ShowsReading(std::size_t h) const;
   std::optional<Shown> shown_;
+  // What the row's last pricing read and wrote, compared bit for bit (no padding).
+  struct Priced {
+    double baseCost, damage, price;
+    std::int64_t level;
+  };
+  static Priced Pricing(std::size_t h);
+  std::optional<Priced> priced_;
   std::optional<int> shownSouls_;  // what the locked row last showed
   AmountLabel damageLabel_, nextLabel_, diamondLabel_, priceLabel_;
 };
