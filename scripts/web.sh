@@ -12,7 +12,9 @@ build() {
   bash scripts/deps.sh web
   # Debian's emscripten finds its optimiser's parser among Debian's Node.js packages.
   local acorn
-  acorn=$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')
+  # grep reads the whole list: stopping at the first match would end dpkg with SIGPIPE, which
+  # pipefail reports as a failed build.
+  acorn=$(dpkg -L node-acorn | grep '/acorn/package.json$' | sed -n 1p)
   export NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
   emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build/web -j "$jobs"
