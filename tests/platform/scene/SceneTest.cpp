@@ -200,14 +200,18 @@ TEST(Scene, WorldPositionFollowsTheParent) {
   EXPECT_FLOAT_EQ(enemy.transform().localPosition.x, 2.0f);
 }
 
-// The cached world matrices: each case reads, changes something, then reads again.
-TEST(Scene, CachedWorldMatricesFollowEveryChangeUpTheChain) {
+// root > mid > leaf, and one elsewhere at x 100.
+struct TransformChain : ::testing::Test {
   Scene scene;
   GameObject& root = scene.CreateObject("root");
   GameObject& mid = scene.CreateObject("mid", &root);
   GameObject& leaf = scene.CreateObject("leaf", &mid);
   GameObject& other = scene.CreateObject("other");
-  other.transform().SetLocalPosition({100, 0, 0});
+  TransformChain() { other.transform().SetLocalPosition({100, 0, 0}); }
+};
+
+// The cached world matrices: each case reads, changes something, then reads again.
+TEST_F(TransformChain, CachedWorldMatricesFollowEveryChangeUpTheChain) {
   leaf.transform().SetLocalPosition({1, 0, 0});
   auto worldX = [&] { return leaf.transform().LocalToWorld()[3].x; };
   EXPECT_FLOAT_EQ(worldX(), 1);
@@ -244,13 +248,7 @@ TEST(Scene, CachedWorldMatricesFollowEveryChangeUpTheChain) {
 
 // A write marks the subtree below as moved and stops at what is marked already: reads of
 // some levels in between must leave every level below them marked.
-TEST(Scene, MovedMarksReachEveryLevelBelowWhateverWasReadInBetween) {
-  Scene scene;
-  GameObject& root = scene.CreateObject("root");
-  GameObject& mid = scene.CreateObject("mid", &root);
-  GameObject& leaf = scene.CreateObject("leaf", &mid);
-  GameObject& other = scene.CreateObject("other");
-  other.transform().SetLocalPosition({100, 0, 0});
+TEST_F(TransformChain, MovedMarksReachEveryLevelBelowWhateverWasReadInBetween) {
   auto x = [](GameObject& o) { return o.transform().LocalToWorld()[3].x; };
   EXPECT_FLOAT_EQ(x(leaf), 0);
 
