@@ -135,20 +135,38 @@ void BM_SimMinuteThirtyHeroesListOpen_VsRealMinute(benchmark::State& state) {
 }
 BENCHMARK(BM_SimMinuteThirtyHeroesListOpen_VsRealMinute)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One frame with 30 heroes and the list open, against one frame of a fresh battle.
-void BM_GreedyFrameGrowth(benchmark::State& state) {
-  ThirtyHeroGame g;
-  for (int f = 0; f < 600; ++f) g.Frame();
-  for (auto _ : state) g.Frame();
+// One frame with 30 heroes and the list open, against one frame of a fresh battle: the same
+// stretch of play on both sides (the minute after the first ten seconds of a new session), each
+// saving to a file of its own. Left to run on, the benchmark library would take the cheap fresh
+// frame hours further into the game than the other, and a fresh game's frame gets cheaper as it
+// goes on. An iteration is one such minute of a new session; its time is the mean frame.
+constexpr int kGrowthWarmUpFrames = 600;
+constexpr int kGrowthFrames = 3600;
+
+template <typename Game>
+void TimeGrowthFrames(benchmark::State& state, Game& g) {
+  for (int f = 0; f < kGrowthWarmUpFrames; ++f) g.Frame();
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int f = 0; f < kGrowthFrames; ++f) g.Frame();
+  state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kGrowthFrames);
 }
-BENCHMARK(BM_GreedyFrameGrowth)->Unit(benchmark::kMicrosecond);
+
+void BM_GreedyFrameGrowth(benchmark::State& state) {
+  for (auto _ : state) {
+    ThirtyHeroGame g;
+    TimeGrowthFrames(state, g);
+  }
+}
+BENCHMARK(BM_GreedyFrameGrowth)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(8);
 
 void BM_GreedyFrameGrowth_Reference(benchmark::State& state) {
-  GreedyGame g{InMemory()};
-  for (int f = 0; f < 600; ++f) g.Frame();
-  for (auto _ : state) g.Frame();
+  for (auto _ : state) {
+    bench::SaveFolder folder;
+    GreedyGame g{OnFile(folder.path / "save.sqlite3")};
+    TimeGrowthFrames(state, g);
+  }
 }
-BENCHMARK(BM_GreedyFrameGrowth_Reference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GreedyFrameGrowth_Reference)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(8);
 
 // The worst single frame of a greedy hour on a real save file (its saves and autosaves included).
 void BM_SlowestFrameOfGreedyHour_VsFrame(benchmark::State& state) {
