@@ -50,6 +50,7 @@ void LifeCycleGame::Awake() {
   engine::SettingsStore* store = Store();
   if (!store) return;
   // Asked saves land at the end of the frame (Scene::Step) or at the store's next read.
+  if (store->FilePath()) SaveBackups::StartWriter();
   self_ = std::make_shared<LifeCycleGame*>(this);
   pendingOn_ = store;
   pendingOnLives_ = store->Lifetime();
@@ -76,16 +77,16 @@ void LifeCycleGame::Awake() {
 }
 
 // A scene torn down whole frees its components without OnDestroy.
-LifeCycleGame::~LifeCycleGame() {
-  LeaveStore();
-  FinishBackup();
-  if (instance == this) instance = nullptr;
-}
+LifeCycleGame::~LifeCycleGame() { Leave(); }
 
-void LifeCycleGame::OnDestroy() {
+void LifeCycleGame::OnDestroy() { Leave(); }
+
+void LifeCycleGame::Leave() {
   LeaveStore();
   FinishBackup();
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  SaveBackups::StopWriter();
+  instance = nullptr;
 }
 
 void LifeCycleGame::LeaveStore() {

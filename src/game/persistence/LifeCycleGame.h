@@ -84,6 +84,8 @@ class LifeCycleGame : public engine::Component {
   std::weak_ptr<const void> pendingOnLives_;
   // Writes what was asked and leaves the store.
   void LeaveStore();
+  // The game ends: what was asked is written, the backup finished, its writer stopped.
+  void Leave();
 };
 
 }  // namespace game

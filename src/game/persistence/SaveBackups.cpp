@@ -9,7 +9,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <future>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace game {
@@ -48,6 +54,57 @@ struct Background {
 Background& Pending() {
   static Background b;
   return b;
+}
+
+// Runs one job at a time, handed over by the game's thread (which waits for the last first).
+class Writer {
+ public:
+  Writer() : thread_([this] { Run(); }) {}
+  ~Writer() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  std::future<std::string> Hand(std::function<std::string()> job) {
+    std::packaged_task<std::string()> task(std::move(job));
+    std::future<std::string> done = task.get_future();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      task_ = std::move(task);
+    }
+    wake_.notify_one();
+    return done;
+  }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || task_.valid(); });
+      if (!task_.valid()) return;  // stopped, nothing left
+      std::packaged_task<std::string()> task = std::move(task_);
+      lock.unlock();
+      task();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::packaged_task<std::string()> task_;
+  bool stop_ = false;
+  std::thread thread_;  // last: it starts once the rest is made
+};
+
+std::unique_ptr<Writer>& TheWriter() {
+  static std::unique_ptr<Writer> writer;
+  return writer;
 }
 
 std::vector<SaveBackup> ListFiles(const fs::path& save) {
@@ -135,10 +192,27 @@ void SaveBackups::TakeInBackground(const engine::SettingsStore& store, const eng
     }
   };
   try {
-    Pending().job = std::async(std::launch::async, job);
+    if (Writer* writer = TheWriter().get())
+      Pending().job = writer->Hand(job);
+    else
+      Pending().job = std::async(std::launch::async, job);
   } catch (const std::system_error&) {  // no thread to be had: the wait it is
     Pending().failure = job();
   }
+}
+
+void SaveBackups::StartWriter() {
+  if (TheWriter()) return;
+  try {
+    TheWriter() = std::make_unique<Writer>();
+  } catch (const std::system_error&) {
+    // No thread now: each backup tries for one of its own.
+  }
+}
+
+void SaveBackups::StopWriter() {
+  Settle();
+  TheWriter().reset();
 }
 
 void SaveBackups::Settle() {

@@ -47,6 +47,11 @@ class SaveBackups {
   static void TakeInBackground(const engine::SettingsStore& store, const engine::DateTime& when);
   // Waits for a backup under way.
   static void Settle();
+  // A thread that writes the background backups, made before the frames that hand it one: a
+  // thread made in a frame costs that frame its start, and on a busy machine its first turn on
+  // the CPU. Without it, each background backup gets a thread of its own. Stop waits for it.
+  static void StartWriter();
+  static void StopWriter();
   // Why the last background backup failed, once it has ended; "" while it runs, when it went
   // well, and after it was told once.
   static std::string BackgroundFailure();

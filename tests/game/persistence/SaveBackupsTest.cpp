@@ -86,6 +86,25 @@ TEST_F(SaveBackupsTest, ABackgroundBackupHoldsItsMomentAndIsSeenWholeOrItsFailur
   EXPECT_EQ(SaveBackups::List(path).size(), 1u);
 }
 
+// The game makes the writing thread before its frames; the backups it is handed come out the
+// same, and stopping it waits for the last.
+TEST_F(SaveBackupsTest, AWriterMadeBeforehandWritesTheBackgroundBackupsAndStopsAfterTheLast) {
+  SaveBackups::StartWriter();
+  SaveBackups::StartWriter();  // one is enough
+  SaveBackups::TakeInBackground(store, Day(1));
+  SaveAt(4);
+  EXPECT_EQ(Names(), std::vector<std::string>{"save.sqlite3.backup-20240301-120000"});
+  EXPECT_EQ(SaveBackups::Read(store, SaveBackups::List(path)[0].file).stage, 3);
+  SaveBackups::TakeInBackground(store, Day(2));
+  SaveBackups::StopWriter();
+  EXPECT_EQ(SaveBackups::BackgroundFailure(), "");
+  const auto list = SaveBackups::List(path);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(SaveBackups::Read(store, list[0].file).stage, 4);
+  SaveBackups::TakeInBackground(store, Day(3));  // stopped: a thread of its own
+  EXPECT_EQ(SaveBackups::List(path).size(), 3u);
+}
+
 TEST_F(SaveBackupsTest, RestoreBringsBackTheOlderSaveAndKeepsTheReplacedOne) {
   const auto older = SaveBackups::Take(store, Day(1));
   SaveAt(40);
