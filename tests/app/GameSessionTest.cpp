@@ -17,10 +17,9 @@
 #include "platform/services/LocalAds.h"
 #include "platform/services/SilentAudio.h"
 #include "platform/services/SystemClock.h"
+#include "platform/store/KilledChild.h"
 #include "platform/store/TempDir.h"
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -138,12 +137,7 @@ TEST(GameSession, APurchaseSurvivesAKillAtTheEndOfItsFrame) {
   TempDir dir;
   SessionConfig config;
   config.storePath = dir / "save.sqlite3";
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(fds[0]);
+  KilledChild child([&](int out) {
     GameSession session(config);
     session.Step();
     auto* player = FindRow<game::UIPlayer>(session.scene());
@@ -153,16 +147,12 @@ TEST(GameSession, APurchaseSurvivesAKillAtTheEndOfItsFrame) {
     player->OnClickUpgradePlayer();
     session.Step();
     const char done = 1;
-    if (write(fds[1], &done, 1) != 1) _exit(3);
+    if (write(out, &done, 1) != 1) _exit(3);
     for (;;) pause();
-  }
-  close(fds[1]);
+  });
   char done = 0;
-  ASSERT_EQ(read(fds[0], &done, 1), 1);
-  kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  close(fds[0]);
+  ASSERT_EQ(read(child.fd(), &done, 1), 1);
+  const int status = child.Kill();
   ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
   engine::SqliteStore store(dir / "save.sqlite3");
   EXPECT_EQ(store.GetString("PlayerLevel"), "3");

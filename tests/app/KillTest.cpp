@@ -10,11 +10,10 @@
 #include "game/persistence/SavePrefs.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/KilledChild.h"
 #include "platform/store/TempDir.h"
 
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -81,15 +80,7 @@ TEST(KillTest, FiftyKillsDuringPlayLoseAtMostTheLastThirtySeconds) {
   double longest = 0;
   for (int round = 0; round < 50; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      PlayUntilKilled(save, fds[1]);
-    }
-    close(fds[1]);
+    KilledChild child([&](int out) { PlayUntilKilled(save, out); });
     // Most runs end within a few hundred frames; every tenth plays past the 30 s of an
     // autosave, however slow the machine, and ends at a moment of its own.
     const bool longRun = round % 10 == 9;
@@ -101,17 +92,14 @@ TEST(KillTest, FiftyKillsDuringPlayLoseAtMostTheLastThirtySeconds) {
     while (waited() < std::chrono::seconds(120)) {
       if (!longRun && waited() >= std::chrono::milliseconds(ms)) break;
       if (longRun && !seen.empty() && seen.back().gameSeconds >= pastSeconds) break;
-      pollfd p{fds[0], POLLIN, 0};
+      pollfd p{child.fd(), POLLIN, 0};
       if (poll(&p, 1, 5) > 0) {
         Progress progress{};
-        if (read(fds[0], &progress, sizeof progress) != sizeof progress) break;
+        if (read(child.fd(), &progress, sizeof progress) != sizeof progress) break;
         seen.push_back(progress);
       }
     }
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(fds[0]);
+    const int status = child.Kill();
     ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself, status " << status;
 
     const Saved after = Load(save);

@@ -7,9 +7,9 @@
 #include "platform/store/Base64.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/KilledChild.h"
 #include "platform/store/TempDir.h"
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,7 +18,6 @@
 #include <vector>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace game;
@@ -321,12 +320,7 @@ TEST_F(LifeCycleGameTest, KillDuringSavingLeavesOneWholeSave) {
   TempDir dir;
   const auto path = dir / "save.sqlite3";
   for (int round = 0; round < 20; ++round) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
+    KilledChild child([&](int out) {
       try {
         engine::SqliteStore store(path);
         engine::FakeClock childClock;
@@ -344,21 +338,17 @@ TEST_F(LifeCycleGameTest, KillDuringSavingLeavesOneWholeSave) {
           PP::PlayerSkinTime.fill(i);
           life.SaveGame();
           const char done = 1;
-          if (write(fds[1], &done, 1) != 1) _exit(3);
+          if (write(out, &done, 1) != 1) _exit(3);
         }
       } catch (...) {
         _exit(2);
       }
-    }
-    close(fds[1]);
+    });
     const int saves = 1 + (round * 7) % 13;
     int seen = 0;
     char byte;
-    while (seen < saves && read(fds[0], &byte, 1) == 1) ++seen;
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(fds[0]);
+    while (seen < saves && read(child.fd(), &byte, 1) == 1) ++seen;
+    const int status = child.Kill();
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
     ASSERT_EQ(seen, saves);
 
