@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint64_t kStaleFrames = 180;
 constexpr uint64_t kSweepEvery = 60;
-constexpr size_t kMaxPixels = size_t{16} << 20;  // 64 MB of copies
+constexpr size_t kMaxPixels = size_t{16} << 20;  // 64 MB of copies per cache
 
 uint32_t OutputFormat(SDL_Renderer* renderer) {
   SDL_Window* window = SDL_RenderGetWindow(renderer);
@@ -67,17 +67,12 @@ void ExactCopies::SetEnabled(bool on) {
   if (!enabled_) DropUnusedSince(~uint64_t{0});
 }
 
-ExactCopies::Source ExactCopies::Add(SDL_Surface* rgba) {
-  Picture p{rgba, true};
-  for (int y = 0; y < rgba->h && p.opaque; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch);
-    for (int x = 0; x < rgba->w; ++x) p.opaque = p.opaque && (row[x] & 0xff) == 0xff;
-  }
-  sources_.emplace(++lastSource_, p);
+ExactCopies::Source ExactCopies::Add(SDL_Surface* rgba, bool opaque) {
+  sources_.emplace(++lastSource_, Picture{rgba, opaque});
   return lastSource_;
 }
 
-ExactCopies::Source ExactCopies::Keep(const void* rgba8888, int width, int height, int pitch) {
+ExactCopies::Source ExactCopies::Keep(const void* rgba8888, int width, int height, int pitch, bool opaque) {
   if (!software_ || width <= 0 || height <= 0) return 0;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
   if (!s) return 0;
@@ -86,13 +81,19 @@ ExactCopies::Source ExactCopies::Keep(const void* rgba8888, int width, int heigh
   for (int y = 0; y < height; ++y)
     std::memcpy(to + static_cast<ptrdiff_t>(y) * s->pitch, from + static_cast<ptrdiff_t>(y) * pitch,
                 static_cast<size_t>(width) * 4);
-  return Add(s);
+  return Add(s, opaque);
 }
 
 ExactCopies::Source ExactCopies::Keep(SDL_Surface* picture) {
   if (!software_ || !picture) return 0;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA8888, 0);
-  return s ? Add(s) : 0;
+  if (!s) return 0;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) opaque = opaque && (row[x] & 0xff) == 0xff;
+  }
+  return Add(s, opaque);
 }
 
 void ExactCopies::Forget(Source source) {

@@ -28,7 +28,8 @@ class ExactCopies {
 
   // A picture to copy from, held here until forgotten; 0 (none) unless the renderer is software.
   using Source = uint64_t;
-  Source Keep(const void* rgba8888, int width, int height, int pitch);
+  // `opaque`: every pixel's alpha is full, as the caller has already found.
+  Source Keep(const void* rgba8888, int width, int height, int pitch, bool opaque);
   Source Keep(SDL_Surface* picture);
   // Frees a source and its copies.
   void Forget(Source source);
@@ -67,7 +68,7 @@ class ExactCopies {
     SDL_Surface* pixels = nullptr;  // RGBA8888, so a copy samples it as the renderer's own scaled blit does
     bool opaque = false;
   };
-  Source Add(SDL_Surface* rgba);
+  Source Add(SDL_Surface* rgba, bool opaque);
   // The slot for `key`, drawn in this frame; whether its copy is to be made now.
   Slot& Ask(const Key& key, bool& make);
   bool Fits(size_t pixels);

@@ -45,41 +45,42 @@ void SceneRenderer::Clip(const std::optional<PixelRect>& area) {
 void SceneRenderer::Sprite(std::string_view name, const SpriteDraw& d) {
   const SpriteCache::Entry& e = sprites_.Get(name, d.shown.x, d.shown.y);
   if (!e.texture) return;
-  SDL_Texture* texture = e.texture;
-  SDL_Color tint{Byte(d.r), Byte(d.g), Byte(d.b), 255};
+  const SDL_Color tint{Byte(d.r), Byte(d.g), Byte(d.b), 255};
   const Uint8 alpha = Byte(d.a);
-  SDL_Rect src{static_cast<int>(std::lround(d.source.x * e.width)), static_cast<int>(std::lround(d.source.y * e.height)),
-               std::max(1, static_cast<int>(std::lround(d.source.w * e.width))),
-               std::max(1, static_cast<int>(std::lround(d.source.h * e.height)))};
-  SDL_FRect dst{d.target.x, d.target.y, d.target.w, d.target.h};
+  const SDL_Rect src{static_cast<int>(std::lround(d.source.x * e.width)),
+                     static_cast<int>(std::lround(d.source.y * e.height)),
+                     std::max(1, static_cast<int>(std::lround(d.source.w * e.width))),
+                     std::max(1, static_cast<int>(std::lround(d.source.h * e.height)))};
+  const SDL_FRect dst{d.target.x, d.target.y, d.target.w, d.target.h};
   const bool turned = d.degrees != 0 || d.flipX || d.flipY;
   const SDL_FPoint center{d.origin.x - dst.x, d.origin.y - dst.y};
   const auto flip =
       static_cast<SDL_RendererFlip>((d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0));
+  const SDL_BlendMode blend = e.opaque && d.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   // Where a copy at the drawn size looks as SDL's own scaled drawing does: an opaque copy is drawn
   // only unturned and unfaded; SDL blends what it turns the faster way anyway and faded pictures
-  // the exact way either way, so only unfaded glows keep the scaled blend.
+  // the exact way either way, so only unturned, unfaded glows keep the scaled blend.
   const bool whole = src.x == 0 && src.y == 0 && src.w == e.width && src.h == e.height;
   const bool copy = whole && (e.opaque ? !turned && d.a >= 1 : turned || d.a < 1 || !e.soft);
   if (copy) {
     // SDL draws whole pixels of the rectangle's truncated size at its truncated corner.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    const ExactCopies::Copy* c = turned ? sprites_.ExactTurned(e, w, h, tint, d.degrees, center, flip) : nullptr;
-    if (!c && !turned) c = sprites_.Exact(e, w, h, tint);
+    const ExactCopies::Copy* c =
+        turned ? sprites_.ExactTurned(e, w, h, tint, d.degrees, center, flip) : sprites_.Exact(e, w, h, tint);
     if (c) {
-      DrawCopy(*c, dst, alpha, e.opaque && d.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      DrawCopy(*c, dst, alpha, blend);
       return;
     }
   }
-  SDL_SetTextureBlendMode(texture, e.opaque && d.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureBlendMode(e.texture, blend);
+  SDL_SetTextureColorMod(e.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(e.texture, alpha);
   if (!turned) {
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
     return;
   }
   // Turned or mirrored: SDL turns the copy about the origin (clockwise on screen, as y runs down).
-  SDL_RenderCopyExF(renderer_, texture, &src, &dst, d.degrees, &center, flip);
+  SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, d.degrees, &center, flip);
 }
 
 void SceneRenderer::Text(std::string_view text, bool bold, int size, float scale, glm::vec2 at, float r, float g,

@@ -27,7 +27,7 @@ SpriteCache::Entry SpriteCache::Upload(const Canvas& c) {
   e.soft = partly * 5 > seen * 2;
   SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeNearest);
-  e.art = copies_.Keep(c.pixels().data(), c.width(), c.height(), c.width() * 4);
+  e.art = copies_.Keep(c.pixels().data(), c.width(), c.height(), c.width() * 4, e.opaque);
   return e;
 }
 

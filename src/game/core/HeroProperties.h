@@ -74,7 +74,7 @@ struct HeroProperties {
   // HeroDamage and HeroPrice from the hero's current level; always both.
   static void RefreshDamageAndPrice(int hero);
   // One hit with every factor: HeroDamage times (percent + rank damage + items / 2). Inline:
-  // the HUD's DPS and every hero row ask for it each frame.
+  // every hero hit and shot asks for it, and the hired heroes' sums for each hero when the tables change.
   static double GetDamageOfHero(int hero) {
     if (!IsHero(hero)) return 0.0;
     const auto h = static_cast<std::size_t>(hero);

@@ -48,6 +48,9 @@ int WholeFights(float v) {
   return v >= 1000.0f ? 1000 : static_cast<int>(v);
 }
 
+// What GetDPS reports, from sums already at hand.
+double DpsOf(const HiredHeroSums& hired) { return hired.hits / 5; }
+
 }  // namespace
 
 UIController::UIController() {
@@ -113,7 +116,7 @@ void UIController::RefreshDamageLabels() {
   const HiredHeroSums& hired = HiredHeroSums::Now();  // once for both labels
   tapLabel_.Show(UI_TapDamage, GetPlayerDamage() + Player::DamagePercentDPS(hired.damage),
                  [](double v) { return "Tap Damage: <#ffff00ff>" + UltilG::DoubleConvert(v, 2) + "</color>"; });
-  dpsLabel_.Show(UI_DPS, hired.hits / 5,
+  dpsLabel_.Show(UI_DPS, DpsOf(hired),
                  [](double v) { return "DPS: <#ffff00ff>" + UltilG::DoubleConvert(v, 2) + "</color>"; });
 }
 
@@ -291,6 +294,6 @@ double UIController::GetPlayerDamage() { return Player::GetDamagePlayer(); }
 double UIController::GetDamagePercentDPS() { return Player::GetDamagePercentDPS(); }
 double UIController::GetDamageOfHero(int heroID) { return HeroProperties::GetDamageOfHero(heroID); }
 
-double UIController::GetDPS() { return HiredHeroSums::Now().hits / 5; }
+double UIController::GetDPS() { return DpsOf(HiredHeroSums::Now()); }
 
 }  // namespace game

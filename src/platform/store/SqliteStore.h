@@ -94,7 +94,6 @@ private:
         int64_t i = 0;
         bool iIsInt = false;
         std::string s;
-        bool shapeAsWritten = false;  // no stray column, as this store writes a row
     };
     std::optional<Row> Read(std::string_view key) const;
     // Whether the file holds exactly this value, and whether it holds the key at all.
