@@ -60,7 +60,6 @@ void PhysicsSystem::FindContacts() {
   minY_.resize(live.size());
   maxX_.resize(live.size());
   maxY_.resize(live.size());
-  unmoved_.assign((live.size() + 63) / 64, 0);
   uint32_t n = 0;
   for (Collider2D* c : live) {
     if (!c->participates()) continue;
@@ -70,10 +69,7 @@ void PhysicsSystem::FindContacts() {
     c->step_ = step_;
     c->stepVersion_ = k.version;
     c->stepTrigger_ = c->isTrigger;
-    if (moved)
-      moved_.push_back(n);
-    else
-      unmoved_[n / 64] |= uint64_t{1} << (n % 64);
+    if (moved) moved_.push_back(n);
     if (c->isTrigger) triggers_.push_back(n);
     shapes_[n] = {c, &c->gameObject(), moved ? static_cast<uint32_t>(moved_.size() - 1) : kNoPass, c->isTrigger};
     minX_[n] = k.min.x;

@@ -95,8 +95,8 @@ class PhysicsSystem : public SceneSystem {
   std::vector<uint32_t> moved_;     // indices into shapes_, ascending
   // Bit sets: for each moved collider, the later or earlier colliders it may pair with (rows_);
   // for each collider, which moved ones may pair with it from further on (cols_); which
-  // colliders have pairs to look at (visit_); which did not move (unmoved_).
-  std::vector<uint64_t> rows_, cols_, visit_, unmoved_;
+  // colliders have pairs to look at (visit_).
+  std::vector<uint64_t> rows_, cols_, visit_;
 };
 
 }  // namespace engine

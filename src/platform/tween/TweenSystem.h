@@ -73,7 +73,7 @@ class TweenSystem : public SceneSystem {
     uint8_t axis = 0;
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
-    uint16_t flags = 0;  // k* below
+    uint16_t flags = 0;  // k* above
 
     bool has(uint16_t flag) const { return flags & flag; }
     void set(uint16_t flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
