@@ -9,6 +9,7 @@
 #include "game/core/HeroProperties.h"
 #include "game/core/UltilG.h"
 #include "game/persistence/LifeCycleGame.h"
+#include "game/screens/UIHeroList.h"
 #include "game/screens/WindowsHeroSkill.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/Scene.h"
@@ -45,6 +46,7 @@ bool UIHero::locked() const {
 }
 
 void UIHero::Start() {
+  started_ = true;
   _uicontroller.Reset(scene().FindWithTag("_UIController"));
   Init();
   UpgradeHero();
@@ -56,9 +58,32 @@ void UIHero::Awake() {
   engine::Visibility::Watch(*this);
   EventManager::HeroArmyRankListener.Subscribe(this, &UIHero::OnHeroArmyRankListener);
   EventManager::HeroStarArmyRankListener.Subscribe(this, &UIHero::OnHeroStarArmyRankListener);
+  UIHeroList& list = UIHeroList::Of(*this);
+  listObject_ = list.gameObject().id();
+  listSerial_ = list.serial();
+  list.Join(*this);
+}
+
+// What changed while it was off was not looked at.
+void UIHero::OnEnable() { Ask(); }
+
+UIHeroList* UIHero::List() const {
+  if (engine::GameObject* host = scene().Resolve(listObject_))
+    for (auto& c : host->components())
+      if (c->serial() == listSerial_) return static_cast<UIHeroList*>(c.get());
+  return nullptr;
+}
+
+void UIHero::Ask() {
+  if (UIHeroList* list = List()) list->Ask(*this);
+}
+
+bool UIHero::Runs() const {
+  return started_ && HP::IsHero(heroID) && isActiveAndEnabled() && !gameObject().pendingDestroy();
 }
 
 void UIHero::OnDestroy() {
+  if (UIHeroList* list = List()) list->Leave(*this);
   EventManager::HeroArmyRankListener.Unsubscribe(this, &UIHero::OnHeroArmyRankListener);
   EventManager::HeroStarArmyRankListener.Unsubscribe(this, &UIHero::OnHeroStarArmyRankListener);
 }
@@ -112,6 +137,7 @@ void UIHero::SpawnSkillIcon(int skill) {
 void UIHero::UpgradeHero() {
   shown_.reset();
   shownSouls_.reset();
+  Ask();
   if (!HP::IsHero(heroID)) return;
   const auto h = static_cast<std::size_t>(heroID);
   if (!locked()) {
@@ -152,15 +178,14 @@ bool UIHero::CanBuy() const {
   return GameVariables::Diamond >= 1 && GameVariables::Gold >= HP::HeroPrice[h];
 }
 
-void UIHero::Update(float) {
-  // Most frames nothing a row shows has moved: that check stays apart from the drawing.
-  if (HP::IsHero(heroID)) {
-    const auto h = static_cast<std::size_t>(heroID);
-    if (HP::HeroUnlock[h] == 0 ? !shown_ && shownSouls_ == HP::HeroSoul[h]
-                               : !drawnLocked_ && !shownSouls_ && ShowsReading(h))
-      return;
-  }
+// The check stays apart from the drawing: most rows asked have nothing new to show.
+bool UIHero::RefreshIfMoved() {
+  const auto h = static_cast<std::size_t>(heroID);
+  if (HP::HeroUnlock[h] == 0 ? !shown_ && shownSouls_ == HP::HeroSoul[h]
+                             : !drawnLocked_ && !shownSouls_ && ShowsReading(h))
+    return false;
   Refresh();
+  return true;
 }
 
 UIHero::Shown UIHero::Reading(std::size_t h) const {
@@ -181,7 +206,7 @@ UIHero::Priced UIHero::Pricing(std::size_t h) {
   return {HP::HeroBaseCost[h], HP::HeroDamage[h], HP::HeroPrice[h], HP::HeroLevel[h]};
 }
 
-// Read in place, with no copy: every row asks this every frame.
+// Read in place, with no copy: a row asked compares before it draws.
 bool UIHero::ShowsReading(std::size_t h) const {
   if (!shown_) return false;
   const Shown& s = *shown_;

@@ -17,6 +17,8 @@
 
 namespace game {
 
+class UIHeroList;
+
 class UIHero : public engine::Component {
  public:
   // Shown on locked rows only; nothing compares them with a counter.
@@ -48,11 +50,12 @@ class UIHero : public engine::Component {
   engine::ObjectRef<> Notifi_1;  // the buy button can be used
   engine::ObjectRef<> Notifi_0;  // a star can be bought
 
+  // No Update of its own: its list (UIHeroList) asks it when something it shows may have moved.
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
   void OnBecameVisible() override { UpgradeHero(); }
-  void Update(float dt) override;
 
   void Init();
   void UpgradeHero();
@@ -71,7 +74,14 @@ class UIHero : public engine::Component {
   bool CanBuy() const;
 
  private:
+  friend class UIHeroList;
   bool locked() const;
+  // Started, active and enabled, not being destroyed, and a hero's row: what the scene asked of
+  // a row before it updated it.
+  bool Runs() const;
+  // Draws again when an amount it shows moved; whether it drew.
+  bool RefreshIfMoved();
+  void Ask();
   void Refresh();
   void SpawnSkillIcon(int skill);
   void SetRankLook();
@@ -98,6 +108,12 @@ class UIHero : public engine::Component {
   static Priced Pricing(std::size_t h);
   std::optional<Priced> priced_;
   std::optional<int> shownSouls_;  // what the locked row last showed
+  // Its list, found by object and serial: still found while that object is being destroyed.
+  engine::ObjectId listObject_{};
+  std::uint64_t listSerial_ = 0;
+  UIHeroList* List() const;
+  bool started_ = false;
+  bool due_ = false;  // to be asked at its list's next pass
   AmountLabel damageLabel_, nextLabel_, diamondLabel_, priceLabel_;
 };
 

@@ -22,6 +22,15 @@ bool Visibility::InView(const Renderer& r) const {
   return false;
 }
 
+// The active watched that have renderers of their own, in the same order; the others can only
+// get one with a new component, which moves the scene's object stamp.
+void Visibility::KeepDrawing(const Scene& scene) {
+  stampAt_ = scene.objectStamp();
+  drawing_.clear();
+  for (uint32_t i : active_)
+    if (!watched_[i].renderers.empty()) drawing_.push_back(i);
+}
+
 void Visibility::Watch(Component& c) {
   Visibility& self = c.scene().System<Visibility>(FramePhase::Physics);
   auto& list = self.watched_;
@@ -79,6 +88,17 @@ void Visibility::Look(Scene& scene, Watched& w, GameObject& obj, std::vector<Gam
   w.seen = now;
 }
 
+void Visibility::LookAgain(Scene& scene, uint32_t i, std::vector<GameObject*>& becameVisible) {
+  Watched& w = watched_[i];
+  GameObject* obj = scene.Resolve(w.id);
+  if (!obj || obj->pendingDestroy()) return;
+  if (w.renderers.empty() && w.treeVersion == obj->transform().treeVersion()) {
+    w.seen = false;  // still nothing of its own to draw
+    return;
+  }
+  Look(scene, w, *obj, becameVisible);
+}
+
 void Visibility::Step(Scene& scene, float) {
   if (watched_.empty()) return;
   viewsMade_ = false;
@@ -93,17 +113,13 @@ void Visibility::Step(Scene& scene, float) {
       if (obj->activeInHierarchy()) active_.push_back(static_cast<uint32_t>(i));
       Look(scene, w, *obj, becameVisible);
     }
+    KeepDrawing(scene);
+  } else if (stampAt_ != scene.objectStamp()) {
+    for (uint32_t i : active_) LookAgain(scene, i, becameVisible);
+    KeepDrawing(scene);
   } else {
-    for (uint32_t i : active_) {
-      Watched& w = watched_[i];
-      GameObject* obj = scene.Resolve(w.id);
-      if (!obj || obj->pendingDestroy()) continue;
-      if (w.renderers.empty() && w.treeVersion == obj->transform().treeVersion()) {
-        w.seen = false;  // still nothing of its own to draw
-        continue;
-      }
-      Look(scene, w, *obj, becameVisible);
-    }
+    // No component joined any object: the bare ones still have nothing to draw.
+    for (uint32_t i : drawing_) LookAgain(scene, i, becameVisible);
   }
   // Tell after the pass: a handler may spawn, hide or destroy objects.
   for (GameObject* obj : becameVisible) {

@@ -38,6 +38,13 @@ class Visibility : public SceneSystem {
   // activeInHierarchy flipped (Scene::hierarchyEpoch), the others are still inactive and unseen.
   std::vector<uint32_t> active_;
   uint64_t lookedAt_ = 0;  // the hierarchy epoch of that look; 0 looks again
+  // Of those, the ones with renderers of their own, and the scene's object stamp when they were
+  // sorted out: thirty open rows with nothing of their own to draw cost nothing while no
+  // component is added anywhere.
+  std::vector<uint32_t> drawing_;
+  uint64_t stampAt_ = 0;
+  void KeepDrawing(const Scene& scene);
+  void LookAgain(Scene& scene, uint32_t i, std::vector<GameObject*>& becameVisible);
   std::vector<bool> watchedSlot_;  // by object slot: destroying what nobody watches costs nothing
   void Look(Scene& scene, Watched& w, GameObject& obj, std::vector<GameObject*>& becameVisible);
   void MakeViews(Scene& scene);

@@ -40,6 +40,18 @@ class HeroRowTest : public SpendingFixture {
     }
     return out;
   }
+  // What an unlocked row shows of its amounts.
+  static std::vector<std::string> Look(engine::GameObject& r) {
+    return std::vector<std::string>{TextOf(r, "TxtHeroName"),
+                                    TextOf(r, "TxtHeroDamage"),
+                                    TextOf(r, "TxtHeroNext"),
+                                    TextOf(r, "BtnUpgrade/TxtHeroDiamondPrice"),
+                                    TextOf(r, "BtnUpgrade/GoldPrice/TxtHeroGoldPrice"),
+                                    SpriteOf(r, "BtnUpgrade"),
+                                    SpriteOf(r, "BtnUpgrade/Down"),
+                                    Shown(r, "Notifi_1") ? "can buy" : "cannot buy",
+                                    Shown(r, "Notifi_0") ? "star" : "no star"};
+  }
   void Unlocked(int hero, int level) {
     HP::HeroUnlock[static_cast<std::size_t>(hero)] = 1;
     HP::HeroLevel[static_cast<std::size_t>(hero)] = level;
@@ -160,16 +172,6 @@ TEST_F(HeroRowTest, AnUnlockedRowFollowsEveryAmountItShows) {
   GV::Diamond = 3;
   GV::Gold = HP::PriceAtLevel(2, 30) * 2;
   engine::GameObject& row = MakeRow(2);
-  auto look = [](engine::GameObject& r) {
-    return std::vector<std::string>{TextOf(r, "TxtHeroDamage"),
-                                    TextOf(r, "TxtHeroNext"),
-                                    TextOf(r, "BtnUpgrade/TxtHeroDiamondPrice"),
-                                    TextOf(r, "BtnUpgrade/GoldPrice/TxtHeroGoldPrice"),
-                                    SpriteOf(r, "BtnUpgrade"),
-                                    SpriteOf(r, "BtnUpgrade/Down"),
-                                    Shown(r, "Notifi_1") ? "can buy" : "cannot buy",
-                                    Shown(r, "Notifi_0") ? "star" : "no star"};
-  };
   struct Case {
     const char* what;
     void (*change)();
@@ -193,9 +195,64 @@ TEST_F(HeroRowTest, AnUnlockedRowFollowsEveryAmountItShows) {
     c.change();
     Frame();
     engine::GameObject& fresh = MakeRow(2);
-    EXPECT_EQ(look(row), look(fresh)) << c.what;
+    EXPECT_EQ(Look(row), Look(fresh)) << c.what;
     scene.Destroy(fresh);
     Frame();
+  }
+}
+
+// Rows under one parent are asked by their list only when something they show may have moved:
+// after each change every row, of the hero that changed or not, must look like a row made from
+// scratch, also one that was hidden during the change.
+TEST_F(HeroRowTest, RowsOfOneListEachFollowWhatMovedForThem) {
+  Unlocked(0, 5);
+  Unlocked(1, 30);
+  Unlocked(2, 60);
+  GV::Diamond = 2;
+  GV::Gold = 0;
+  engine::GameObject& list = scene.CreateObject("List");
+  std::vector<engine::GameObject*> rows;
+  for (int hero : {0, 1, 2, 1}) rows.push_back(&scene.Instantiate(SpendingTemplates::HeroRow(hero), &list));
+  Frame();
+  struct Case {
+    const char* what;
+    void (*change)(std::vector<engine::GameObject*>& rows);
+  };
+  const Case cases[] = {
+      {"items of one hero", [](auto&) { HP::HeroItem[1] += 1; }},
+      {"rank damage of another", [](auto&) { HP::HeroArmyRankDamage[2] += 0.25f; }},
+      {"gold at one price", [](auto&) { GV::Gold = HP::HeroPrice[1]; }},
+      {"gold a little more", [](auto&) { GV::Gold = HP::HeroPrice[1] * 1.01; }},
+      {"gold below every price", [](auto&) { GV::Gold = HP::HeroPrice[0] / 2; }},
+      {"gold at every price", [](auto&) { GV::Gold = HP::HeroPrice[0] + HP::HeroPrice[1] + HP::HeroPrice[2]; }},
+      {"crystals spent", [](auto&) { GV::Diamond = 0; }},
+      {"crystals back", [](auto&) { GV::Diamond = 1; }},
+      {"souls of one hero", [](auto&) { HP::HeroSoul[0] = 1; }},
+      {"a stale price", [](auto&) { HP::HeroPrice[1] = 0; }},
+      {"a row hidden while its hero moves",
+       [](auto& r) {
+         r[2]->SetActive(false);
+         HP::HeroDamagePercent[2] += 1.0f;
+         GV::Gold = 0;
+       }},
+      {"the hidden row back", [](auto& r) { r[2]->SetActive(true); }},
+      {"one of two rows of a hero destroyed",
+       [](auto& r) {
+         r[3]->scene().Destroy(*r[3]);
+         r.pop_back();
+       }},
+      {"that hero after", [](auto&) { HP::HeroStarArmyRank[1] = 2; }},
+  };
+  for (const Case& c : cases) {
+    c.change(rows);
+    Frame();
+    for (engine::GameObject* row : rows) {
+      if (!row->activeSelf()) continue;
+      engine::GameObject& fresh = MakeRow(Row(*row).heroID);
+      EXPECT_EQ(Look(*row), Look(fresh)) << c.what << ", hero " << Row(*row).heroID;
+      scene.Destroy(fresh);
+      Frame();
+    }
   }
 }
 

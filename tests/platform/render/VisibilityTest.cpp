@@ -89,7 +89,7 @@ TEST_F(VisibilityFixture, HiddenRendererIsNotSeenAndDestroyInTheHandlerIsSafe) {
 TEST_F(VisibilityFixture, ARendererAddedAfterTheWatchIsLookedAtToo) {
   GameObject& o = scene.CreateObject("late");
   o.AddComponent<CountVisible>(&seen);
-  scene.Step(0.016f);
+  for (int f = 0; f < 3; ++f) scene.Step(0.016f);  // settled: nothing of its own is looked for
   EXPECT_EQ(seen, 0) << "nothing to draw yet";
   auto& sprite = o.AddComponent<SpriteRenderer>();
   sprite.size = {1, 1};

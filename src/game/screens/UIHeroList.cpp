@@ -1,0 +1,115 @@
+#include "game/screens/UIHeroList.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "game/core/GameVariables.h"
+#include "game/screens/UIHero.h"
+#include "platform/scene/GameObject.h"
+
+namespace game {
+
+using HP = HeroProperties;
+
+namespace {
+
+template <class T>
+bool Same(const T& kept, const T& now) {
+  return std::memcmp(kept.data(), now.data(), sizeof kept) == 0;
+}
+
+template <class T>
+bool SameAt(const T& kept, const T& now, std::size_t h) {
+  return std::memcmp(&kept[h], &now[h], sizeof kept[h]) == 0;
+}
+
+std::uint64_t Bits(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+}  // namespace
+
+UIHeroList& UIHeroList::Of(UIHero& row) {
+  engine::GameObject* host = row.gameObject().parent();
+  if (!host) host = &row.gameObject();
+  if (auto* list = host->GetComponent<UIHeroList>()) return *list;
+  return host->AddComponent<UIHeroList>();
+}
+
+void UIHeroList::Join(UIHero& row) {
+  if (std::find(rows_.begin(), rows_.end(), &row) != rows_.end()) return;
+  for (const UIHero* other : rows_) heroShared_ = heroShared_ || other->heroID == row.heroID;
+  rows_.push_back(&row);
+  Ask(row);
+}
+
+void UIHeroList::Leave(UIHero& row) { std::erase(rows_, &row); }
+
+void UIHeroList::Ask(UIHero& row) {
+  row.due_ = true;
+  asked_ = true;
+}
+
+// Bit for bit: a value read back as NaN must not look moved every frame.
+bool UIHeroList::TablesMoved() const {
+  return !Same(kept_.soul, HP::HeroSoul) || !Same(kept_.price, HP::HeroPrice) || !Same(kept_.damage, HP::HeroDamage) ||
+         !Same(kept_.unlock, HP::HeroUnlock) || !Same(kept_.percent, HP::HeroDamagePercent) ||
+         !Same(kept_.rankDamage, HP::HeroArmyRankDamage) || !Same(kept_.item, HP::HeroItem) ||
+         !Same(kept_.rank, HP::HeroArmyRank) || !Same(kept_.star, HP::HeroStarArmyRank);
+}
+
+bool UIHeroList::HeroMoved(int hero) const {
+  const auto h = static_cast<std::size_t>(hero);
+  return !SameAt(kept_.soul, HP::HeroSoul, h) || !SameAt(kept_.price, HP::HeroPrice, h) ||
+         !SameAt(kept_.damage, HP::HeroDamage, h) || !SameAt(kept_.unlock, HP::HeroUnlock, h) ||
+         !SameAt(kept_.percent, HP::HeroDamagePercent, h) || !SameAt(kept_.rankDamage, HP::HeroArmyRankDamage, h) ||
+         !SameAt(kept_.item, HP::HeroItem, h) || !SameAt(kept_.rank, HP::HeroArmyRank, h) ||
+         !SameAt(kept_.star, HP::HeroStarArmyRank, h);
+}
+
+void UIHeroList::Keep() {
+  kept_ = {HP::HeroUnlock, HP::HeroSoul,         HP::HeroItem,          HP::HeroArmyRank, HP::HeroStarArmyRank,
+           HP::HeroDamagePercent, HP::HeroArmyRankDamage, HP::HeroDamage, HP::HeroPrice};
+  diamondBits_ = Bits(GameVariables::Diamond);
+  goldLow_ = -std::numeric_limits<double>::infinity();
+  goldHigh_ = std::numeric_limits<double>::infinity();
+  for (const UIHero* row : rows_) {
+    if (!row->Runs() || !row->shown_) continue;
+    const double price = row->shown_->price;
+    if (row->shown_->goldOk) goldLow_ = std::max(goldLow_, price);
+    else if (price < goldHigh_) goldHigh_ = price;  // a NaN price is never affordable: no bound
+  }
+  keptValid_ = true;
+}
+
+void UIHeroList::Update(float) {
+  const double gold = GameVariables::Gold;
+  // A new crystal count changes every unlocked row; gold changes only the rows whose price it crossed.
+  const bool every = !keptValid_ || Bits(GameVariables::Diamond) != diamondBits_;
+  const bool goldCrossed = !(gold >= goldLow_ && gold < goldHigh_);
+  const bool tables = !every && TablesMoved();
+  if (!every && !goldCrossed && !tables && !asked_) return;
+  asked_ = false;
+  // Indexed: a row's redraw makes skill icons, never rows, but stays safe if one joins.
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    UIHero& row = *rows_[i];
+    if (!row.Runs()) continue;
+    const bool crossed = goldCrossed && row.shown_ && (gold >= row.shown_->price) != row.shown_->goldOk;
+    if (!every && !row.due_ && !crossed && !(tables && HeroMoved(row.heroID))) continue;
+    row.due_ = false;
+    if (!row.RefreshIfMoved()) continue;
+    // Its redraw may have priced its hero again: it looks again at the next pass, as when each
+    // row asked itself every frame, and so does every other row of that hero, the later ones in
+    // this pass.
+    Ask(row);
+    if (heroShared_)
+      for (UIHero* other : rows_)
+        if (other->heroID == row.heroID) Ask(*other);
+  }
+  Keep();
+}
+
+}  // namespace game

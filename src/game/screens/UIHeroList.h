@@ -1,0 +1,53 @@
+#pragma once
+// The hero rows of one list, looked at together. Thirty rows asking every frame whether what
+// they show moved cost more than the rest of the list; most frames nothing did. The list
+// compares the hero tables and the crystals with what they were at its last pass, and the gold
+// with the band between the rows' prices, and asks only the rows that may have moved, in the
+// order they joined. It lives on the rows' parent (a row without one is its own list), so it is
+// enabled with them and updates just before them, where the rows updated themselves.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/core/HeroProperties.h"
+#include "platform/scene/Component.h"
+
+namespace game {
+
+class UIHero;
+
+class UIHeroList : public engine::Component {
+ public:
+  // The list a row joins: its parent's (made on first use), or one on the row's own object.
+  static UIHeroList& Of(UIHero& row);
+
+  void Join(UIHero& row);
+  void Leave(UIHero& row);
+  // The row is asked at the next pass (or later in this one): its own state changed.
+  void Ask(UIHero& row);
+
+  void Update(float dt) override;
+
+ private:
+  static constexpr std::size_t kHeroes = HeroProperties::kHeroCount;
+  // The per-hero amounts a row shows, as the last pass left them.
+  struct Tables {
+    std::array<int, kHeroes> unlock, soul, item, rank, star;
+    std::array<float, kHeroes> percent, rankDamage;
+    std::array<double, kHeroes> damage, price;
+  };
+  bool TablesMoved() const;
+  bool HeroMoved(int hero) const;
+  void Keep();
+
+  std::vector<UIHero*> rows_;  // each leaves in its OnDestroy
+  Tables kept_{};
+  std::uint64_t diamondBits_ = 0;
+  // While the gold stays in [goldLow_, goldHigh_), no row's "can afford" look went stale.
+  double goldLow_ = 0, goldHigh_ = 0;
+  bool keptValid_ = false;
+  bool asked_ = false;      // some row waits to be asked
+  bool heroShared_ = false;  // two rows of one hero joined (not in the game's own list)
+};
+
+}  // namespace game
