@@ -11,13 +11,10 @@ namespace engine {
 namespace {
 
 template <class T>
-void StepAll(std::vector<T*>& list, float dt, uint64_t pass) {
-  const size_t n = list.size();  // indexed: callbacks may add animations
-  for (size_t i = 0; i < n; ++i) {
-    T* a = list[i];
-    if (a->isActiveAndEnabled() && !a->gameObject().pendingDestroy()) a->Advance(dt, pass);
-  }
+bool Steps(const T& a) {
+  return a.isActiveAndEnabled() && !a.gameObject().pendingDestroy();
 }
+
 
 }  // namespace
 
@@ -28,8 +25,11 @@ void AnimationSystem::Step(Scene&, float dt) {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{stepping_};
-  StepAll(skeletons_, dt, pass_);
-  StepAll(frames_, dt, pass_);
+  // Indexed: callbacks may add animations.
+  for (size_t i = 0, n = skeletons_.size(); i < n; ++i)
+    if (SkeletonAnimation* a = skeletons_[i]; a->advances(pass_) && Steps(*a)) a->Advance(dt);
+  for (size_t i = 0, n = frames_.size(); i < n; ++i)
+    if (FrameAnimation* a = frames_[i]; Steps(*a)) a->Advance(dt, pass_);
 }
 
 void AnimationSystem::Unregister(const SkeletonAnimation& a) { std::erase(skeletons_, &a); }

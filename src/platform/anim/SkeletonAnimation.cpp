@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 const std::string kNone;
-constexpr float kEpsilon = 1e-6f;
 }  // namespace
 
 void SkeletonAnimation::Awake() { scene().System<AnimationSystem>(FramePhase::Animation).Register(*this); }
@@ -22,12 +21,16 @@ bool SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop
   if (track != 0 || !clips) return false;
   const AnimationClip* clip = clips->Find(name);
   if (!clip) return false;
+  if (reporting_ && !retired_) retired_ = std::move(playing_);
   playing_ = clips;
   clip_ = clip;
   loop_ = loop;
   finished_ = false;
+  advancing_ = true;
   time_ = 0;
   nextEvent_ = 0;
+  duration_ = clip->duration;
+  AimAtEvent(*clip);
   ++generation_;
   const AnimationSystem* sys = scene().GetSystem<AnimationSystem>();
   startPass_ = sys && sys->stepping() ? sys->pass() : 0;
@@ -40,30 +43,38 @@ bool SkeletonAnimation::Interrupted(uint64_t generation) const {
   return generation != generation_ || gameObject().pendingDestroy() || !isActiveAndEnabled();
 }
 
-void SkeletonAnimation::Advance(float dt, uint64_t pass) {
-  if (!clip_ || finished_ || startPass_ == pass) return;
-  time_ += dt * std::max(timeScale, 0.0f);
+void SkeletonAnimation::Report() {
   const uint64_t generation = generation_;
+  reporting_ = true;
+  struct Done {
+    SkeletonAnimation& a;
+    ~Done() {
+      a.reporting_ = false;
+      a.retired_.reset();
+    }
+  } done{*this};
   for (;;) {
     const AnimationClip& clip = *clip_;
     const float reach = std::min(time_, clip.duration) + kEpsilon;
     while (nextEvent_ < clip.events.size() && clip.events[nextEvent_].time <= reach) {
-      const std::string name = clip.events[nextEvent_++].name;  // a callback may start another clip
+      const std::string& name = clip.events[nextEvent_++].name;
+      AimAtEvent(clip);
       if (onEvent) onEvent(name);
       if (Interrupted(generation)) return;
     }
     if (time_ + kEpsilon < clip.duration) return;
-    const std::string name = clip.name;
     if (!loop_) {
       time_ = clip.duration;
       finished_ = true;
-      if (onComplete) onComplete(name);
+      advancing_ = false;
+      if (onComplete) onComplete(clip.name);
       return;
     }
     // A clip of no length completes once a frame instead of without end.
     time_ = clip.duration > 0 ? std::max(time_ - clip.duration, 0.0f) : 0.0f;
     nextEvent_ = 0;
-    if (onComplete) onComplete(name);
+    AimAtEvent(clip);
+    if (onComplete) onComplete(clip.name);
     if (Interrupted(generation) || clip.duration <= 0) return;
   }
 }

@@ -3,7 +3,9 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@ namespace engine {
 // - Callbacks may start another clip or destroy the object: nothing more of the old clip is
 //   reported. A clip started during the animation pass first advances in the next one.
 // - Advances only while the component is enabled and its object active; timeScale 0 holds it.
+// - The clip set is not changed while one of its clips plays (it is shared as const).
 class SkeletonAnimation : public Component {
  public:
   std::shared_ptr<const ClipSet> clips;
@@ -37,18 +40,40 @@ class SkeletonAnimation : public Component {
 
   void Awake() override;
   void OnDestroy() override;
-  // Called by AnimationSystem once per frame.
-  void Advance(float dt, uint64_t pass);
+  // Called by AnimationSystem once per frame, while the component is enabled and its object
+  // active. Most frames only count time: that part is inline, the reports are not.
+  bool advances(uint64_t pass) const { return advancing_ && startPass_ != pass; }
+  void Advance(float dt) {
+    time_ += dt * std::max(timeScale, 0.0f);
+    // The same test as Report's: an event within reach, or the end of the clip.
+    const float reach = time_ + kEpsilon;
+    if (reach < duration_ && nextEventAt_ > reach) return;
+    Report();
+  }
 
  private:
+  static constexpr float kEpsilon = 1e-6f;
   bool Interrupted(uint64_t generation) const;
+  void Report();
+  void AimAtEvent(const AnimationClip& clip) {
+    nextEventAt_ = nextEvent_ < clip.events.size() ? clip.events[nextEvent_].time : kNever;
+  }
+  static constexpr float kNever = std::numeric_limits<float>::infinity();
 
   std::shared_ptr<const ClipSet> playing_;  // keeps clip_ alive if `clips` is swapped
+  // A set swapped by a callback stays alive until the report that called it ends: the names
+  // handed out are references into it.
+  std::shared_ptr<const ClipSet> retired_;
   const AnimationClip* clip_ = nullptr;
   bool loop_ = false;
   bool finished_ = false;
+  bool advancing_ = false;  // a clip is set and not finished
+  bool reporting_ = false;
   float time_ = 0;
   size_t nextEvent_ = 0;
+  // Of the clip playing, kept beside the time so that a frame without a report reads nothing else.
+  float duration_ = 0;
+  float nextEventAt_ = kNever;
   uint64_t generation_ = 0;
   uint64_t startPass_ = 0;  // the animation pass it was started in, if any
 };

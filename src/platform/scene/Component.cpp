@@ -36,6 +36,7 @@ bool Component::CallMessage(std::string_view name) {
 
 void Component::Invoke(std::string_view name, double seconds) {
   if (destroyed_) return;
+  invoked_ = true;
   scene().timers().Schedule(this, name, scene().time() + (seconds > 0 ? seconds : 0));
 }
 
@@ -46,6 +47,7 @@ bool Component::IsInvoking(std::string_view name) const { return scene().timers(
 RoutineId Component::StartRoutine(Routine routine) {
   // An inactive object runs no routines; like the engines we learn from, starting one there does nothing.
   if (destroyed_ || !object_->activeInHierarchy()) return 0;
+  routined_ = true;
   return scene().routines().Start(this, std::move(routine), scene().time(), scene().frameCount());
 }
 

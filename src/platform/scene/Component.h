@@ -90,6 +90,9 @@ class Component {
   bool updates_ = true;
   bool inUpdateList_ = false;
   bool inStartQueue_ = false;
+  // Ever asked for a timer or a routine: the others are not looked for when they go.
+  bool invoked_ = false;
+  bool routined_ = false;
   const void* typeKey_ = nullptr;  // set by AddComponent: which class it was made as
   uint32_t classList_ = 0;         // the scene's list of live components of that class
   std::unordered_map<std::string, std::function<void()>> messages_;

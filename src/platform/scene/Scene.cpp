@@ -133,7 +133,7 @@ void Scene::OnComponentAttached(Component& c) {
 void Scene::SetLive(Component& c, bool live) {
   c.live_ = live;
   if (!live) {
-    listsNeedPruning_ = true;
+    if (c.inUpdateList_ || c.inStartQueue_) listsNeedPruning_ = true;
     c.OnDisable();
     return;
   }
@@ -174,7 +174,7 @@ void Scene::PropagateActive(GameObject& obj, bool active) {
     for (size_t i = 0; i < n; ++i) {
       Component* c = obj.components_[i].get();
       if (c->live_ && !obj.activeInHierarchy()) SetLive(*c, false);
-      routines_.StopAll(c);
+      if (c->routined_) routines_.StopAll(c);
     }
   }
   const ChildrenOnStack children(walkStack_, obj);  // as they are now, with no list per object
@@ -428,11 +428,11 @@ void Scene::DestroyNow(GameObject& obj, std::vector<uint32_t>& freed) {
     if (c->live_) SetLive(*c, false);
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
-    listsNeedPruning_ = true;
+    if (c->inUpdateList_ || c->inStartQueue_) listsNeedPruning_ = true;
     std::vector<Component*>& live = classes_[c->classList_].live;
     if (auto it = std::find(live.rbegin(), live.rend(), c); it != live.rend()) live.erase(std::next(it).base());
-    timers_.CancelAll(c);
-    routines_.StopAll(c);
+    if (c->invoked_) timers_.CancelAll(c);
+    if (c->routined_) routines_.StopAll(c);
   }
   for (auto& [phase, s] : systems_) s->OnObjectDestroyed(obj);
   if (obj.tag != Tag::kNone) Retag(obj, obj.tag);  // out of the index: it is pending destroy
@@ -453,7 +453,7 @@ void Scene::ProcessDestroys() {
     obj->transform().SetParent(nullptr);
   }
   destroyQueue_.clear();
-  PruneLists();  // before the memory goes
+  if (listsNeedPruning_) PruneLists();  // before the memory goes
   for (uint32_t index : freed) {
     Slot& s = slots_[index];
     s.object.reset();

@@ -45,11 +45,13 @@ void RoutineRunner::Resume(size_t index, double now, uint64_t frame) {
   }
   e->resumeAt = now + h.promise().waitSeconds;
   e->waitFrame = frame;
+  soonest_ = std::min(soonest_, e->resumeAt);
 }
 
 void RoutineRunner::MarkDead(Entry& e) {
   if (e.dead) return;
   e.dead = true;
+  anyDead_ = true;
   if (auto it = owners_.find(e.owner); it != owners_.end() && --it->second == 0) owners_.erase(it);
 }
 
@@ -76,16 +78,25 @@ void RoutineRunner::StopAll(const Component* owner) {
 }
 
 void RoutineRunner::Pass(double now, uint64_t frame) {
+  if (now + kTimeEpsilon < soonest_) return;  // most frames: nothing due yet
+  // A whole look makes the bound exact again; what resumes or starts meanwhile lowers it.
+  soonest_ = std::numeric_limits<double>::infinity();
   const size_t n = entries_.size();
   for (size_t i = 0; i < n && i < entries_.size(); ++i) {
     Entry& e = entries_[i];
-    if (e.dead || e.running || frame <= e.waitFrame || now + kTimeEpsilon < e.resumeAt) continue;
+    if (e.dead || e.running) continue;
+    if (frame <= e.waitFrame || now + kTimeEpsilon < e.resumeAt) {
+      soonest_ = std::min(soonest_, e.resumeAt);
+      continue;
+    }
     Resume(i, now, frame);
   }
   if (depth_ == 0) Compact();
 }
 
 void RoutineRunner::Compact() {
+  if (!anyDead_) return;
+  anyDead_ = false;
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead && !e.handle; }),
                  entries_.end());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/time/Routine.h"
 
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,10 @@ class RoutineRunner {
   std::unordered_map<const Component*, size_t> owners_;  // how many live routines each has
   RoutineId nextId_ = 1;
   int depth_ = 0;
+  // No routine resumes before this (it may be earlier than the soonest left after a stop):
+  // a pass returns at once while it lies ahead.
+  double soonest_ = std::numeric_limits<double>::infinity();
+  bool anyDead_ = false;  // something for Compact to drop
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ std::shared_ptr<const ClipSet> Figure() {
       {"attack", 0.5f, {{"swing", 0.25f}, {"start", 0.0f}}},
       {"idle", 0.3f, {{"blink", 0.3f}}},
       {"hit", 0.2f, {}},
+      {"walk", 0.4f, {{"step", 0.2f}}},
   });
 }
 
@@ -127,6 +128,59 @@ TEST_F(SkeletonTest, TimeScaleAndInactiveObjects) {
   obj.SetActive(false);
   Run(10);
   EXPECT_EQ(log.size(), 1u);
+}
+
+// A frame that only counts time reads the length and next event kept from the clip: they must
+// follow every clip set, however it was set.
+TEST_F(SkeletonTest, EachClipSetBringsItsOwnLengthAndEvents) {
+  anim.SetAnimation(0, "hit", false);  // no events
+  Run(2);
+  EXPECT_EQ(log, (Log{"done hit"}));
+  anim.SetAnimation(0, "attack", true);
+  Run(1);
+  EXPECT_EQ(log, (Log{"done hit", "event start"}));
+  Run(2);
+  EXPECT_EQ(log, (Log{"done hit", "event start", "event swing"}));
+  // From a callback: the new clip's end comes after its own length, not the old one's.
+  anim.onEvent = [this](const std::string& e) {
+    log.push_back("event " + e);
+    if (e == "swing") anim.SetAnimation(0, "hit", true);
+  };
+  log.clear();
+  Run(4);  // to 0.7: the loop ends, start at once, swing at 0.8
+  EXPECT_EQ(log, (Log{"done attack", "event start"}));
+  Run(1);
+  EXPECT_EQ(log, (Log{"done attack", "event start", "event swing"}));
+  Run(2);
+  EXPECT_EQ(log, (Log{"done attack", "event start", "event swing", "done hit"}));
+  // Each loop aims at its first event again.
+  anim.SetAnimation(0, "walk", true);
+  log.clear();
+  Run(2);
+  EXPECT_EQ(log, (Log{"event step"}));
+  Run(4);
+  EXPECT_EQ(log, (Log{"event step", "done walk", "event step"}));
+}
+
+// The names handed to the callbacks belong to the clip set: one swapped by the callback itself
+// (its last owner gone) must stay alive until the callback returns (the sanitizer build sees it).
+TEST_F(SkeletonTest, ACallbackMaySwapTheClipSetUnderTheNameItWasGiven) {
+  auto other = [] { return std::make_shared<const ClipSet>(ClipSet{{"idle", 0.3f, {}}}); };
+  auto swap = [this, other](const std::string& name) {
+    anim.clips = other();
+    anim.SetAnimation(0, "idle", true);
+    log.push_back(name);
+  };
+  anim.onEvent = swap;
+  anim.SetAnimation(0, "attack", false);
+  Run(1);
+  anim.clips = Figure();
+  anim.onEvent = nullptr;
+  anim.onComplete = swap;
+  anim.SetAnimation(0, "hit", false);
+  Run(2);
+  EXPECT_EQ(log, (Log{"start", "hit"}));
+  EXPECT_EQ(anim.currentAnimation(), "idle");
 }
 
 TEST(FrameAnimationTest, ShowsFramesOnTheSpriteAndReportsFrameEvents) {

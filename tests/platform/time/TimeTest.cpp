@@ -115,6 +115,40 @@ TEST(Routines, RunAtOnceUntilTheFirstWaitThenFollowGameTime) {
   EXPECT_EQ(scene.routines().size(), 0u);
 }
 
+// A pass returns at once while no routine can be due: each wait, begun out of order, from inside
+// another routine, or after the soonest was stopped, still ends at its own time.
+TEST(Routines, OutOfOrderFromInsideAndAfterStopsEachResumesAtItsTime) {
+  Scene scene;
+  struct Waits : Component {
+    std::vector<std::pair<std::string, double>> log;
+    Routine After(std::string name, double seconds) {
+      co_await Wait(seconds);
+      log.emplace_back(name, scene().time());
+    }
+    Routine Starter() {
+      co_await Wait(0.2);
+      StartRoutine(After("inner", 0.05));
+      co_await Wait(0.5);
+      log.emplace_back("starter", scene().time());
+    }
+  };
+  auto& w = scene.CreateObject().AddComponent<Waits>();
+  w.StartRoutine(w.After("late", 0.6));
+  const RoutineId stopped = w.StartRoutine(w.After("stopped", 0.1));
+  w.StartRoutine(w.Starter());
+  w.StopRoutine(stopped);
+  StepFor(scene, 0.15);
+  w.StartRoutine(w.After("sooner", 0.02));  // sooner than any left
+  StepFor(scene, 0.85);
+  ASSERT_EQ(w.log.size(), 4u);
+  const std::vector<std::pair<std::string, double>> want{
+      {"sooner", 0.17}, {"inner", 0.25}, {"late", 0.6}, {"starter", 0.7}};
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(w.log[i].first, want[i].first);
+    EXPECT_NEAR(w.log[i].second, want[i].second, kFrame * 1.01);
+  }
+}
+
 TEST(Routines, StopWhenTheObjectIsDeactivatedOrDestroyed) {
   Scene scene;
   GameObject& obj = scene.CreateObject();
