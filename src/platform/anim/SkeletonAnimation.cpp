@@ -29,7 +29,6 @@ bool SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop
   advancing_ = true;
   time_ = 0;
   nextEvent_ = 0;
-  duration_ = clip->duration;
   AimAtEvent(*clip);
   ++generation_;
   const AnimationSystem* sys = scene().GetSystem<AnimationSystem>();

@@ -45,9 +45,8 @@ class SkeletonAnimation : public Component {
   bool advances(uint64_t pass) const { return advancing_ && startPass_ != pass; }
   void Advance(float dt) {
     time_ += dt * std::max(timeScale, 0.0f);
-    // The same test as Report's: an event within reach, or the end of the clip.
-    const float reach = time_ + kEpsilon;
-    if (reach < duration_ && nextEventAt_ > reach) return;
+    // Report's test in one: no event within reach and the end not reached.
+    if (time_ + kEpsilon < stopAt_) return;
     Report();
   }
 
@@ -55,8 +54,11 @@ class SkeletonAnimation : public Component {
   static constexpr float kEpsilon = 1e-6f;
   bool Interrupted(uint64_t generation) const;
   void Report();
+  // The first time at which Report has something to do: the next event or the end. A time that
+  // is not a number leaves it to Report each frame.
   void AimAtEvent(const AnimationClip& clip) {
-    nextEventAt_ = nextEvent_ < clip.events.size() ? clip.events[nextEvent_].time : kNever;
+    const float event = nextEvent_ < clip.events.size() ? clip.events[nextEvent_].time : kNever;
+    stopAt_ = event != event || clip.duration != clip.duration ? -kNever : std::min(event, clip.duration);
   }
   static constexpr float kNever = std::numeric_limits<float>::infinity();
 
@@ -72,8 +74,7 @@ class SkeletonAnimation : public Component {
   float time_ = 0;
   size_t nextEvent_ = 0;
   // Of the clip playing, kept beside the time so that a frame without a report reads nothing else.
-  float duration_ = 0;
-  float nextEventAt_ = kNever;
+  float stopAt_ = kNever;
   uint64_t generation_ = 0;
   uint64_t startPass_ = 0;  // the animation pass it was started in, if any
 };

@@ -339,7 +339,8 @@ void Scene::RunUpdates(float dt) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
     const GameObject& o = *c->object_;
-    if (!c->live_ || !c->started_ || c->destroyed_ || o.pendingDestroy_ || !o.activeInHierarchy_) continue;
+    // A destroyed component is never live again.
+    if (!c->live_ || !c->started_ || o.pendingDestroy_ || !o.activeInHierarchy_) continue;
     c->Update(dt);
   }
 }

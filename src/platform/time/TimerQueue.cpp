@@ -35,7 +35,9 @@ bool TimerQueue::TakeNextDue(double now, uint64_t seqLimit, Entry& out) {
     return false;
   }
   out = std::move(*best);
-  entries_.erase(best);
+  // Order in the list means nothing (due time and sequence decide), so the last fills the gap.
+  if (best != entries_.end() - 1) *best = std::move(entries_.back());
+  entries_.pop_back();
   return true;
 }
 
