@@ -27,8 +27,25 @@ void GameObject::RefreshActive() {
 
 void GameObject::SetActiveInHierarchy(bool on) {
   activeInHierarchy_ = on;
+  // A tab opened or closed flips ~950 objects that nothing touched since the load: ask for all
+  // the children's memory at once rather than wait for each in turn, and for the component
+  // list the notification walk reads next.
+  PrefetchComponents();
+  for (const Transform* t : transform_.children()) PrefetchObject(*t);
   for (Transform* t : transform_.children())
     if (t->gameObject().activeSelf_) t->gameObject().SetActiveInHierarchy(on);
+}
+
+void GameObject::PrefetchObject(const Transform& t) const {
+  // Every GameObject holds its transform at the same place, so this one's layout finds the
+  // child's start without reading the child.
+  const uintptr_t start = reinterpret_cast<uintptr_t>(&t) - (reinterpret_cast<uintptr_t>(&transform_) -
+                                                             reinterpret_cast<uintptr_t>(this));
+  for (uintptr_t at = 0; at < sizeof(GameObject); at += 64) __builtin_prefetch(reinterpret_cast<const void*>(start + at));
+}
+
+void GameObject::PrefetchComponents() const {
+  if (!components_.empty()) __builtin_prefetch(components_.data());
 }
 
 GameObject* GameObject::parent() const {

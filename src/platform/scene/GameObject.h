@@ -111,6 +111,10 @@ class GameObject {
   // activeSelf or the parent changed: refresh the cached flag below here and notify.
   void RefreshActive();
   void SetActiveInHierarchy(bool on);
+  // Hints only: ask the memory of a child (given by its transform) or of the component list
+  // ahead of a walk that reads it. They change nothing.
+  void PrefetchObject(const Transform& child) const;
+  void PrefetchComponents() const;
   Scene& scene_;
   ObjectId id_;
   uint64_t serial_ = 0;

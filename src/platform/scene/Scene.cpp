@@ -178,6 +178,9 @@ void Scene::PropagateActive(GameObject& obj, bool active) {
     }
   }
   const ChildrenOnStack children(walkStack_, obj);  // as they are now, with no list per object
+  // The children's components, all asked for before the first is read (see SetActiveInHierarchy).
+  for (size_t i = 0; i < children.size(); ++i)
+    for (const auto& c : children[i]->components_) __builtin_prefetch(c.get());
   for (size_t i = 0; i < children.size(); ++i) {
     GameObject* child = children[i];
     if (child->activeSelf() && Resolve(child->id()) == child) PropagateActive(*child, active);
