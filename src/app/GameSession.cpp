@@ -18,6 +18,7 @@
 #include "platform/services/Random.h"
 #include "platform/services/SilentAudio.h"
 #include "platform/services/SystemClock.h"
+#include "platform/tween/TweenSystem.h"
 
 #include <chrono>
 
@@ -83,6 +84,9 @@ GameSession::GameSession(const SessionConfig& config) {
     game::RegisterGamePlayScene(*scene_);
     scene_->LoadScene("GamePlay");
   }
+  // Made with the load rather than by the first tween, inside the first frame: its first block
+  // of records is fresh memory, a few dozen page faults.
+  scene_->System<engine::TweenSystem>(engine::FramePhase::Tweens);
 }
 
 GameSession::~GameSession() {

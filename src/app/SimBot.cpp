@@ -31,7 +31,9 @@ SimBot::SimBot(engine::Scene& scene, double tapsPerSecond)
       lookup_(SimLookup::Of(scene)),
       controller_(scene, game::GameController::kTag),
       enemy_(scene, game::Enemy::kTag),
-      tapsPerSecond_(tapsPerSecond) {}
+      tapsPerSecond_(tapsPerSecond) {
+  lookup_.Named("UI_BtnHero");  // its first look walks every object: here, not in a frame
+}
 
 void SimBot::BeforeFrame(float dt) {
   WatchDamage(dt);

@@ -20,7 +20,14 @@ using game::GameVariables;
 using HP = game::HeroProperties;
 using PP = game::PlayerProperties;
 
-SimSpender::SimSpender(engine::Scene& scene, double tapsPerSecond) : scene_(scene), tapsPerSecond_(tapsPerSecond) {}
+SimSpender::SimSpender(engine::Scene& scene, double tapsPerSecond) : scene_(scene), tapsPerSecond_(tapsPerSecond) {
+  // A scene loaded with its HUD holds every row already: they are found here, since looking
+  // walks every object, rather than in the frame of the first trip.
+  LookForRows();
+  if (heroes_.empty()) return;
+  searched_ = true;
+  FindSkillRows();
+}
 
 double SimSpender::PlayerLevelGain(double tapsPerSecond) {
   const double L = PP::PlayerLevel;
@@ -45,13 +52,18 @@ void SimSpender::BeforeFrame(float dt) {
   Trip();
 }
 
-void SimSpender::FindRows() {
-  searched_ = true;
+void SimSpender::LookForRows() {
+  heroes_.clear();
   for (engine::GameObject* o : scene_.AllObjects()) {
     if (auto* row = o->GetComponent<game::UIHero>()) heroes_.emplace_back(row);
     if (auto* row = o->GetComponent<game::UIPlayer>()) player_.Reset(row);
     if (auto* w = o->GetComponent<game::WindowsHeroSkill>()) window_.Reset(w);
   }
+}
+
+void SimSpender::FindRows() {
+  searched_ = true;
+  LookForRows();
   if (!heroes_.empty()) return;
   // A scene without the hero list (no HUD): give the bot the rows a HUD would hold.
   // Closed between trips, like a panel a player opens only to shop.

@@ -64,6 +64,7 @@ class SimSpender {
   // The next skill is near enough in price to save for: levels wait until it is bought.
   bool SavingForSkill() const;
   void FindSkillRows();
+  void LookForRows();  // the rows the scene holds now
 
   engine::Scene& scene_;
   double tapsPerSecond_;

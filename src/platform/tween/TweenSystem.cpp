@@ -107,9 +107,17 @@ void Face(Transform& t, const TweenPath& path, float f, glm::vec3 pos) {
 
 }  // namespace
 
-TweenSystem::TweenSystem() : self_(std::make_shared<TweenSystem*>(this)) {}
+// The first block comes with the system: a scene made before its first frame pays for its
+// fresh pages then, not in the frame of the first tween.
+TweenSystem::TweenSystem() : self_(std::make_shared<TweenSystem*>(this)) { Grow(); }
 
 TweenSystem::~TweenSystem() = default;
+
+void TweenSystem::Grow() {
+  blocks_.push_back(std::make_unique<Data[]>(kBlockSize));
+  coldBlocks_.push_back(std::make_unique<Cold[]>(kBlockSize));
+  callBlocks_.push_back(std::make_unique<Calls[]>(kBlockSize));
+}
 
 TweenSystem::Data& TweenSystem::Create(GameObject& owner, Kind kind, float duration) {
   scene_ = &owner.scene();
@@ -118,11 +126,7 @@ TweenSystem::Data& TweenSystem::Create(GameObject& owner, Kind kind, float durat
     index = free_.back();
     free_.pop_back();
   } else {
-    if ((size_ >> kBlockBits) == blocks_.size()) {
-      blocks_.push_back(std::make_unique<Data[]>(kBlockSize));
-      coldBlocks_.push_back(std::make_unique<Cold[]>(kBlockSize));
-      callBlocks_.push_back(std::make_unique<Calls[]>(kBlockSize));
-    }
+    if ((size_ >> kBlockBits) == blocks_.size()) Grow();
     index = size_++;
   }
   Data& d = At(index);

@@ -125,6 +125,7 @@ class TweenSystem : public SceneSystem {
   static constexpr uint32_t kBlockBits = 10;
   static constexpr uint32_t kBlockSize = 1u << kBlockBits;
 
+  void Grow();  // one more block of records
   GameObject* Owner(const Data& d) const;
   struct LastOwner {  // the owner the pass looked up last
     uint64_t key = 0;  // of a null id, which resolves to nothing
