@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/SimBot.h"
+#include "game/battle/Enemy.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
 #include "game/core/PlayerProperties.h"
@@ -52,6 +53,14 @@ TEST(GameSession, TheStartUpScreenLeadsIntoTheBattle) {
   for (auto* o : session.scene().AllObjects()) ads += o->GetComponent<game::AdsController>() != nullptr;
   EXPECT_EQ(ads, 1);
   EXPECT_EQ(session.ads().AppId(), game::AdsController::kAppId);
+}
+
+// The load runs no Start: the battle's first routines are timed from the first frame.
+TEST(GameSession, TheLoadedBattleStartsInTheFirstFrameNotAtTheLoad) {
+  GameSession session(SessionConfig{});
+  EXPECT_EQ(session.scene().FindWithTag(game::Enemy::kTag), nullptr);
+  session.Step();
+  EXPECT_NE(session.scene().FindWithTag(game::Enemy::kTag), nullptr);
 }
 
 TEST(GameSession, APlayedGameGoesOnWhereItStoppedAfterARestart) {
