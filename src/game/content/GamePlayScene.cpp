@@ -20,6 +20,7 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Cameras.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/ClippedSprite.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
@@ -68,6 +69,9 @@ void BuildGamePlayScene(engine::Scene& scene) {
   constexpr unsigned kInterface = Layers::Mask(Layers::UI) | Layers::Mask(Layers::Tutorial);
   MakeCamera(scene, "Main Camera", engine::Cameras::kMainTag, ~kInterface, 0);
   MakeCamera(scene, "UI Camera", engine::Cameras::kInterfaceTag, kInterface, 1);
+  // Only shots listen for contacts, and only with an enemy: the interface's many boxes (buttons,
+  // shades, the open hero list) would make every shot's flight a walk over them.
+  scene.System<engine::PhysicsSystem>(engine::FramePhase::Physics).SetContactLayers(~kInterface);
 
   GameObject& root = Node(scene, "GameController", nullptr, {}, Layers::Default);
   auto& gc = root.AddComponent<GameController>();

@@ -28,6 +28,12 @@ void PhysicsSystem::Unregister(Collider2D& c) {
 
 void PhysicsSystem::Unregister(Rigidbody2D& b) { std::erase(bodies_, &b); }
 
+bool PhysicsSystem::InContactLayers(const Collider2D& c) const {
+  const int layer = c.gameObject().layer;
+  // A layer no mask bit stands for is never left out.
+  return layer < 0 || layer >= 32 || (contactLayers_ & Layers::Mask(layer)) != 0;
+}
+
 void PhysicsSystem::SetLive(Collider2D& c, bool live) {
   if (c.live_ == live) return;
   if (c.isTrigger) CountTrigger(live);
@@ -51,7 +57,8 @@ void PhysicsSystem::FindContacts() {
   // in this step as far as the next is concerned: each is tested again there.
   if (liveTriggers_ == 0) return;
   const std::vector<Collider2D*>& live = this->live();
-  if (std::none_of(live.begin(), live.end(), [](const Collider2D* c) { return c->isTrigger && c->participates(); }))
+  if (std::none_of(live.begin(), live.end(),
+                   [this](const Collider2D* c) { return c->isTrigger && InContactLayers(*c) && c->participates(); }))
     return;
   triggers_.clear();
   moved_.clear();
@@ -62,7 +69,7 @@ void PhysicsSystem::FindContacts() {
   maxY_.resize(live.size());
   uint32_t n = 0;
   for (Collider2D* c : live) {
-    if (!c->participates()) continue;
+    if (!InContactLayers(*c) || !c->participates()) continue;
     const Collider2D::Cache& k = c->cached();
     const bool moved = c->step_ + 1 != step_ || c->stepVersion_ != k.version || c->stepTrigger_ != c->isTrigger;
     c->stepMoved_ = moved;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/physics/Collider2D.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/ObjectId.h"
 #include "platform/scene/SceneSystem.h"
 
@@ -29,8 +30,15 @@ class Rigidbody2D;
 // exactly (the moved triggers' bounds together first pick the colliders worth a look); a pair of
 // two unmoved colliders touches as it did. A step in which nothing moved tests no pair. Pairs
 // are found in the order their begins are reported, so a step sorts nothing.
+//
+// Contact layers: only colliders whose object's layer is in the mask (all layers by default)
+// take part in a step. One on another layer is left out as a disabled one is: it begins no
+// contact, a pair it was in ends without a word, and back in it counts as moved. Ray casts and
+// point queries do not look at the mask.
 class PhysicsSystem : public SceneSystem {
  public:
+  void SetContactLayers(unsigned mask) { contactLayers_ = mask; }
+  unsigned contactLayers() const { return contactLayers_; }
   void Register(Collider2D& c);
   void Register(Rigidbody2D& b);
   void Unregister(Collider2D& c);
@@ -66,6 +74,7 @@ class PhysicsSystem : public SceneSystem {
     bool trigger;
   };
   static constexpr uint32_t kNoPass = ~uint32_t{0};
+  bool InContactLayers(const Collider2D& c) const;
   void FindContacts();
   void FindPairs(uint32_t n);
   void NearMovedTriggers(uint32_t n);
@@ -78,6 +87,7 @@ class PhysicsSystem : public SceneSystem {
   mutable std::vector<Collider2D*> live_;
   mutable bool liveStale_ = false;
   int64_t liveTriggers_ = 0;  // live colliders that are triggers
+  unsigned contactLayers_ = Layers::Everything;
   uint64_t signIns_ = 0;
   std::vector<Rigidbody2D*> bodies_;
   uint64_t step_ = 0;

@@ -41,7 +41,8 @@ struct TriggerFixture : ::testing::Test {
     return o;
   }
   void Step() { scene.Step(1.0f / 60); }
-  void RandomRun(int count, int parentCount, float area, int steps);
+  // With `layers`, objects also move on and off a layer left out of contacts.
+  void RandomRun(int count, int parentCount, float area, int steps, bool layers = false);
 };
 
 }  // namespace
@@ -188,11 +189,37 @@ TEST_F(TriggerFixture, ATriggerWithNaNBoundsTouchesEveryBoxAsBefore) {
   EXPECT_EQ(log, (std::vector<std::string>{"far<-Lost", "lost<-Far"})) << "still touching the shot";
 }
 
+TEST_F(TriggerFixture, ALayerLeftOutOfContactsTakesNoPartUntilBackIn) {
+  Make("shot", "Shot", {0, 0}, true);
+  Make("enemy", "Enemy", {0.5f, 0}, false);
+  GameObject& button = Make("button", "Button", {-0.5f, 0}, false);
+  button.layer = Layers::UI;
+  PhysicsSystem& physics = *scene.GetSystem<PhysicsSystem>();
+  physics.SetContactLayers(~Layers::Mask(Layers::UI));
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Enemy", "enemy<-Shot"}));
+  log.clear();
+  button.layer = Layers::Default;  // in place, yet new to the step
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Button", "button<-Shot"}));
+  log.clear();
+  button.layer = Layers::UI;  // out: the pair ends without a word
+  Step();
+  EXPECT_TRUE(log.empty());
+  physics.SetContactLayers(Layers::Everything);  // the whole layer back in
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Button", "button<-Shot"}));
+  log.clear();
+  Step();
+  EXPECT_TRUE(log.empty()) << "still touching";
+}
+
 // Reference: every pair worked out from scratch each step, from the transforms and fields alone.
 // `count` objects in a square of +-`area`, half of them under `parentCount` parents, `steps`
 // steps of random moves and changes.
-void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps) {
+void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps, bool layers) {
   std::mt19937 rng(19);
+  if (layers) scene.System<PhysicsSystem>(FramePhase::Physics).SetContactLayers(~Layers::Mask(Layers::UI));
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   std::vector<GameObject*> parents;
@@ -231,7 +258,7 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
     for (int k = 0; k < changes; ++k) {
       GameObject& o = *objects[pick(static_cast<int>(objects.size()))];
       Collider2D& c = *o.GetComponent<Collider2D>();
-      switch (pick(10)) {
+      switch (pick(layers ? 11 : 10)) {
         case 0: o.transform().SetLocalPosition(o.transform().localPosition + glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0)); break;
         case 1: parents[pick(parentCount)]->transform().SetLocalPosition({real(-1, 1), real(-1, 1), 0}); break;
         case 2: parents[pick(parentCount)]->transform().SetLocalRotationZ(real(0, 90)); break;
@@ -250,13 +277,15 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
           std::erase(objects, &o);
           make();
           break;
+        case 10: o.layer = o.layer == Layers::UI ? Layers::Default : Layers::UI; break;
       }
     }
     // In sign-in order (a collider made under an inactive parent signs in when it is shown); a
     // begin reports to the earlier collider's object first.
     std::vector<Collider2D*> all;
     for (Collider2D* c : scene.GetSystem<PhysicsSystem>()->colliders())
-      if (c->isActiveAndEnabled() && !c->gameObject().pendingDestroy()) all.push_back(c);
+      if (c->isActiveAndEnabled() && !c->gameObject().pendingDestroy() && c->gameObject().layer != Layers::UI)
+        all.push_back(c);
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<std::string> expected;
     for (size_t i = 0; i < all.size(); ++i)
@@ -287,6 +316,9 @@ TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChange
 // More colliders than a 64-bit word holds, and a parent whose move carries more than that while
 // as many others stay: the step's sets of pairs span words.
 TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithManyColliders) { RandomRun(130, 1, 5, 300); }
+
+// Objects moving on and off a layer left out of contacts, touching or not.
+TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithALayerLeftOut) { RandomRun(40, 2, 3, 600, true); }
 
 TEST(Colliders, ShapesFollowPositionRotationAndScale) {
   Scene scene;
