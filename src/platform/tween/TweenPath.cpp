@@ -1,84 +1,133 @@
 #include "platform/tween/TweenPath.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace engine {
+
+namespace {
+
+// x, y and z side by side, a spare lane last: each lane does the very float operations a glm
+// vec3 would, in the same order, so the course is the same to the bit, only in fewer steps.
+using F4 = float __attribute__((vector_size(16)));
+F4 F4Of(glm::vec3 v) { return F4{v.x, v.y, v.z, 0.0f}; }
+F4 Splat(float f) { return F4{f, f, f, f}; }
+
+// One segment's curve, its terms worked out once for all its samples:
+// 0.5 (a + b u + c u^2 + d u^3), or straight from p1 to p2.
+struct Piece {
+  F4 p1, p2, a, b, c, d;
+};
+
+// Uniform Catmull-Rom; the end points stand in for the missing neighbours.
+Piece PieceOf(const std::vector<glm::vec3>& points, int seg, bool linear) {
+  const int last = static_cast<int>(points.size()) - 1;
+  Piece piece;
+  piece.p1 = F4Of(points[seg]);
+  piece.p2 = F4Of(points[seg + 1]);
+  if (linear) return piece;
+  const F4 p0 = F4Of(points[std::max(seg - 1, 0)]);
+  const F4 p1 = piece.p1;
+  const F4 p2 = piece.p2;
+  const F4 p3 = F4Of(points[std::min(seg + 2, last)]);
+  piece.a = Splat(2.0f) * p1;
+  piece.b = p2 - p0;
+  piece.c = Splat(2.0f) * p0 - Splat(5.0f) * p1 + Splat(4.0f) * p2 - p3;
+  piece.d = Splat(3.0f) * p1 - p0 - Splat(3.0f) * p2 + p3;
+  return piece;
+}
+
+}  // namespace
 
 TweenPath::TweenPath(std::vector<glm::vec3> waypoints, PathType type, PathMode mode, int resolution)
     : waypoints_(std::move(waypoints)), type_(type), mode_(mode), resolution_(std::max(resolution, 1)) {}
 
+void TweenPath::Reset(std::vector<glm::vec3> waypoints, PathType type, PathMode mode, int resolution) {
+  waypoints_.assign(waypoints.begin(), waypoints.end());
+  points_.clear();  // unbuilt (samples_ keeps its size: Build writes every one it keeps)
+  pointDistance_.clear();
+  length_ = 0.0f;
+  cursor_ = aheadCursor_ = 1;
+  type_ = type;
+  mode_ = mode;
+  resolution_ = std::max(resolution, 1);
+  lookAhead = -1.0f;
+  reportedLoop = reported = 0;
+}
+
 void TweenPath::Build(glm::vec3 start) {
-  points_.clear();
-  points_.reserve(waypoints_.size() + 1);
-  points_.push_back(start);
-  points_.insert(points_.end(), waypoints_.begin(), waypoints_.end());
+  points_.resize(waypoints_.size() + 1);
+  points_[0] = start;
+  std::copy(waypoints_.begin(), waypoints_.end(), points_.begin() + 1);
   const int segments = pointCount() - 1;
-  pointDistance_.assign(1, 0.0f);
-  pointDistance_.reserve(points_.size());
-  samples_.clear();
-  samples_.reserve(static_cast<size_t>(std::max(segments, 0)) * resolution_ + 1);
-  cursor_ = 1;
-  float total = 0.0f;
-  for (int seg = 0; seg < segments; ++seg) {
-    const Piece piece = PieceOf(seg);
-    glm::vec3 prev = points_[seg];
-    if (seg == 0) samples_.push_back({total, prev});
-    for (int j = 1; j <= resolution_; ++j) {
-      const float u = static_cast<float>(j) / static_cast<float>(resolution_);
-      const glm::vec3 p = piece.At(u);
-      total += glm::distance(prev, p);
-      prev = p;
-      samples_.push_back({total, p});
-    }
-    pointDistance_.push_back(total);
+  const int res = resolution_;
+  steps_.resize(static_cast<size_t>(res));
+  for (int j = 1; j <= res; ++j) {
+    const float u = static_cast<float>(j) / static_cast<float>(res);
+    const float u2 = u * u;
+    steps_[static_cast<size_t>(j - 1)] = {u, u2, u2 * u};
   }
+  pointDistance_.resize(points_.size());
+  pointDistance_[0] = 0.0f;
+  samples_.resize(segments > 0 ? static_cast<size_t>(segments) * res + 1 : 0);
+  cursor_ = aheadCursor_ = 1;
+  length_ = 0.0f;
+  if (segments <= 0) return;
+  const bool linear = type_ == PathType::Linear;
+  static_assert(sizeof(Sample) == sizeof(F4) && offsetof(Sample, distance) == 3 * sizeof(float));
+  Sample* out = samples_.data();
+  float total = 0.0f;
+  *out++ = {points_[0], total};
+  for (int seg = 0; seg < segments; ++seg) {
+    const Piece piece = PieceOf(points_, seg, linear);
+    F4 prev = piece.p1;
+    for (int j = 0; j < res; ++j) {
+      const Step& s = steps_[static_cast<size_t>(j)];
+      F4 p;
+      if (s.u >= 1.0f) {
+        p = piece.p2;  // u is exactly 1 at the segment's end (or rounded up to it)
+      } else if (linear) {
+        p = piece.p1 * Splat(1.0f - s.u) + piece.p2 * Splat(s.u);
+      } else {
+        p = Splat(0.5f) * (piece.a + piece.b * Splat(s.u) + piece.c * Splat(s.u2) + piece.d * Splat(s.u3));
+      }
+      const F4 step = p - prev;
+      const F4 sq = step * step;
+      total += std::sqrt(sq[0] + sq[1] + sq[2]);
+      prev = p;
+      p[3] = total;  // the sample as it lies in memory: point, then distance
+      std::memcpy(out++, &p, sizeof p);
+    }
+    pointDistance_[static_cast<size_t>(seg) + 1] = total;
+  }
+  length_ = total;
 }
 
-TweenPath::Piece TweenPath::PieceOf(int seg) const {
-  Piece piece;
-  piece.p1 = points_[seg];
-  piece.p2 = points_[seg + 1];
-  piece.linear = type_ == PathType::Linear;
-  if (piece.linear) return piece;
-  // Uniform Catmull-Rom; the end points stand in for the missing neighbours.
-  const glm::vec3& p0 = points_[std::max(seg - 1, 0)];
-  const glm::vec3& p1 = piece.p1;
-  const glm::vec3& p2 = piece.p2;
-  const glm::vec3& p3 = points_[std::min(seg + 2, pointCount() - 1)];
-  piece.a = 2.0f * p1;
-  piece.b = p2 - p0;
-  piece.c = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
-  piece.d = 3.0f * p1 - p0 - 3.0f * p2 + p3;
-  return piece;
-}
-
-glm::vec3 TweenPath::Piece::At(float u) const {
-  if (u >= 1.0f) return p2;
-  if (linear) return p1 * (1.0f - u) + p2 * u;
-  const float u2 = u * u;
-  const float u3 = u2 * u;
-  return 0.5f * (a + b * u + c * u2 + d * u3);
-}
-
-glm::vec3 TweenPath::PointAt(float fraction) const {
+glm::vec3 TweenPath::PointAt(float fraction, size_t& cursor) const {
   if (points_.empty()) return glm::vec3(0.0f);
-  const float total = length();
+  const float total = length_;
   if (fraction >= 1.0f || total <= 0.0f) return fraction <= 0.0f ? points_.front() : points_.back();
   if (fraction <= 0.0f) return points_.front();
   const float d = fraction * total;
   // The first sample further than d, found from the last one asked for: a tween asks for
   // points that follow each other. samples_[0] has distance 0 <= d, so it is never the one.
+  const Sample* s = samples_.data();
   const size_t n = samples_.size();
-  size_t i = std::clamp<size_t>(cursor_, 1, n);
-  while (i > 1 && samples_[i - 1].distance > d) --i;
-  while (i < n && samples_[i].distance <= d) ++i;
-  cursor_ = i;
+  size_t i = std::clamp<size_t>(cursor, 1, n);
+  while (i > 1 && s[i - 1].distance > d) --i;
+  while (i < n && s[i].distance <= d) ++i;
+  cursor = i;
   if (i == n) return points_.back();
-  const Sample& b = samples_[i];
-  const Sample& a = samples_[i - 1];
-  const float span = b.distance - a.distance;
-  const float k = span > 0.0f ? (d - a.distance) / span : 0.0f;
-  return a.at * (1.0f - k) + b.at * k;
+  const float from = s[i - 1].distance;
+  const float span = s[i].distance - from;
+  const float k = span > 0.0f ? (d - from) / span : 0.0f;
+  F4 a, b;
+  std::memcpy(&a, &s[i - 1], sizeof a);
+  std::memcpy(&b, &s[i], sizeof b);
+  const F4 p = a * Splat(1.0f - k) + b * Splat(k);
+  return {p[0], p[1], p[2]};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -15,12 +16,19 @@ class TweenPath {
  public:
   TweenPath(std::vector<glm::vec3> waypoints, PathType type, PathMode mode, int resolution);
 
+  // A new course in this one's storage, as if made fresh: shots and coins each fly one, so the
+  // tweens keep finished courses for the next.
+  void Reset(std::vector<glm::vec3> waypoints, PathType type, PathMode mode, int resolution);
+
   // Fixes the course once the tween starts: the object's position becomes point 0.
   void Build(glm::vec3 start);
 
   // fraction 0..1 of the length (clamped); exactly the last point at 1.
-  glm::vec3 PointAt(float fraction) const;
-  float length() const { return pointDistance_.empty() ? 0.0f : pointDistance_.back(); }
+  glm::vec3 PointAt(float fraction) const { return PointAt(fraction, cursor_); }
+  // The same, for the point a facing object looks at: it keeps its own place in the search,
+  // running ahead of the object's own.
+  glm::vec3 PointAhead(float fraction) const { return PointAt(fraction, aheadCursor_); }
+  float length() const { return length_; }
   // Points of the built course (start included) and the distance of each from the start.
   int pointCount() const { return static_cast<int>(points_.size()); }
   float DistanceOfPoint(int k) const { return pointDistance_[k]; }
@@ -34,23 +42,22 @@ class TweenPath {
   int reported = 0;
 
  private:
-  // One segment's curve, its terms worked out once for all its samples.
-  struct Piece {
-    glm::vec3 p1, p2;  // its ends
-    bool linear = false;
-    glm::vec3 a{0.0f}, b{0.0f}, c{0.0f}, d{0.0f};  // 0.5 (a + b u + c u^2 + d u^3)
-    glm::vec3 At(float u) const;
-  };
-  Piece PieceOf(int seg) const;
+  glm::vec3 PointAt(float fraction, size_t& cursor) const;
   struct Sample {
-    float distance;
     glm::vec3 at;
+    float distance;
+  };
+  struct Step {  // where a segment is sampled, the same for every segment
+    float u, u2, u3;
   };
   std::vector<glm::vec3> waypoints_;
   std::vector<glm::vec3> points_;
   std::vector<float> pointDistance_;
   std::vector<Sample> samples_;
+  std::vector<Step> steps_;
+  float length_ = 0.0f;  // 0 until built
   mutable size_t cursor_ = 1;  // where PointAt found the last point
+  mutable size_t aheadCursor_ = 1;
   PathType type_;
   PathMode mode_;
   int resolution_;

@@ -82,10 +82,10 @@ float AlphaOf(GameObject& obj, float fallback) {
   if (Renderer* r = obj.GetComponent<Renderer>()) r->color.a = a;
 }
 
-void Face(Transform& t, const TweenPath& path, float f, glm::vec3 pos) {
+[[gnu::noinline]] void Face(Transform& t, const TweenPath& path, float f, glm::vec3 pos) {
   const float ahead = std::max(path.lookAhead, 1e-4f);
-  glm::vec3 dir = path.PointAt(std::min(f + ahead, 1.0f)) - pos;
-  if (glm::dot(dir, dir) < 1e-12f) dir = pos - path.PointAt(std::max(f - ahead, 0.0f));
+  glm::vec3 dir = path.PointAhead(std::min(f + ahead, 1.0f)) - pos;
+  if (glm::dot(dir, dir) < 1e-12f) dir = pos - path.PointAhead(std::max(f - ahead, 0.0f));
   if (std::abs(dir.x) < 1e-6f && std::abs(dir.y) < 1e-6f) return;
   const float parentZ = t.parent() ? t.parent()->worldRotationZ() : 0.0f;
   if (path.mode() == PathMode::TopDown2D) {
@@ -98,7 +98,7 @@ void Face(Transform& t, const TweenPath& path, float f, glm::vec3 pos) {
   }
 }
 
-[[gnu::noinline]] void WritePath(Transform& t, const TweenPath& path, float e) {
+inline void WritePath(Transform& t, const TweenPath& path, float e) {
   const float f = std::clamp(e, 0.0f, 1.0f);
   const glm::vec3 pos = path.PointAt(f);
   t.SetPosition(pos);
@@ -155,6 +155,17 @@ void TweenSystem::SetDelay(Data& d, float seconds) {
   c.delay = std::max(seconds, 0.0f);
   d.set(kDelayed, c.delay != 0);
   d.set(kWaiting, c.waited < c.delay);
+}
+
+void TweenSystem::SetPath(Data& d, std::vector<glm::vec3> waypoints, PathType type, PathMode mode, int resolution) {
+  std::unique_ptr<TweenPath>& path = ColdOf(d).path;
+  if (spareCourses_.empty()) {
+    path = std::make_unique<TweenPath>(std::move(waypoints), type, mode, resolution);
+    return;
+  }
+  path = std::move(spareCourses_.back());
+  spareCourses_.pop_back();
+  path->Reset(std::move(waypoints), type, mode, resolution);
 }
 
 void TweenSystem::Step(Scene& scene, float dt) {
@@ -262,21 +273,44 @@ void TweenSystem::LayOut(Data& d) {
 
 inline void TweenSystem::Apply(Data& d, GameObject& obj, double time) {
   switch (d.kind) {
-    case Kind::Sequence:
-    case Kind::Path: ApplyCourse(d, obj, time); return;
+    case Kind::Sequence: ApplySequence(d, obj, time); return;
+    case Kind::Path: ApplyPath(d, obj, time); return;
     default: Write(d, obj, Eased(d, Fraction(d, time))); return;
   }
 }
 
-void TweenSystem::ApplyCourse(Data& d, GameObject& obj, double time) {
+void TweenSystem::ApplySequence(Data& d, GameObject& obj, double time) {
   const Place p = Locate(d, time);
-  if (d.kind == Kind::Sequence) {
-    PlaySequence(d, obj, p.loop, p.local);
-    return;
+  PlaySequence(d, obj, p.loop, p.local);
+}
+
+void TweenSystem::ApplyPath(Data& d, GameObject& obj, double time) {
+  int loop = 0;
+  float frac;
+  const double q = time / d.duration;
+  if (q >= 0 && q < 1) {
+    frac = static_cast<float>(q);  // Locate's first case
+  } else {
+    const Place p = Locate(d, time);
+    loop = p.loop;
+    frac = p.frac;
   }
-  const float eased = Eased(d, p.frac);
-  Write(d, obj, eased);
-  if (d.live()) ReportWaypoints(d, p.loop, std::clamp(eased, 0.0f, 1.0f) * ColdOf(d).path->length());
+  const float eased = Eased(d, frac);
+  const TweenPath& path = *ColdOf(d).path;
+  WritePath(obj.transform(), path, eased);  // runs no callback: d is still live
+  const float distance = std::clamp(eased, 0.0f, 1.0f) * path.length();
+  if (!NothingToReport(d, path, loop, distance)) ReportWaypoints(d, loop, distance);
+}
+
+// The first test of ReportWaypoints, which ends it on most frames: the loop goes on and the next
+// point is still ahead (or every point of the loop is reported).
+inline bool TweenSystem::NothingToReport(const Data& d, const TweenPath& p, int loop, float distance) {
+  if (p.reportedLoop < loop) return false;
+  const bool backward = d.loopType == LoopType::Yoyo && (p.reportedLoop & 1);
+  const int n = p.pointCount();
+  if (p.reported >= (backward ? n - 1 : n)) return true;
+  const float at = p.DistanceOfPoint(backward ? n - 2 - p.reported : p.reported);
+  return !(backward ? at >= distance - kDistanceEpsilon : at <= distance + kDistanceEpsilon);
 }
 
 inline float TweenSystem::Eased(const Data& d, float frac) {
@@ -456,10 +490,20 @@ void TweenSystem::Free(uint32_t index) {
   Calls& calls = CallsOf(d);
   d = Data{};
   d.generation = generation;
-  Cold fresh;
-  Calls freshCalls;
-  std::swap(cold, fresh);  // the old callbacks die after the slot is already clean
-  std::swap(calls, freshCalls);
+  // The old callbacks die after the slot is already clean (swapped out: a moved-from function
+  // need not be empty).
+  std::function<void(float)> onUpdate;
+  onUpdate.swap(cold.onUpdate);
+  std::unique_ptr<SequenceData> sequence = std::move(cold.sequence);
+  std::function<void()> onComplete;
+  onComplete.swap(calls.onComplete);
+  std::function<void(int)> onWaypoint;
+  onWaypoint.swap(calls.onWaypoint);
+  cold.delay = 0;
+  cold.waited = 0;
+  cold.overshoot = kDefaultOvershoot;
+  if (cold.path && spareCourses_.size() < kSpareCourses) spareCourses_.push_back(std::move(cold.path));
+  cold.path.reset();
   free_.push_back(index);
 }
 

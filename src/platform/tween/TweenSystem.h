@@ -85,6 +85,7 @@ class TweenSystem : public SceneSystem {
   };
   static_assert(sizeof(Data) == 64);
   // What the pass reads only for some kinds of tween or on some frames, one line too.
+  // Free resets each field by hand (keeping the callbacks until the slot is clean).
   struct alignas(64) Cold {
     std::function<void(float)> onUpdate;  // first: value tweens call it every frame
     float delay = 0;
@@ -114,6 +115,7 @@ class TweenSystem : public SceneSystem {
   Cold& ColdOf(const Data& d) { return coldBlocks_[d.index >> kBlockBits][d.index & (kBlockSize - 1)]; }
   Calls& CallsOf(const Data& d) { return callBlocks_[d.index >> kBlockBits][d.index & (kBlockSize - 1)]; }
   void SetDelay(Data& d, float seconds);
+  void SetPath(Data& d, std::vector<glm::vec3> waypoints, PathType type, PathMode mode, int resolution);
   void Kill(uint32_t index, bool complete);
   void KillAll(ObjectId owner, bool complete);
   size_t Count(ObjectId owner) const;
@@ -124,6 +126,7 @@ class TweenSystem : public SceneSystem {
  private:
   static constexpr uint32_t kBlockBits = 10;
   static constexpr uint32_t kBlockSize = 1u << kBlockBits;
+  static constexpr size_t kSpareCourses = 64;
 
   void Grow();  // one more block of records
   GameObject* Owner(const Data& d) const;
@@ -146,9 +149,11 @@ class TweenSystem : public SceneSystem {
   void Start(Data& d, GameObject& obj);
   // Puts d at `time` seconds after its start (clamped to its end) and reports what it passed.
   void Apply(Data& d, GameObject& obj, double time);
-  void ApplyCourse(Data& d, GameObject& obj, double time);  // paths and sequences
+  void ApplyPath(Data& d, GameObject& obj, double time);
+  void ApplySequence(Data& d, GameObject& obj, double time);
   float Eased(const Data& d, float frac);
   void Write(Data& d, GameObject& obj, float eased);
+  static bool NothingToReport(const Data& d, const TweenPath& p, int loop, float distance);
   void ReportWaypoints(Data& d, int loop, float distance);
   void PlaySequence(Data& d, GameObject& obj, int loop, double local);
   void PlayLoop(Data& d, GameObject& obj, int loop, double local);
@@ -172,6 +177,7 @@ class TweenSystem : public SceneSystem {
   };
   std::vector<Listed> order_;  // live tweens, oldest first
   std::vector<uint32_t> dead_;
+  std::vector<std::unique_ptr<TweenPath>> spareCourses_;  // of freed path tweens, for the next
   TweenOwners owners_;
   int busy_ = 0;
 };

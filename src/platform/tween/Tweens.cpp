@@ -46,7 +46,7 @@ Tween Tweens::Path(GameObject& obj, std::vector<glm::vec3> waypoints, float dura
                    int resolution) {
   TweenSystem& sys = SystemOf(obj);
   TweenSystem::Data& d = sys.Create(obj, Kind::Path, duration);
-  sys.ColdOf(d).path = std::make_unique<TweenPath>(std::move(waypoints), type, mode, resolution);
+  sys.SetPath(d, std::move(waypoints), type, mode, resolution);
   return sys.Handle(d);
 }
 

@@ -77,6 +77,55 @@ TEST(TweenPathTest, PointsInAnyOrderAreThoseOfAFreshCourse) {
   }
 }
 
+// Finished courses are kept for the next path tween: a course made in a used one must fly,
+// turn and report exactly as one made in a scene that never had a path.
+TEST(TweenPathTest, ReusedCourseFliesAsAFreshOne) {
+  struct Frame {
+    glm::vec3 position, angles;
+    std::vector<int> reached;
+  };
+  const auto fly = [](Scene& scene) {
+    GameObject& coin = scene.CreateObject("coin");
+    coin.transform().SetPosition({1, 1, 0});
+    std::vector<int> reached;
+    Tweens::Path(coin, {{1.2f, 2, 0}, {1.4f, 3, 0}, {4, 4, 0}}, 0.5f)
+        .SetEase(Ease::OutQuad)
+        .OnWaypoint([&](int k) { reached.push_back(k); });
+    std::vector<Frame> frames;
+    for (int i = 0; i < 35; ++i) {
+      scene.Step(1.0f / 60.0f);
+      frames.push_back({coin.transform().position(), coin.transform().localEulerAngles, reached});
+    }
+    return frames;
+  };
+  Scene used;
+  // Courses of every kind end, each in its own way: finished, killed halfway, with their objects.
+  for (int round = 0; round < 3; ++round) {
+    GameObject& shot = used.CreateObject("shot");
+    GameObject& other = used.CreateObject("other");
+    Tweens::Path(shot, {{0, 5, 0}, {-3, 9, 0}, {-3, 9, 0}, {7, 1, 0}, {2, 2, 2}, {0, 0, 0}}, 0.3f, PathType::Linear,
+                 PathMode::Sidescroller2D, 25)
+        .SetLookAt(0.2f)
+        .SetLoops(3, LoopType::Yoyo)
+        .OnWaypoint([](int) {});
+    Tween halfway = Tweens::Path(other, {{9, 9, 0}}, 1.0f).SetLookAt(0.01f);
+    for (int i = 0; i < 20; ++i) used.Step(1.0f / 60.0f);
+    halfway.Kill();
+    used.Destroy(shot);
+    used.Destroy(other);
+    used.Step(1.0f / 60.0f);
+  }
+  Scene fresh;
+  const std::vector<Frame> again = fly(used), first = fly(fresh);
+  ASSERT_EQ(again.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(again[i].position, first[i].position) << i;
+    EXPECT_EQ(again[i].angles, first[i].angles) << i;
+    EXPECT_EQ(again[i].reached, first[i].reached) << i;
+  }
+  EXPECT_EQ(first.back().reached, (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST_F(PathTest, FacingThePathTopDownAndSideView) {
   GameObject& side = scene.CreateObject("side");
   Tweens::Path(obj, {{0, 5, 0}}, 1, PathType::Linear, PathMode::TopDown2D).SetLookAt(0.01f);
