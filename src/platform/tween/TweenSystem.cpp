@@ -202,8 +202,17 @@ inline void TweenSystem::Advance(Data& d, LastOwner& last, float dt) {
     dt = *left;
   }
   d.elapsed += dt;
-  const bool done = d.finite() && d.elapsed + kTimeEpsilon >= d.total();
-  Apply(d, *obj, done ? d.total() : d.elapsed);
+  double time = d.elapsed;
+  bool done = false;
+  if (d.finite() && time + kTimeEpsilon >= d.total()) {
+    done = true;
+    time = d.total();
+  }
+  if (d.kind == Kind::Value) {
+    ApplyValue(d, time);  // the commonest tween, past Apply's dispatch
+  } else {
+    Apply(d, *obj, time);
+  }
   if (done && d.live()) Finish(d);
 }
 
@@ -277,6 +286,10 @@ inline void TweenSystem::Apply(Data& d, GameObject& obj, double time) {
     case Kind::Path: ApplyPath(d, obj, time); return;
     default: Write(d, obj, Eased(d, Fraction(d, time))); return;
   }
+}
+
+inline void TweenSystem::ApplyValue(Data& d, double time) {
+  if (const auto& update = ColdOf(d).onUpdate) update(Mix(d.from.x, d.to.x, Eased(d, Fraction(d, time))));
 }
 
 void TweenSystem::ApplySequence(Data& d, GameObject& obj, double time) {

@@ -149,6 +149,7 @@ class TweenSystem : public SceneSystem {
   void Start(Data& d, GameObject& obj);
   // Puts d at `time` seconds after its start (clamped to its end) and reports what it passed.
   void Apply(Data& d, GameObject& obj, double time);
+  void ApplyValue(Data& d, double time);
   void ApplyPath(Data& d, GameObject& obj, double time);
   void ApplySequence(Data& d, GameObject& obj, double time);
   float Eased(const Data& d, float frac);
