@@ -25,6 +25,22 @@ std::size_t RankIndex(int hero) {
   return static_cast<std::size_t>(std::clamp(HP::HeroArmyRank[static_cast<std::size_t>(hero)], 1, 5) - 1);
 }
 
+constexpr const char* kWhite = "<#ffffffff>";
+constexpr const char* kRed = "<#c80000ff>";
+
+// Every row shows the same crystal count: one crystal spent formats it once, not once a row.
+const std::string& CrystalText(double diamond) {
+  static std::uint64_t madeFor = 0;
+  static std::string text;
+  std::uint64_t bits;
+  std::memcpy(&bits, &diamond, sizeof bits);
+  if (text.empty() || bits != madeFor) {
+    text = std::string(diamond >= 1 ? kWhite : kRed) + Plain(diamond) + "</color>/1";
+    madeFor = bits;
+  }
+  return text;
+}
+
 std::string DamageText(double damage) {
   return "<#add8e6ff>Dmg:</color> <#ffa500ff>" + UltilG::DoubleConvert(damage, 2) + "</color>";
 }
@@ -48,6 +64,11 @@ bool UIHero::locked() const {
 void UIHero::Start() {
   started_ = true;
   _uicontroller.Reset(scene().FindWithTag("_UIController"));
+  // Hidden in Awake while locked: unlocked since, it shows them as a row made unlocked does.
+  if (HP::IsHero(heroID) && !locked()) {
+    ShowStars(true);
+    Show(HeroGoldIcon, true);
+  }
   Init();
   UpgradeHero();
 }
@@ -58,6 +79,12 @@ void UIHero::Awake() {
   engine::Visibility::Watch(*this);
   EventManager::HeroArmyRankListener.Subscribe(this, &UIHero::OnHeroArmyRankListener);
   EventManager::HeroStarArmyRankListener.Subscribe(this, &UIHero::OnHeroStarArmyRankListener);
+  // A locked row hides these at its Start anyway: hidden before the activation walk reaches
+  // them, they are not woken only to be put out again in the same frame.
+  if (HP::IsHero(heroID) && locked()) {
+    ShowStars(false);
+    Show(HeroGoldIcon, false);
+  }
   UIHeroList& list = UIHeroList::Of(*this);
   listObject_ = list.gameObject().id();
   listSerial_ = list.serial();
@@ -261,13 +288,9 @@ void UIHero::Refresh() {
   if (diamondOk && goldOk) SetButtonSprites("ui_btn_blue_normal", "ui_btn_blue_activity");
   else SetButtonSprites("ui_btn_disabled", "ui_btn_disabled");
   Show(Notifi_1, diamondOk && goldOk);
-  static constexpr const char* white = "<#ffffffff>";
-  static constexpr const char* red = "<#c80000ff>";
-  diamondLabel_.Show(TxtHeroDiamondPrice, GameVariables::Diamond, [](double diamond) {
-    return std::string(diamond >= 1 ? white : red) + Plain(diamond) + "</color>/1";
-  });
+  diamondLabel_.Show(TxtHeroDiamondPrice, GameVariables::Diamond, [](double diamond) { return CrystalText(diamond); });
   priceLabel_.Show(TxtHeroGoldPrice, price, goldOk ? 1.0 : 0.0, [](double p, double ok) {
-    return std::string(ok != 0 ? white : red) + UltilG::DoubleConvert(p, 2) + "</color>";
+    return std::string(ok != 0 ? kWhite : kRed) + UltilG::DoubleConvert(p, 2) + "</color>";
   });
 
   const int A = HP::HeroArmyRank[h];

@@ -40,8 +40,11 @@ UIHeroList& UIHeroList::Of(UIHero& row) {
 }
 
 void UIHeroList::Join(UIHero& row) {
-  if (std::find(rows_.begin(), rows_.end(), &row) != rows_.end()) return;
-  for (const UIHero* other : rows_) heroShared_ = heroShared_ || other->heroID == row.heroID;
+  if (HeroProperties::IsHero(row.heroID)) {
+    const std::uint32_t bit = std::uint32_t{1} << row.heroID;
+    heroShared_ = heroShared_ || (heroesJoined_ & bit) != 0;
+    heroesJoined_ |= bit;
+  }
   rows_.push_back(&row);
   Ask(row);
 }

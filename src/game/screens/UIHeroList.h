@@ -21,7 +21,7 @@ class UIHeroList : public engine::Component {
   // The list a row joins: its parent's (made on first use), or one on the row's own object.
   static UIHeroList& Of(UIHero& row);
 
-  void Join(UIHero& row);
+  void Join(UIHero& row);  // once, from its Awake
   void Leave(UIHero& row);
   // The row is asked at the next pass (or later in this one): its own state changed.
   void Ask(UIHero& row);
@@ -30,6 +30,7 @@ class UIHeroList : public engine::Component {
 
  private:
   static constexpr std::size_t kHeroes = HeroProperties::kHeroCount;
+  static_assert(kHeroes <= 32, "one bit a hero in heroesJoined_");
   // The per-hero amounts a row shows, as the last pass left them.
   struct Tables {
     std::array<int, kHeroes> unlock, soul, item, rank, star;
@@ -47,7 +48,8 @@ class UIHeroList : public engine::Component {
   double goldLow_ = 0, goldHigh_ = 0;
   bool keptValid_ = false;
   bool asked_ = false;      // some row waits to be asked
-  bool heroShared_ = false;  // two rows of one hero joined (not in the game's own list)
+  std::uint32_t heroesJoined_ = 0;  // a bit a hero
+  bool heroShared_ = false;         // two rows of one hero joined (not in the game's own list)
 };
 
 }  // namespace game

@@ -378,6 +378,16 @@ TEST_F(HeroRowTest, AHeroUnlockedByAnOfferGetsTheUnlockedLayout) {
   EXPECT_TRUE(Shown(row, "Star0"));
   EXPECT_EQ(Icons(Row(row)).size(), 1u);
   EXPECT_EQ(TextOf(row, "TxtHeroName"), "Tiny <#add8e6ff>Lv.</color> <#ffff00ff>1</color>");
+
+  // Unlocked after the row woke (locked) but before its first run: as a row made unlocked.
+  engine::GameObject& late = scene.Instantiate(SpendingTemplates::HeroRow(5));
+  Unlocked(5, 1);
+  Frame();
+  engine::GameObject& made = MakeRow(5);
+  EXPECT_TRUE(Shown(late, "Star0"));
+  for (const char* part : {"Star0", "Star4", "BtnUpgrade/HeroGoldIcon", "BtnUpgrade/HeroSoulIcon"})
+    EXPECT_EQ(Shown(late, part), Shown(made, part)) << part;
+  EXPECT_EQ(Look(late), Look(made));
 }
 
 TEST_F(HeroRowTest, TheSkillButtonOpensTheWindowForItsHero) {
