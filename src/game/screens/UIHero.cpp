@@ -73,12 +73,10 @@ void UIHero::Start() {
   UpgradeHero();
 }
 
-// Subscribed for the row's whole life, not from OnEnable to OnDisable: the list's tab switches
-// (de)activate all thirty rows, and the handlers ignore what comes while the row is hidden.
+// Its list tells it the rank events for its whole life, not from OnEnable to OnDisable: the
+// tab switches (de)activate all thirty rows, and the handlers ignore what comes while hidden.
 void UIHero::Awake() {
   engine::Visibility::Watch(*this);
-  EventManager::HeroArmyRankListener.Subscribe(this, &UIHero::OnHeroArmyRankListener);
-  EventManager::HeroStarArmyRankListener.Subscribe(this, &UIHero::OnHeroStarArmyRankListener);
   // A locked row hides these at its Start anyway: hidden before the activation walk reaches
   // them, they are not woken only to be put out again in the same frame.
   if (HP::IsHero(heroID) && locked()) {
@@ -111,8 +109,6 @@ bool UIHero::Runs() const {
 
 void UIHero::OnDestroy() {
   if (UIHeroList* list = List()) list->Leave(*this);
-  EventManager::HeroArmyRankListener.Unsubscribe(this, &UIHero::OnHeroArmyRankListener);
-  EventManager::HeroStarArmyRankListener.Unsubscribe(this, &UIHero::OnHeroStarArmyRankListener);
 }
 
 void UIHero::SetRankLook() {

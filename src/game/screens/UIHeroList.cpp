@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "game/core/EventManager.h"
 #include "game/core/GameVariables.h"
 #include "game/screens/UIHero.h"
 #include "platform/scene/GameObject.h"
@@ -35,8 +36,32 @@ std::uint64_t Bits(double v) {
 UIHeroList& UIHeroList::Of(UIHero& row) {
   engine::GameObject* host = row.gameObject().parent();
   if (!host) host = &row.gameObject();
+  // Made by the first row, so usually the parent's last component: thirty rows wake in one frame.
+  if (!host->components().empty())
+    if (auto* list = dynamic_cast<UIHeroList*>(host->components().back().get())) return *list;
   if (auto* list = host->GetComponent<UIHeroList>()) return *list;
   return host->AddComponent<UIHeroList>();
+}
+
+// One subscription for the list's rows instead of two a row; each row ignores what comes while
+// it is hidden, as it did with its own.
+void UIHeroList::Awake() {
+  EventManager::HeroArmyRankListener.Subscribe(this, &UIHeroList::OnHeroArmyRank);
+  EventManager::HeroStarArmyRankListener.Subscribe(this, &UIHeroList::OnHeroStarArmyRank);
+}
+
+void UIHeroList::OnDestroy() {
+  EventManager::HeroArmyRankListener.Unsubscribe(this, &UIHeroList::OnHeroArmyRank);
+  EventManager::HeroStarArmyRankListener.Unsubscribe(this, &UIHeroList::OnHeroStarArmyRank);
+}
+
+// Indexed: a row that leaves during the call is not called after it.
+void UIHeroList::OnHeroArmyRank() {
+  for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->OnHeroArmyRankListener();
+}
+
+void UIHeroList::OnHeroStarArmyRank() {
+  for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->OnHeroStarArmyRankListener();
 }
 
 void UIHeroList::Join(UIHero& row) {

@@ -26,9 +26,13 @@ class UIHeroList : public engine::Component {
   // The row is asked at the next pass (or later in this one): its own state changed.
   void Ask(UIHero& row);
 
+  void Awake() override;
   void Update(float dt) override;
+  void OnDestroy() override;
 
  private:
+  void OnHeroArmyRank();
+  void OnHeroStarArmyRank();
   static constexpr std::size_t kHeroes = HeroProperties::kHeroCount;
   static_assert(kHeroes <= 32, "one bit a hero in heroesJoined_");
   // The per-hero amounts a row shows, as the last pass left them.

@@ -35,7 +35,8 @@ void Visibility::Watch(Component& c) {
   Visibility& self = c.scene().System<Visibility>(FramePhase::Physics);
   auto& list = self.watched_;
   const ObjectId id = c.gameObject().id();
-  if (std::any_of(list.begin(), list.end(), [id](const Watched& w) { return w.id == id; })) return;
+  // By slot: a list opened for the first time watches thirty rows in one frame.
+  if (id.index < self.watchedSlot_.size() && self.watchedSlot_[id.index]) return;
   list.push_back({id, false, ~uint64_t{0}, {}});
   if (id.index >= self.watchedSlot_.size()) self.watchedSlot_.resize(id.index + 1, false);
   self.watchedSlot_[id.index] = true;
