@@ -88,6 +88,7 @@ class Component {
   bool destroyed_ = false;
   // The scene's per-notification lists: only what overrides Update costs a frame.
   bool updates_ = true;
+  bool starts_ = true;
   bool inUpdateList_ = false;
   bool inStartQueue_ = false;
   // Ever asked for a timer or a routine: the others are not looked for when they go.

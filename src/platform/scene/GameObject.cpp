@@ -65,9 +65,10 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
   return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, bool updates) {
+void GameObject::Attach(std::unique_ptr<Component> c, bool updates, bool starts) {
   c->object_ = this;
   c->updates_ = updates;
+  c->starts_ = starts;
   Component& ref = *c;
   if (components_.empty()) components_.reserve(4);  // most objects have a few: one allocation, not three
   components_.push_back(std::move(c));

@@ -54,7 +54,7 @@ class GameObject {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     ref.typeKey_ = &kTypeKey<T>;
-    Attach(std::move(owned), OverridesUpdate<T>());
+    Attach(std::move(owned), OverridesUpdate<T>(), OverridesStart<T>());
     return ref;
   }
   template <class T>
@@ -107,7 +107,15 @@ class GameObject {
     else
       return true;
   }
-  void Attach(std::unique_ptr<Component> c, bool updates);
+  // The same for Start: a component with neither takes no place in the start queue.
+  template <class T>
+  static constexpr bool OverridesStart() {
+    if constexpr (requires { &T::Start; })
+      return !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+    else
+      return true;
+  }
+  void Attach(std::unique_ptr<Component> c, bool updates, bool starts);
   // activeSelf or the parent changed: refresh the cached flag below here and notify.
   void RefreshActive();
   void SetActiveInHierarchy(bool on);

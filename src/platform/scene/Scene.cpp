@@ -138,8 +138,12 @@ void Scene::SetLive(Component& c, bool live) {
     return;
   }
   if (!c.started_ && !c.inStartQueue_) {
-    c.inStartQueue_ = true;
-    startQueue_.push_back(&c);
+    if (c.starts_ || c.updates_) {
+      c.inStartQueue_ = true;
+      startQueue_.push_back(&c);
+    } else {
+      c.started_ = true;  // no Start to run and no Update to hold back: most of a tab's ~1,200
+    }
   }
   if (c.updates_ && !c.inUpdateList_) {
     c.inUpdateList_ = true;

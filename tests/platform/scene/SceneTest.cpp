@@ -338,6 +338,57 @@ TEST(SceneLists, AComponentDisabledBeforeItsStartStartsWhenEnabledAgain) {
                                            "r.Update"}));
 }
 
+namespace {
+// One notification each, to tell what the scene does for a class overriding only that one.
+struct OnlyStart : Component {
+  std::vector<std::string>* log;
+  explicit OnlyStart(std::vector<std::string>* l) : log(l) {}
+  void Start() override { log->push_back("start.Start"); }
+};
+struct StartFromBase : OnlyStart {
+  using OnlyStart::OnlyStart;
+};
+struct OnlyUpdate : Component {
+  std::vector<std::string>* log;
+  explicit OnlyUpdate(std::vector<std::string>* l) : log(l) {}
+  void Update(float) override { log->push_back("update.Update"); }
+};
+struct OnlyEnable : Component {
+  std::vector<std::string>* log;
+  explicit OnlyEnable(std::vector<std::string>* l) : log(l) {}
+  void OnEnable() override { log->push_back("enable.OnEnable"); }
+};
+}  // namespace
+
+// A class with neither Start nor Update waits in no start queue; the others keep their rules,
+// an override inherited from a base included, whenever they are enabled.
+TEST(SceneLists, OnlyWhatOverridesStartOrUpdateWaitsForAStart) {
+  Scene scene;
+  std::vector<std::string> log;
+  GameObject& parent = scene.CreateObject("parent");
+  parent.SetActive(false);
+  GameObject& child = scene.CreateObject("child", &parent);
+  child.AddComponent<OnlyEnable>(&log);
+  child.AddComponent<OnlyStart>(&log);
+  child.AddComponent<StartFromBase>(&log);
+  child.AddComponent<OnlyUpdate>(&log);
+  struct OpensInStart : Component {
+    GameObject* target = nullptr;
+    void Start() override { target->SetActive(true); }
+  };
+  scene.CreateObject("opener").AddComponent<OpensInStart>().target = &parent;
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"enable.OnEnable"})) << "what a Start enables waits for the next frame";
+  log.clear();
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"start.Start", "start.Start", "update.Update"}));
+  log.clear();
+  parent.SetActive(false);
+  parent.SetActive(true);
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"enable.OnEnable", "update.Update"})) << "started once";
+}
+
 // However the objects waiting for their Start were activated (one subtree after another, or
 // one by one backwards), their Starts run in the order they were made.
 TEST(SceneLists, StartsRunInCreationOrderWhateverTheOrderOfActivation) {
