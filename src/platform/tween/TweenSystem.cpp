@@ -484,10 +484,14 @@ void TweenSystem::MarkDead(Data& d) {
 
 void TweenSystem::FreeDead() {
   if (dead_.empty()) return;
-  while (!dead_.empty()) {
-    std::vector<uint32_t> dead;
-    dead.swap(dead_);
-    for (uint32_t index : dead) Free(index);
+  {
+    // A callback dying here that ends a tween adds it to dead_, for this loop to free.
+    BusyGuard guard(busy_);
+    while (!dead_.empty()) {
+      freeing_.swap(dead_);
+      for (uint32_t index : freeing_) Free(index);
+      freeing_.clear();
+    }
   }
   // Entries of freed slots go; a slot made again meanwhile has its own, newer entry.
   std::erase_if(order_, [](const Listed& e) { return !e.data->has(kAlive) || e.data->generation != e.generation; });

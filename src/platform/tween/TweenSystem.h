@@ -178,6 +178,7 @@ class TweenSystem : public SceneSystem {
   };
   std::vector<Listed> order_;  // live tweens, oldest first
   std::vector<uint32_t> dead_;
+  std::vector<uint32_t> freeing_;  // dead_ being freed (kept for its storage)
   std::vector<std::unique_ptr<TweenPath>> spareCourses_;  // of freed path tweens, for the next
   TweenOwners owners_;
   int busy_ = 0;

@@ -3,6 +3,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -241,6 +243,31 @@ TEST_F(TweenTest, TweenKilledDuringThePassIsSkipped) {
   Run(3);
   EXPECT_EQ(calls, 0);
   EXPECT_FALSE(victim.IsActive());
+}
+
+// A callback is destroyed when its tween's record is freed; what it holds may end or make
+// tweens from its destructor, while the records are being freed.
+TEST_F(TweenTest, CallbackDyingWithItsTweenMayEndAndMakeTweens) {
+  struct OnDeath {
+    std::function<void()> fn;
+    ~OnDeath() { fn(); }
+  };
+  int otherCalls = 0, madeCalls = 0;
+  Tween other = Tweens::Value(obj, 0, 1, 10, [&](float) { ++otherCalls; });
+  auto last = std::make_shared<OnDeath>();
+  last->fn = [&] {
+    Tweens::Value(obj, 0, 1, 10, [&](float) { ++madeCalls; });  // in the slot just freed
+    other.Kill();
+  };
+  Tweens::Value(obj, 0, 1, 0.1f, [](float) {}).OnComplete([last] {});
+  last.reset();
+  Run(1);  // the short tween ends and is freed, and its completion with it
+  EXPECT_FALSE(other.IsActive());
+  EXPECT_EQ(otherCalls, 1);
+  Run(2);
+  EXPECT_EQ(otherCalls, 1);
+  EXPECT_EQ(madeCalls, 2);
+  EXPECT_EQ(Tweens::Count(obj), 1u);
 }
 
 TEST_F(TweenTest, UpdateCallbackKillingItselfIsSafe) {
