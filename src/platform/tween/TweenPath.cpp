@@ -105,29 +105,4 @@ void TweenPath::Build(glm::vec3 start) {
   length_ = total;
 }
 
-glm::vec3 TweenPath::PointAt(float fraction, size_t& cursor) const {
-  if (points_.empty()) return glm::vec3(0.0f);
-  const float total = length_;
-  if (fraction >= 1.0f || total <= 0.0f) return fraction <= 0.0f ? points_.front() : points_.back();
-  if (fraction <= 0.0f) return points_.front();
-  const float d = fraction * total;
-  // The first sample further than d, found from the last one asked for: a tween asks for
-  // points that follow each other. samples_[0] has distance 0 <= d, so it is never the one.
-  const Sample* s = samples_.data();
-  const size_t n = samples_.size();
-  size_t i = std::clamp<size_t>(cursor, 1, n);
-  while (i > 1 && s[i - 1].distance > d) --i;
-  while (i < n && s[i].distance <= d) ++i;
-  cursor = i;
-  if (i == n) return points_.back();
-  const float from = s[i - 1].distance;
-  const float span = s[i].distance - from;
-  const float k = span > 0.0f ? (d - from) / span : 0.0f;
-  F4 a, b;
-  std::memcpy(&a, &s[i - 1], sizeof a);
-  std::memcpy(&b, &s[i], sizeof b);
-  const F4 p = a * Splat(1.0f - k) + b * Splat(k);
-  return {p[0], p[1], p[2]};
-}
-
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -42,7 +43,7 @@ class TweenPath {
   int reported = 0;
 
  private:
-  glm::vec3 PointAt(float fraction, size_t& cursor) const;
+  inline glm::vec3 PointAt(float fraction, size_t& cursor) const;
   struct Sample {
     glm::vec3 at;
     float distance;
@@ -62,5 +63,28 @@ class TweenPath {
   PathMode mode_;
   int resolution_;
 };
+
+// Inline: the tween pass asks for a point of every path every frame.
+glm::vec3 TweenPath::PointAt(float fraction, size_t& cursor) const {
+  if (points_.empty()) return glm::vec3(0.0f);
+  const float total = length_;
+  if (fraction >= 1.0f || total <= 0.0f) return fraction <= 0.0f ? points_.front() : points_.back();
+  if (fraction <= 0.0f) return points_.front();
+  const float d = fraction * total;
+  // The first sample further than d, found from the last one asked for: a tween asks for
+  // points that follow each other. samples_[0] has distance 0 <= d, so it is never the one.
+  const Sample* s = samples_.data();
+  const size_t n = samples_.size();
+  size_t i = std::clamp<size_t>(cursor, 1, n);
+  while (i > 1 && s[i - 1].distance > d) --i;
+  while (i < n && s[i].distance <= d) ++i;
+  cursor = i;
+  if (i == n) return points_.back();
+  const Sample& a = s[i - 1];
+  const Sample& b = s[i];
+  const float span = b.distance - a.distance;
+  const float k = span > 0.0f ? (d - a.distance) / span : 0.0f;
+  return a.at * (1.0f - k) + b.at * k;
+}
 
 }  // namespace engine
