@@ -208,8 +208,11 @@ inline void TweenSystem::Advance(Data& d, LastOwner& last, float dt) {
     done = true;
     time = d.total();
   }
+  // The commonest tweens past Apply's dispatch.
   if (d.kind == Kind::Value) {
-    ApplyValue(d, time);  // the commonest tween, past Apply's dispatch
+    ApplyValue(d, time);
+  } else if (d.kind == Kind::Path) {
+    ApplyPath(d, *obj, time);
   } else {
     Apply(d, *obj, time);
   }
