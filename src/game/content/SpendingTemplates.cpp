@@ -89,12 +89,6 @@ engine::Template SpendingTemplates::HeroRow(int heroID) {
                 Text(Node(s, "TxtHeroDiamondPrice", &buy, {0.1f, 0.22f, 0}), 18, O + 3, Align::Center);
             row.HeroGoldIcon =
                 Sprite(Node(s, "HeroGoldIcon", &buy, {-0.7f, -0.2f, 0}), "ui_icon_gold", {0.3f, 0.3f}, O + 3);
-            // A locked hero's row hides these at its first run (see UIHero::Awake): made hidden,
-            // they are not woken for nothing when the list first opens.
-            if (HeroProperties::IsHero(heroID) && HeroProperties::HeroUnlock[static_cast<std::size_t>(heroID)] == 0) {
-              for (auto& star : row.UI_Icon_Star) star->gameObject().SetActive(false);
-              row.HeroGoldIcon->gameObject().SetActive(false);
-            }
             GameObject& goldPrice = Node(s, "GoldPrice", &buy, {0.1f, -0.2f, 0});
             row.TxtHeroGoldPrice = Text(Node(s, "TxtHeroGoldPrice", &goldPrice, {}), 18, O + 3, Align::Center);
 
@@ -108,6 +102,7 @@ engine::Template SpendingTemplates::HeroRow(int heroID) {
                     .gameObject();
             star.SetActive(false);
             row.Notifi_0 = star;
+            row.DrawLockedLayout();
           }};
 }
 

@@ -64,7 +64,7 @@ bool UIHero::locked() const {
 void UIHero::Start() {
   started_ = true;
   _uicontroller.Reset(scene().FindWithTag("_UIController"));
-  // Hidden in Awake while locked: unlocked since, it shows them as a row made unlocked does.
+  // Drawn locked when made: unlocked since, it shows them as a row made unlocked does.
   if (HP::IsHero(heroID) && !locked()) {
     ShowStars(true);
     Show(HeroGoldIcon, true);
@@ -77,12 +77,6 @@ void UIHero::Start() {
 // tab switches (de)activate all thirty rows, and the handlers ignore what comes while hidden.
 void UIHero::Awake() {
   engine::Visibility::Watch(*this);
-  // A locked row hides these at its Start anyway: hidden before the activation walk reaches
-  // them, they are not woken only to be put out again in the same frame.
-  if (HP::IsHero(heroID) && locked()) {
-    ShowStars(false);
-    Show(HeroGoldIcon, false);
-  }
   UIHeroList& list = UIHeroList::Of(*this);
   listObject_ = list.gameObject().id();
   listSerial_ = list.serial();
@@ -155,6 +149,10 @@ void UIHero::SpawnSkillIcon(int skill) {
       if (auto* label = text->gameObject().GetComponent<engine::Label>())
         label->text = "LV " + std::to_string(LevelUnlock[static_cast<std::size_t>(skill - 1)]);
   UI_Skill_List.emplace_back(icon);
+}
+
+void UIHero::DrawLockedLayout() {
+  if (HP::IsHero(heroID) && locked()) UpgradeHero();
 }
 
 void UIHero::UpgradeHero() {

@@ -59,6 +59,10 @@ class UIHero : public engine::Component {
 
   void Init();
   void UpgradeHero();
+  // For the template, once the row is built: a locked hero's layout drawn while the scene is
+  // made, so that the list's first opening finds its texts written and stars and gold icon
+  // hidden (not woken only to be put out again). Its Start draws it again, as before.
+  void DrawLockedLayout();
   void OnClickHeroUpgrade();
   void OnClickOpenSkill();
   void Unlock();
