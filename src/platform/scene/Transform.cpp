@@ -5,16 +5,34 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 glm::mat4 Transform::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
+  const glm::vec3& e = localEulerAngles;
+  if (e.x == 0 && e.y == 0 && e.z != 0 && std::isfinite(e.z)) return TurnedAboutZ(m, e.z);
   // Most objects never turn: skip the trigonometry for them.
   if (localEulerAngles.z != 0) m = glm::rotate(m, glm::radians(localEulerAngles.z), {0, 0, 1});
   if (localEulerAngles.y != 0) m = glm::rotate(m, glm::radians(localEulerAngles.y), {0, 1, 0});
   if (localEulerAngles.x != 0) m = glm::rotate(m, glm::radians(localEulerAngles.x), {1, 0, 0});
   return glm::scale(m, localScale);
+}
+
+// What glm::rotate about z and then glm::scale make of a translation, bit for bit, without the
+// general product: the translation's other columns are exact ones and zeros, so each sum has one
+// term that is not zero (the sums left below keep the sign a zero would get). The angle is
+// finite, so its sine and cosine are too, and a finite float's cosine is never zero.
+glm::mat4 Transform::TurnedAboutZ(glm::mat4 m, float degrees) const {
+  const float a = glm::radians(degrees);
+  const float c = std::cos(a);
+  const float s = std::sin(a);
+  const glm::vec3& k = localScale;
+  m[0] = glm::vec4(c, 0.0f + s, 0.0f, 0.0f) * k.x;
+  m[1] = glm::vec4(0.0f - s, c, 0.0f, 0.0f) * k.y;
+  m[2] = glm::vec4(0.0f, 0.0f, c + (1.0f - c), 0.0f) * k.z;
+  return m;
 }
 
 const glm::mat4& Transform::RefreshWorld() const {

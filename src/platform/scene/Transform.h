@@ -62,6 +62,7 @@ class Transform {
 
  private:
   glm::mat4 LocalMatrix() const;
+  glm::mat4 TurnedAboutZ(glm::mat4 translation, float degrees) const;
   const glm::mat4& RefreshWorld() const;
   void Write(glm::vec3& field, glm::vec3 v) {
     if (field != v) MarkMoved();

@@ -1,9 +1,12 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -244,6 +247,36 @@ TEST_F(TransformChain, CachedWorldMatricesFollowEveryChangeUpTheChain) {
   fresh.transform().SetLocalY(3);
   EXPECT_FLOAT_EQ(fresh.transform().position().y, 3);
   EXPECT_FLOAT_EQ(fresh.transform().position().x, 10);
+}
+
+// A turn about z alone is worked out without glm's general product: the matrix must still be
+// glm's to the bit, whatever the signs of zeros, the angle or the scale.
+TEST(Transform, ATurnAboutZIsGlmsMatrixToTheBit) {
+  Scene scene;
+  Transform& t = scene.CreateObject("turned").transform();
+  std::mt19937 random(19);
+  const std::vector<float> values{0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.25f, 1e-40f, -7e-39f, 1e-45f, -1e-45f, 1e30f, 720.0f};
+  auto pick = [&](std::uniform_real_distribution<float> range) {
+    return random() % 3 == 0 ? values[random() % values.size()] : range(random);
+  };
+  const std::uniform_real_distribution<float> position(-1000.0f, 1000.0f);
+  const std::uniform_real_distribution<float> angle(-720.0f, 720.0f);
+  const std::uniform_real_distribution<float> scale(-4.0f, 4.0f);
+  for (int i = 0; i < 20000; ++i) {
+    const glm::vec3 p{pick(position), pick(position), pick(position)};
+    const float z = i % 7 == 0 ? float(90 * (int(random() % 9) - 4)) : pick(angle);
+    const glm::vec3 k{pick(scale), pick(scale), pick(scale)};
+    t.SetLocalPosition(p);
+    t.SetLocalEulerAngles({0, 0, z});
+    t.SetLocalScale(k);
+    glm::mat4 want = glm::translate(glm::mat4(1.0f), p);
+    if (z != 0) want = glm::rotate(want, glm::radians(z), {0, 0, 1});
+    want = glm::scale(want, k);
+    const glm::mat4& got = t.LocalToWorld();
+    ASSERT_EQ(std::memcmp(&got, &want, sizeof want), 0) << "position " << p.x << " " << p.y << " " << p.z
+                                                        << ", angle " << z << ", scale " << k.x << " " << k.y
+                                                        << " " << k.z;
+  }
 }
 
 // A write marks the subtree below as moved and stops at what is marked already: reads of
