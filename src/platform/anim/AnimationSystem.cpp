@@ -10,9 +10,12 @@ namespace engine {
 
 namespace {
 
+// isActiveAndEnabled() less what a signed-in animation always is: woken and not destroyed (it
+// signs out in OnDestroy), with an object.
 template <class T>
 bool Steps(const T& a) {
-  return a.isActiveAndEnabled() && !a.gameObject().pendingDestroy();
+  const GameObject& o = a.gameObject();
+  return a.enabled() && o.activeInHierarchy() && !o.pendingDestroy();
 }
 
 
