@@ -61,6 +61,8 @@ const NameTable& SkillNames() {
   }();
   return table;
 }
+// Made as the program starts rather than by the first skill window, inside that frame.
+[[maybe_unused]] const NameTable& kSkillNamesAtStart = SkillNames();
 
 struct Description {
   const char* prefix;
