@@ -99,18 +99,27 @@ Collider2D& Collider2D::AddCircle(GameObject& obj, float radius, bool trigger, g
 void Collider2D::Awake() {
   physics_ = &scene().System<PhysicsSystem>(FramePhase::Physics);
   physics_->Register(*this);
+  transform().AddWatcher(*this);
 }
 
 void Collider2D::OnEnable() { physics_->SetLive(*this, true); }
 
 void Collider2D::OnDisable() { physics_->SetLive(*this, false); }
 
-void Collider2D::OnDestroy() { physics_->Unregister(*this); }
+void Collider2D::OnDestroy() {
+  transform().RemoveWatcher(*this);
+  physics_->Unregister(*this);
+}
+
+void Collider2D::TellPhysics() {
+  if (physics_) physics_->Changed(*this);
+}
 
 void Collider2D::SetTrigger(bool on) {
   if (on == trigger_) return;
   if (live_) physics_->CountTrigger(on);
   trigger_ = on;
+  TellPhysics();
 }
 
 const Collider2D::Cache& Collider2D::Recache(const Transform& t) const {

@@ -18,7 +18,7 @@ class PhysicsSystem;
 // A box or circle area of an object, in its local space: it follows the object's position,
 // rotation and scale (a parent's too). A trigger reports contacts instead of being solid;
 // ray casts hit triggers as well.
-class Collider2D : public Component {
+class Collider2D : public Component, private MoveWatcher {
  public:
   enum class Shape { Box, Circle };
 
@@ -113,9 +113,14 @@ class Collider2D : public Component {
   // A change of any bit (so -0 for 0 too) is a new shape.
   template <class T>
   void Write(T& field, const T& v) {
-    if (std::memcmp(&field, &v, sizeof v) != 0) ++fields_;
+    if (std::memcmp(&field, &v, sizeof v) != 0) {
+      ++fields_;
+      TellPhysics();
+    }
     field = v;
   }
+  void TellPhysics();
+  void TransformMoved() override { TellPhysics(); }
   Shape shape_ = Shape::Box;
   glm::vec2 size_{1.0f, 1.0f};
   float radius_ = 0.5f;
@@ -124,12 +129,13 @@ class Collider2D : public Component {
   bool live_ = false;  // between OnEnable and OnDisable
   bool trigger_ = false;
   PhysicsSystem* physics_ = nullptr;  // from Awake
-  // The physics step's view of it (see PhysicsSystem).
-  uint64_t step_ = 0;            // the last step it took part in
-  uint32_t stepVersion_ = 0;     // cache_.version then
-  bool stepTrigger_ = false;     // isTrigger then
-  bool stepMoved_ = false;       // its contacts are looked for again this step
-  uint64_t signIn_ = 0;          // PhysicsSystem's sign-in count when it signed in: orders its contacts
+  // The physics system's view of it (see PhysicsSystem).
+  uint64_t signIn_ = 0;        // PhysicsSystem's sign-in count when it signed in: orders its contacts
+  uint32_t seenVersion_ = 0;   // cache_.version when the system last looked
+  bool inWorld_ = false;       // among the system's taking-part colliders
+  bool inStep_ = false;        // and in its contact layers at the last step
+  bool dirty_ = false;         // in the system's list of changed ones
+  bool stepMoved_ = false;     // its contacts were looked for again in the last step
 };
 
 }  // namespace engine

@@ -20,12 +20,12 @@ int Physics2D::SortingOrderOf(const Collider2D& c) {
 }
 
 Collider2D* Physics2D::OverlapPoint(Scene& scene, glm::vec2 p, unsigned layerMask) {
-  const PhysicsSystem* physics = scene.GetSystem<PhysicsSystem>();
+  PhysicsSystem* physics = scene.GetSystem<PhysicsSystem>();
   if (!physics) return nullptr;
   Collider2D* best = nullptr;
   int bestOrder = 0;
   float bestZ = 0;
-  for (Collider2D* c : physics->live()) {
+  for (Collider2D* c : physics->Near(p)) {
     const int layer = c->gameObject().layer;
     if (layer < 0 || layer >= 32 || !(layerMask & Layers::Mask(layer))) continue;
     if (!c->participates() || !c->OverlapPoint(p)) continue;

@@ -12,6 +12,22 @@
 
 namespace engine {
 
+namespace {
+
+// Calls f(i) for every set flag i of flags[0, n), in order; n is whole words of eight and each
+// flag 0 or 1, so a word's set bits are its set flags.
+template <class F>
+void ForEachSet(const uint8_t* flags, size_t n, F&& f) {
+  static_assert(std::endian::native == std::endian::little, "flag i is bit 8i of its word");
+  for (size_t w = 0; w < n; w += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, flags + w, sizeof eight);
+    for (; eight; eight &= eight - 1) f(w + std::countr_zero(eight) / 8);
+  }
+}
+
+}  // namespace
+
 void PhysicsSystem::Register(Collider2D& c) {
   c.signIn_ = ++signIns_;
   colliders_.push_back(&c);
@@ -24,21 +40,19 @@ void PhysicsSystem::Unregister(Collider2D& c) {
   std::erase(colliders_, &c);
   std::erase(live_, &c);
   std::erase_if(touching_, [&](const Contact& t) { return t.a == &c || t.b == &c; });
+  if (c.dirty_) std::erase(dirty_, &c);
+  std::erase(lastMoved_, &c);
+  if (c.inWorld_) Leave(SlotOf(c));
 }
 
 void PhysicsSystem::Unregister(Rigidbody2D& b) { std::erase(bodies_, &b); }
-
-bool PhysicsSystem::InContactLayers(const Collider2D& c) const {
-  const int layer = c.gameObject().layer;
-  // A layer no mask bit stands for is never left out.
-  return layer < 0 || layer >= 32 || (contactLayers_ & Layers::Mask(layer)) != 0;
-}
 
 void PhysicsSystem::SetLive(Collider2D& c, bool live) {
   if (c.live_ == live) return;
   if (c.isTrigger) CountTrigger(live);
   c.live_ = live;
   liveStale_ = true;
+  Changed(c);
 }
 
 const std::vector<Collider2D*>& PhysicsSystem::live() const {
@@ -51,43 +65,194 @@ const std::vector<Collider2D*>& PhysicsSystem::live() const {
   return live_;
 }
 
+void PhysicsSystem::World::Resize(size_t n) {
+  keys.resize(n);
+  shapes.resize(n);
+  for (auto* v : {&minX, &minY, &maxX, &maxY, &cx, &cy, &rx, &ry}) v->resize(n);
+  changed.resize(n);
+  inStep.resize(n);
+}
+
+void PhysicsSystem::World::Keep(size_t at, const Collider2D::Cache& k) {
+  minX[at] = k.min.x;
+  minY[at] = k.min.y;
+  maxX[at] = k.max.x;
+  maxY[at] = k.max.y;
+  cx[at] = k.world.center.x;
+  cy[at] = k.world.center.y;
+  rx[at] = k.reach.x;
+  ry[at] = k.reach.y;
+}
+
+void PhysicsSystem::World::Copy(size_t at, const World& from, size_t i, size_t end) {
+  auto run = [&](auto& to, const auto& v) { std::copy(v.begin() + i, v.begin() + end, to.begin() + at); };
+  run(keys, from.keys);
+  run(shapes, from.shapes);
+  run(minX, from.minX);
+  run(minY, from.minY);
+  run(maxX, from.maxX);
+  run(maxY, from.maxY);
+  run(cx, from.cx);
+  run(cy, from.cy);
+  run(rx, from.rx);
+  run(ry, from.ry);
+  run(changed, from.changed);
+  run(inStep, from.inStep);
+}
+
+size_t PhysicsSystem::SlotOf(const Collider2D& c) const {
+  return static_cast<size_t>(std::lower_bound(world_.keys.begin(), world_.keys.end(), c.signIn_) - world_.keys.begin());
+}
+
+void PhysicsSystem::Leave(size_t at) {
+  Shape& s = world_.shapes[at];
+  s.collider->inWorld_ = false;
+  s.collider = nullptr;
+  ++left_;
+}
+
+void PhysicsSystem::Sync() {
+  if (!dirty_.empty()) {
+    for (Collider2D* c : dirty_) {
+      c->dirty_ = false;
+      if (!c->participates()) {
+        if (c->inWorld_) Leave(SlotOf(*c));
+        continue;
+      }
+      // Worked out now, so that its transform tells of the next move again.
+      const Collider2D::Cache& k = c->cached();
+      if (!c->inWorld_) {
+        joining_.push_back(c);
+        continue;
+      }
+      const size_t at = SlotOf(*c);
+      Shape& s = world_.shapes[at];
+      if (k.version == c->seenVersion_ && s.trigger == c->isTrigger) continue;
+      c->seenVersion_ = k.version;
+      s.trigger = c->isTrigger;
+      world_.Keep(at, k);
+      world_.changed[at] = 1;
+    }
+    dirty_.clear();
+  }
+  if (left_ > 0 || !joining_.empty()) Merge();
+}
+
+void PhysicsSystem::Merge() {
+  std::sort(joining_.begin(), joining_.end(), [](const Collider2D* a, const Collider2D* b) { return a->signIn_ < b->signIn_; });
+  const World& in = world_;
+  World& out = spare_;
+  const size_t old = in.size(), joins = joining_.size();
+  out.Resize(old - left_ + joins);
+  size_t o = 0, i = 0, j = 0;
+  // Runs of kept entries between those that left and those that join, copied whole.
+  while (i < old || j < joins) {
+    if (i < old && !in.shapes[i].collider) {
+      ++i;
+      continue;
+    }
+    if (j < joins && (i == old || joining_[j]->signIn_ < in.keys[i])) {
+      Collider2D& c = *joining_[j++];
+      const Collider2D::Cache& k = c.cached();
+      out.keys[o] = c.signIn_;
+      out.shapes[o] = {&c, &c.gameObject(), kNoPass, c.isTrigger};
+      out.Keep(o, k);
+      out.changed[o] = 1;  // it took no part in the previous step
+      out.inStep[o] = 0;
+      c.inWorld_ = true;
+      c.inStep_ = false;
+      c.seenVersion_ = k.version;
+      ++o;
+      continue;
+    }
+    const uint64_t until = j < joins ? joining_[j]->signIn_ : ~uint64_t{0};
+    size_t end = i + 1;
+    while (end < old && in.shapes[end].collider && in.keys[end] < until) ++end;
+    out.Copy(o, in, i, end);
+    o += end - i;
+    i = end;
+  }
+  std::swap(world_, spare_);
+  joining_.clear();
+  left_ = 0;
+}
+
+const std::vector<Collider2D*>& PhysicsSystem::Near(glm::vec2 p) {
+  Sync();
+  nearPoint_.clear();
+  const size_t n = world_.size();
+  meets_.assign((n + 7) / 8 * 8, 0);
+  uint8_t* __restrict out = meets_.data();
+  const float* __restrict cx = world_.cx.data();
+  const float* __restrict cy = world_.cy.data();
+  const float* __restrict rx = world_.rx.data();
+  const float* __restrict ry = world_.ry.data();
+  // Collider2D::OverlapPoint's own turning away, for all at once (NaN is never turned away).
+  for (size_t i = 0; i < n; ++i) out[i] = !(std::abs(p.x - cx[i]) > rx[i]) & !(std::abs(p.y - cy[i]) > ry[i]);
+  ForEachSet(out, meets_.size(), [&](size_t i) { nearPoint_.push_back(world_.shapes[i].collider); });
+  return nearPoint_;
+}
+
 void PhysicsSystem::FindContacts() {
-  ++step_;
-  // Without a trigger nothing touches, and no shape is needed. The colliders then took no part
-  // in this step as far as the next is concerned: each is tested again there.
-  if (liveTriggers_ == 0) return;
-  const std::vector<Collider2D*>& live = this->live();
-  if (std::none_of(live.begin(), live.end(),
-                   [this](const Collider2D* c) { return c->isTrigger && InContactLayers(*c) && c->participates(); }))
+  for (Collider2D* c : lastMoved_) c->stepMoved_ = false;
+  lastMoved_.clear();
+  // Without a trigger nothing touches, and no shape is needed: what changed meanwhile is
+  // looked at in the next step that needs it.
+  if (liveTriggers_ == 0) {
+    lastFull_ = false;
     return;
+  }
+  Sync();
+  // Destroyed this frame (the system hears of it only at the frame's end), or hidden.
+  for (size_t i = 0; i < world_.size(); ++i)
+    if (const Shape& s = world_.shapes[i]; s.object->pendingDestroy() || !s.object->activeInHierarchy()) {
+      Collider2D& c = *s.collider;
+      Leave(i);
+      Changed(c);
+    }
+  if (left_ > 0) Merge();
+  // Layers are plain fields, so each is read again: one back in the contact layers took no
+  // part in the previous step.
+  const uint32_t n = static_cast<uint32_t>(world_.size());
+  Shape* shapes = world_.shapes.data();
+  uint8_t* changed = world_.changed.data();
+  uint8_t* inStep = world_.inStep.data();
+  uint32_t stepTriggers = 0;
+  for (uint32_t i = 0; i < n; ++i) {
+    const uint8_t in = InContactLayers(*shapes[i].object);
+    if (in != inStep[i]) {
+      inStep[i] = in;
+      shapes[i].collider->inStep_ = in;
+      changed[i] |= in;
+    }
+    stepTriggers += in & shapes[i].trigger;
+  }
+  if (stepTriggers == 0) {
+    lastFull_ = false;
+    return;
+  }
+  // Moved: changed since the previous step, or took no part in it. After a step without
+  // contacts every trigger counts as new; a pair needs one, so the rest may stay as they were.
   triggers_.clear();
   moved_.clear();
-  shapes_.resize(live.size());  // the first n take part
-  minX_.resize(live.size());
-  minY_.resize(live.size());
-  maxX_.resize(live.size());
-  maxY_.resize(live.size());
-  uint32_t n = 0;
-  for (Collider2D* c : live) {
-    if (!InContactLayers(*c) || !c->participates()) continue;
-    const Collider2D::Cache& k = c->cached();
-    const bool moved = c->step_ + 1 != step_ || c->stepVersion_ != k.version || c->stepTrigger_ != c->isTrigger;
-    c->stepMoved_ = moved;
-    c->step_ = step_;
-    c->stepVersion_ = k.version;
-    c->stepTrigger_ = c->isTrigger;
-    if (moved) moved_.push_back(n);
-    if (c->isTrigger) triggers_.push_back(n);
-    shapes_[n] = {c, &c->gameObject(), moved ? static_cast<uint32_t>(moved_.size() - 1) : kNoPass, c->isTrigger};
-    minX_[n] = k.min.x;
-    minY_[n] = k.min.y;
-    maxX_[n] = k.max.x;
-    maxY_[n] = k.max.y;
-    ++n;
+  bool movedSolid = false;
+  for (uint32_t i = 0; i < n; ++i) {
+    if (!inStep[i] || (!changed[i] && (lastFull_ || !shapes[i].trigger))) continue;
+    changed[i] = 0;
+    shapes[i].pass = static_cast<uint32_t>(moved_.size());
+    moved_.push_back(i);
+    movedSolid |= !shapes[i].trigger;
+    shapes[i].collider->stepMoved_ = true;
+    lastMoved_.push_back(shapes[i].collider);
   }
+  if (movedSolid)
+    for (uint32_t i = 0; i < n; ++i)
+      if (inStep[i] && shapes[i].trigger) triggers_.push_back(i);
   touchingAt_ = 0;
   FindPairs(n);
   KeepTouching(nullptr);  // after the last pair found
+  for (uint32_t m : moved_) shapes[m].pass = kNoPass;
+  lastFull_ = true;
 }
 
 // Each pair with a moved collider and a trigger whose bounds meet, once, in sign-in order
@@ -103,10 +268,10 @@ void PhysicsSystem::FindPairs(uint32_t n) {
   // A moved collider's row: every collider whose bounds meet it and that it may pair with (a
   // moved trigger: any; a moved solid one: a trigger). An earlier collider that did not move
   // finds the pair in its column instead.
-  const float* __restrict x0 = minX_.data();
-  const float* __restrict y0 = minY_.data();
-  const float* __restrict x1 = maxX_.data();
-  const float* __restrict y1 = maxY_.data();
+  const float* __restrict x0 = world_.minX.data();
+  const float* __restrict y0 = world_.minY.data();
+  const float* __restrict x1 = world_.maxX.data();
+  const float* __restrict y1 = world_.maxY.data();
   NearMovedTriggers(n);
   const uint32_t near = nearCount_;
   meets_.assign((near + 7) / 8 * 8, 0);  // whole words of eight
@@ -123,12 +288,12 @@ void PhysicsSystem::FindPairs(uint32_t n) {
     auto meets = [&](uint32_t j) { return !(ax1 < x0[j]) & !(x1[j] < ax0) & !(ay1 < y0[j]) & !(y1[j] < ay0); };
     auto mark = [&](uint32_t j) {
       row[j / 64] |= bit(j);
-      if (j < m && shapes_[j].pass == kNoPass) {  // the pair is found from j's column
+      if (j < m && world_.shapes[j].pass == kNoPass) {  // the pair is found from j's column
         cols_[j * movedWords + k / 64] |= bit(k);
         visit_[j / 64] |= bit(j);
       }
     };
-    if (!shapes_[m].trigger) {
+    if (!world_.shapes[m].trigger) {
       for (uint32_t t : triggers_)
         if (meets(t)) mark(t);
       continue;
@@ -137,25 +302,19 @@ void PhysicsSystem::FindPairs(uint32_t n) {
       for (uint32_t s = 0; s < near; ++s) mark(near_[s]);
       continue;
     }
-    // The near ones only, in one straight pass, then the few that meet, found eight at a time.
+    // The near ones only, in one straight pass, then the few that meet.
     for (uint32_t s = 0; s < near; ++s)
       out[s] = !(ax1 < nx0[s]) & !(nx1[s] < ax0) & !(ay1 < ny0[s]) & !(ny1[s] < ay0);
-    for (uint32_t w = 0; w < near; w += 8) {
-      uint64_t eight;
-      std::memcpy(&eight, out + w, sizeof eight);
-      if (eight == 0) continue;
-      for (uint32_t s = w; s < w + 8; ++s)
-        if (out[s]) mark(near_[s]);
-    }
+    ForEachSet(out, meets_.size(), [&](size_t s) { mark(near_[s]); });
   }
   // The pairs, collider by collider: a moved one's later partners from its row, an unmoved
   // one's from its column (moved ones after it, in order).
   for (size_t w = 0; w < words; ++w)
     for (uint64_t v = visit_[w]; v; v &= v - 1) {
       const uint32_t i = static_cast<uint32_t>(w * 64 + std::countr_zero(v));
-      const Shape& a = shapes_[i];
+      const Shape& a = world_.shapes[i];
       auto pair = [&](uint32_t j) {
-        if (shapes_[j].object != a.object) Touch(i, j);
+        if (world_.shapes[j].object != a.object) Touch(i, j);
       };
       if (a.pass != kNoPass) {
         const uint64_t* row = &rows_[a.pass * words];
@@ -172,16 +331,16 @@ void PhysicsSystem::FindPairs(uint32_t n) {
     }
 }
 
-// The colliders whose bounds meet those of all moved triggers together, in order: only they can
-// meet one of them. A trigger with NaN bounds meets every collider, and so do all together then.
+// The colliders in the step whose bounds meet those of all moved triggers together, in order:
+// only they can meet one of them. A trigger with NaN bounds meets every collider, and so do all together then.
 void PhysicsSystem::NearMovedTriggers(uint32_t n) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
   float ux0 = kInf, uy0 = kInf, ux1 = -kInf, uy1 = -kInf;
   movedTriggers_ = 0;
   for (uint32_t m : moved_) {
-    if (!shapes_[m].trigger) continue;
+    if (!world_.shapes[m].trigger) continue;
     ++movedTriggers_;
-    const float b[4] = {minX_[m], minY_[m], maxX_[m], maxY_[m]};
+    const float b[4] = {world_.minX[m], world_.minY[m], world_.maxX[m], world_.maxY[m]};
     if (std::isnan(b[0]) || std::isnan(b[1]) || std::isnan(b[2]) || std::isnan(b[3])) {
       ux0 = uy0 = -kInf;
       ux1 = uy1 = kInf;
@@ -200,31 +359,27 @@ void PhysicsSystem::NearMovedTriggers(uint32_t n) {
   if (movedTriggers_ == 0) return;
   meets_.assign((n + 7) / 8 * 8, 0);
   uint8_t* __restrict out = meets_.data();
-  const float* __restrict x0 = minX_.data();
-  const float* __restrict y0 = minY_.data();
-  const float* __restrict x1 = maxX_.data();
-  const float* __restrict y1 = maxY_.data();
-  for (uint32_t j = 0; j < n; ++j) out[j] = !(ux1 < x0[j]) & !(x1[j] < ux0) & !(uy1 < y0[j]) & !(y1[j] < uy0);
-  for (uint32_t w = 0; w < n; w += 8) {
-    uint64_t eight;
-    std::memcpy(&eight, out + w, sizeof eight);
-    if (eight == 0) continue;
-    for (uint32_t j = w; j < w + 8; ++j)
-      if (out[j]) {
-        const uint32_t s = nearCount_++;
-        near_[s] = j;
-        nearX0_[s] = x0[j];
-        nearY0_[s] = y0[j];
-        nearX1_[s] = x1[j];
-        nearY1_[s] = y1[j];
-      }
-  }
+  const float* __restrict x0 = world_.minX.data();
+  const float* __restrict y0 = world_.minY.data();
+  const float* __restrict x1 = world_.maxX.data();
+  const float* __restrict y1 = world_.maxY.data();
+  const uint8_t* __restrict in = world_.inStep.data();
+  for (uint32_t j = 0; j < n; ++j)
+    out[j] = !(ux1 < x0[j]) & !(x1[j] < ux0) & !(uy1 < y0[j]) & !(y1[j] < uy0) & in[j];
+  ForEachSet(out, meets_.size(), [&](size_t j) {
+    const uint32_t s = nearCount_++;
+    near_[s] = static_cast<uint32_t>(j);
+    nearX0_[s] = x0[j];
+    nearY0_[s] = y0[j];
+    nearX1_[s] = x1[j];
+    nearY1_[s] = y1[j];
+  });
 }
 
 // Pairs come in order, and touching_ is read alongside them.
 void PhysicsSystem::Touch(uint32_t i, uint32_t j) {
-  Collider2D* a = shapes_[i].collider;
-  Collider2D* b = shapes_[j].collider;
+  Collider2D* a = world_.shapes[i].collider;
+  Collider2D* b = world_.shapes[j].collider;
   if (!Collider2D::Overlap(a->cache_, b->cache_)) return;  // worked out above
   const Contact key{a->signIn_, b->signIn_, a, b};
   const bool was = KeepTouching(&key);
@@ -233,7 +388,7 @@ void PhysicsSystem::Touch(uint32_t i, uint32_t j) {
 }
 
 bool PhysicsSystem::KeepTouching(const Contact* upTo) {
-  auto unmoved = [this](const Collider2D* c) { return c->step_ == step_ && !c->stepMoved_; };
+  auto unmoved = [](const Collider2D* c) { return c->inWorld_ && c->inStep_ && !c->stepMoved_; };
   for (; touchingAt_ < touching_.size(); ++touchingAt_) {
     const Contact& t = touching_[touchingAt_];
     if (upTo && *upTo < t) return false;
@@ -249,7 +404,9 @@ bool PhysicsSystem::KeepTouching(const Contact* upTo) {
 void PhysicsSystem::Step(Scene& scene, float dt) {
   for (size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody2D* b = bodies_[i];
-    if (b->isActiveAndEnabled() && !b->gameObject().pendingDestroy()) b->Integrate(dt);
+    if (!b->isActiveAndEnabled() || b->gameObject().pendingDestroy()) continue;
+    if (b->isKinematic) b->pendingForce_ = {};  // tweens or code move it; no call for that
+    else b->Integrate(dt);
   }
 
   touchingNext_.clear();

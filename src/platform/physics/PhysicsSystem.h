@@ -23,13 +23,15 @@ class Rigidbody2D;
 // never see a half-stepped world; an object destroyed or deactivated by one callback gets no
 // further ones.
 //
-// Cost: only enabled colliders of active objects are walked, and a step without a trigger among
-// them stops there. Each collider keeps its world shape until its transform or fields change.
-// Only pairs with a collider that moved (its shape, its isTrigger, or it took no part in the
-// previous step) are tested again, and of those only pairs with a trigger whose bounds meet
-// exactly (the moved triggers' bounds together first pick the colliders worth a look); a pair of
-// two unmoved colliders touches as it did. A step in which nothing moved tests no pair. Pairs
-// are found in the order their begins are reported, so a step sorts nothing.
+// Cost: the system keeps the taking-part colliders (enabled, on active objects) in flat arrays in
+// sign-in order, with their bounds, and is told what changed (a transform or a parent moved, a
+// field or isTrigger was set, a collider came or went); a step or query works out again only
+// those, and a step without a trigger among them stops there. Only pairs with a collider that
+// moved (its shape, its isTrigger, or it took no part in the previous step) are tested again, and
+// of those only pairs with a trigger whose bounds meet exactly (the moved triggers' bounds
+// together first pick the colliders worth a look); a pair of two unmoved colliders touches as it
+// did. A step in which nothing moved tests no pair. Pairs are found in the order their begins are
+// reported, so a step sorts nothing.
 //
 // Contact layers: only colliders whose object's layer is in the mask (all layers by default)
 // take part in a step. One on another layer is left out as a disabled one is: it begins no
@@ -47,12 +49,22 @@ class PhysicsSystem : public SceneSystem {
   void SetLive(Collider2D& c, bool live);
   // From a live collider's SetTrigger.
   void CountTrigger(bool on) { liveTriggers_ += on ? 1 : -1; }
+  // Its transform, a field or isTrigger changed, or it came or went: looked at again before the
+  // next step or query.
+  void Changed(Collider2D& c) {
+    if (c.dirty_) return;
+    c.dirty_ = true;
+    dirty_.push_back(&c);
+  }
 
   void Step(Scene& scene, float dt) override;
 
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
   // The signed-in colliders between their OnEnable and OnDisable, in sign-in order.
   const std::vector<Collider2D*>& live() const;
+  // The taking-part colliders whose kept shape may hold a world point (the rest surely do not),
+  // in sign-in order; valid until the next call.
+  const std::vector<Collider2D*>& Near(glm::vec2 worldPoint);
 
  private:
   // A pair that touched, earlier signed-in collider first. Kept sorted by sign-in: the order in
@@ -68,13 +80,22 @@ class PhysicsSystem : public SceneSystem {
   };
   void Deliver(Scene& scene, ObjectId to, ObjectId other);
   struct Shape {
-    Collider2D* collider;
+    Collider2D* collider;  // null: it left, and goes at the next Merge
     const GameObject* object;
-    uint32_t pass;  // its index in moved_, or kNoPass
-    bool trigger;
+    uint32_t pass;  // its index in moved_ during a step, else kNoPass
+    bool trigger;   // isTrigger as last looked at
   };
   static constexpr uint32_t kNoPass = ~uint32_t{0};
-  bool InContactLayers(const Collider2D& c) const;
+  bool InContactLayers(const GameObject& o) const {
+    // A layer no mask bit stands for is never left out.
+    return o.layer < 0 || o.layer >= 32 || (contactLayers_ & Layers::Mask(o.layer)) != 0;
+  }
+  // Looks at what changed since the last call and brings the world up to date.
+  void Sync();
+  void Leave(size_t at);
+  // Drops what left and takes in what joined, keeping sign-in order.
+  void Merge();
+  size_t SlotOf(const Collider2D& c) const;
   void FindContacts();
   void FindPairs(uint32_t n);
   void NearMovedTriggers(uint32_t n);
@@ -90,19 +111,37 @@ class PhysicsSystem : public SceneSystem {
   unsigned contactLayers_ = Layers::Everything;
   uint64_t signIns_ = 0;
   std::vector<Rigidbody2D*> bodies_;
-  uint64_t step_ = 0;
   std::vector<Contact> touching_, touchingNext_;  // sorted
   size_t touchingAt_ = 0;  // how far this step's merge has read touching_
   std::vector<Begin> begins_;
-  std::vector<Shape> shapes_;  // this step's taking-part colliders, in sign-in order
-  std::vector<float> minX_, minY_, maxX_, maxY_;  // their bounds, apart for one straight pass
+  std::vector<Collider2D*> dirty_;    // told of a change since the last Sync
+  std::vector<Collider2D*> joining_;  // taking part since the last Merge (within a Sync)
+  size_t left_ = 0;                   // world_ entries that are null
+  bool lastFull_ = false;             // the previous step looked for contacts
+  std::vector<Collider2D*> lastMoved_;  // the previous step's moved colliders (stepMoved_ set)
+  // The world: the taking-part colliders in sign-in order, and what a step or query reads of
+  // them, apart for straight passes. A Merge builds the spare one and swaps.
+  struct World {
+    std::vector<uint64_t> keys;  // sign-in counts
+    std::vector<Shape> shapes;
+    std::vector<float> minX, minY, maxX, maxY;  // bounds
+    std::vector<float> cx, cy, rx, ry;          // centre and reach, for point queries
+    std::vector<uint8_t> changed;               // since the previous step
+    std::vector<uint8_t> inStep;                // in the contact layers at the last step
+    size_t size() const { return keys.size(); }
+    void Resize(size_t n);
+    void Keep(size_t at, const Collider2D::Cache& k);
+    void Copy(size_t at, const World& from, size_t i, size_t end);  // entries [i, end)
+  };
+  World world_, spare_;
+  std::vector<Collider2D*> nearPoint_;  // Near's answer
   std::vector<uint8_t> meets_;      // whose bounds meet the collider looked at
-  std::vector<uint32_t> near_;      // indices into shapes_ near the moved triggers, ascending
+  std::vector<uint32_t> near_;      // indices into world_ near the moved triggers, ascending
   std::vector<float> nearX0_, nearY0_, nearX1_, nearY1_;  // their bounds
   uint32_t nearCount_ = 0;          // how many of near_ count this step
   uint32_t movedTriggers_ = 0;
-  std::vector<uint32_t> triggers_;  // indices into shapes_
-  std::vector<uint32_t> moved_;     // indices into shapes_, ascending
+  std::vector<uint32_t> triggers_;  // indices into world_
+  std::vector<uint32_t> moved_;     // indices into world_, ascending
   // Bit sets: for each moved collider, the later or earlier colliders it may pair with (rows_);
   // for each collider, which moved ones may pair with it from further on (cols_); which
   // colliders have pairs to look at (visit_).

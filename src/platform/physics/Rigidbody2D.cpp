@@ -28,7 +28,7 @@ void Rigidbody2D::Integrate(float dt) {
   pendingForce_ = {};
   velocity.y += kGravity * gravityScale * dt;
   if (linearDrag > 0.0f) velocity /= 1.0f + linearDrag * dt;
-  Transform& t = transform();
+  Transform& t = gameObject().transform();
   if (!t.parent()) {  // most bodies: world is local, and no matrix is needed
     const glm::vec3& p = t.localPosition;
     t.SetLocalPosition({p.x + velocity.x * dt, p.y + velocity.y * dt, p.z});

@@ -8,6 +8,20 @@ namespace engine {
 
 class GameObject;
 
+// Told when a transform's world matrix may have changed (it or a parent moved): once, until the
+// matrix is worked out again, so what keeps a shape derived from it need not ask every frame.
+class MoveWatcher {
+ public:
+  virtual void TransformMoved() = 0;
+
+ protected:
+  ~MoveWatcher() = default;
+
+ private:
+  friend class Transform;
+  MoveWatcher* nextWatcher_ = nullptr;  // the next one on the same transform
+};
+
 // Position, rotation (Euler angles in degrees; 2D uses z) and scale of an object, relative to
 // its parent. Every GameObject owns exactly one; it also holds the parent/child links.
 class Transform {
@@ -59,6 +73,9 @@ class Transform {
   uint64_t joinedAt() const { return joinedAt_; }
   static uint64_t treeClock() { return treeClock_; }
   void MarkTreeChanged();
+  // A watcher is told from now on; remove it before it goes.
+  void AddWatcher(MoveWatcher& w);
+  void RemoveWatcher(MoveWatcher& w);
 
  private:
   glm::mat4 LocalMatrix() const;
@@ -85,6 +102,7 @@ class Transform {
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  MoveWatcher* watchers_ = nullptr;
   static inline uint64_t treeClock_ = 0;
   uint64_t treeVersion_ = 0;
   uint64_t joinedAt_ = 0;

@@ -1,4 +1,5 @@
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scene.h"
@@ -214,16 +215,19 @@ TEST_F(TriggerFixture, ALayerLeftOutOfContactsTakesNoPartUntilBackIn) {
   EXPECT_TRUE(log.empty()) << "still touching";
 }
 
-// Reference: every pair worked out from scratch each step, from the transforms and fields alone.
-// `count` objects in a square of +-`area`, half of them under `parentCount` parents, `steps`
-// steps of random moves and changes.
+// Reference: every pair worked out from scratch each step, from the transforms and fields alone,
+// and so is the collider under a few points asked between the changes (the system keeps what it
+// was told of, and a query brings it up to date in the middle of a frame).
+// `count` objects in a square of +-`area`, half of them under `parentCount` parents (the second
+// under the first), `steps` steps of random moves and changes.
 void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps, bool layers) {
   std::mt19937 rng(19);
   if (layers) scene.System<PhysicsSystem>(FramePhase::Physics).SetContactLayers(~Layers::Mask(Layers::UI));
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   std::vector<GameObject*> parents;
-  for (int i = 0; i < parentCount; ++i) parents.push_back(&scene.CreateObject("parent" + std::to_string(i)));
+  for (int i = 0; i < parentCount; ++i)
+    parents.push_back(&scene.CreateObject("parent" + std::to_string(i), i == 1 ? parents[0] : nullptr));
   std::vector<GameObject*> objects;
   int made = 0;
   auto make = [&] {
@@ -252,13 +256,29 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
     }
     return w;
   };
+  auto takingPart = [&] {
+    std::vector<Collider2D*> all;
+    for (Collider2D* c : scene.GetSystem<PhysicsSystem>()->colliders())
+      if (c->isActiveAndEnabled() && !c->gameObject().pendingDestroy()) all.push_back(c);
+    return all;
+  };
+  // No renderers and z 0 throughout: the newest collider holding the point is the front-most.
+  // Point queries do not look at the contact layers.
+  auto checkPoint = [&](int step) {
+    const glm::vec2 p{real(-area, area), real(-area, area)};
+    Collider2D* expected = nullptr;
+    for (Collider2D* c : takingPart())
+      if (Collider2D::Holds(shapeOf(*c), p) && (!expected || c->serial() > expected->serial())) expected = c;
+    ASSERT_EQ(Physics2D::OverlapPoint(scene, p), expected) << "step " << step << " at " << p.x << "," << p.y;
+  };
   std::set<std::pair<uint64_t, uint64_t>> touching;
   for (int step = 0; step < steps; ++step) {
     const int changes = pick(3) == 0 ? pick(4) : 0;  // many steps change nothing
     for (int k = 0; k < changes; ++k) {
+      if (pick(2) == 0) checkPoint(step);
       GameObject& o = *objects[pick(static_cast<int>(objects.size()))];
       Collider2D& c = *o.GetComponent<Collider2D>();
-      switch (pick(layers ? 11 : 10)) {
+      switch (pick(layers ? 13 : 12)) {
         case 0: o.transform().SetLocalPosition(o.transform().localPosition + glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0)); break;
         case 1: parents[pick(parentCount)]->transform().SetLocalPosition({real(-1, 1), real(-1, 1), 0}); break;
         case 2: parents[pick(parentCount)]->transform().SetLocalRotationZ(real(0, 90)); break;
@@ -277,15 +297,20 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
           std::erase(objects, &o);
           make();
           break;
-        case 10: o.layer = o.layer == Layers::UI ? Layers::Default : Layers::UI; break;
+        case 10: o.SetParent(pick(3) == 0 ? nullptr : parents[pick(parentCount)]); break;
+        case 11:  // no trigger left: steps without contacts until one comes back
+          for (GameObject* each : objects)
+            for (const auto& part : each->components())
+              if (auto* any = dynamic_cast<Collider2D*>(part.get())) any->SetTrigger(false);
+          break;
+        case 12: o.layer = o.layer == Layers::UI ? Layers::Default : Layers::UI; break;
       }
     }
+    for (int k = pick(3); k > 0; --k) checkPoint(step);
     // In sign-in order (a collider made under an inactive parent signs in when it is shown); a
     // begin reports to the earlier collider's object first.
-    std::vector<Collider2D*> all;
-    for (Collider2D* c : scene.GetSystem<PhysicsSystem>()->colliders())
-      if (c->isActiveAndEnabled() && !c->gameObject().pendingDestroy() && c->gameObject().layer != Layers::UI)
-        all.push_back(c);
+    std::vector<Collider2D*> all = takingPart();
+    std::erase_if(all, [](const Collider2D* c) { return c->gameObject().layer == Layers::UI; });
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<std::string> expected;
     for (size_t i = 0; i < all.size(); ++i)
