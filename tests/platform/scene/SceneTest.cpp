@@ -311,6 +311,55 @@ TEST_F(TransformChain, MovedMarksReachEveryLevelBelowWhateverWasReadInBetween) {
 
 namespace {
 
+struct CountingWatcher : MoveWatcher {
+  int told = 0;
+  void TransformMoved() override { ++told; }
+};
+
+}  // namespace
+
+// A watcher hears of every change of its transform's world matrix, once until the matrix is
+// read again: what keeps a shape from it may then skip asking while it heard nothing.
+TEST_F(TransformChain, AWatcherHearsOfEveryMoveOnceUntilTheMatrixIsReadAgain) {
+  CountingWatcher a, b;
+  leaf.transform().AddWatcher(a);
+  leaf.transform().AddWatcher(b);
+  auto read = [&] { leaf.transform().LocalToWorld(); };
+  auto heard = [&] {
+    const int n = a.told;
+    EXPECT_EQ(b.told, a.told) << "two watchers on one transform";
+    a.told = b.told = 0;
+    return n;
+  };
+  read();
+  EXPECT_EQ(heard(), 0);
+  leaf.transform().SetLocalX(1);
+  leaf.transform().SetLocalX(2);
+  EXPECT_EQ(heard(), 1) << "once until read";
+  read();
+  root.transform().SetLocalRotationZ(30);
+  EXPECT_EQ(heard(), 1) << "an ancestor turned";
+  mid.transform().LocalToWorld();  // only the level between is read
+  root.transform().SetLocalX(5);
+  EXPECT_EQ(heard(), 0) << "the leaf was not read since: still marked";
+  read();
+  other.transform().SetLocalX(7);
+  leaf.transform().SetLocalX(leaf.transform().localPosition.x);
+  EXPECT_EQ(heard(), 0) << "a move elsewhere, an equal write";
+  leaf.SetParent(&other);
+  EXPECT_EQ(heard(), 1) << "reparented";
+  read();
+  mid.transform().SetLocalScale({2, 2, 1});
+  EXPECT_EQ(heard(), 0) << "no longer below mid";
+  leaf.transform().RemoveWatcher(a);
+  other.transform().SetLocalY(1);
+  EXPECT_EQ(a.told, 0);
+  EXPECT_EQ(b.told, 1) << "the other stays";
+  leaf.transform().RemoveWatcher(b);
+}
+
+namespace {
+
 // Deactivates, destroys or enables other components from inside its own Update.
 struct Meddler : Component {
   std::function<void()> onUpdate;
