@@ -213,6 +213,15 @@ TEST_F(TriggerFixture, ALayerLeftOutOfContactsTakesNoPartUntilBackIn) {
   log.clear();
   Step();
   EXPECT_TRUE(log.empty()) << "still touching";
+  physics.SetContactLayers(~Layers::Mask(Layers::UI));
+  button.SetActive(false);  // hidden and shown again between two steps, moved out meanwhile
+  EXPECT_EQ(Physics2D::OverlapPoint(scene, {-0.8f, 0}), nullptr) << "a query in between saw it hidden";
+  button.layer = Layers::UI;
+  button.SetActive(true);
+  Step();
+  button.layer = Layers::Default;
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Button", "button<-Shot"})) << "the pair had ended";
 }
 
 // Reference: every pair worked out from scratch each step, from the transforms and fields alone,
