@@ -22,7 +22,8 @@ class AmountLabel {
   }
   template <class Format>
   void Show(engine::Label* label, double amount, Format&& format) {
-    Write(label, Key{Bits(amount), 0}, [&] { return std::forward<Format>(format)(amount); });
+    // decltype(auto): a text kept elsewhere is copied into this one's buffer, not made anew.
+    Write(label, Key{Bits(amount), 0}, [&]() -> decltype(auto) { return std::forward<Format>(format)(amount); });
   }
   // The same for a text made from two amounts: format(a, b).
   template <class Format>

@@ -282,7 +282,8 @@ void UIHero::Refresh() {
   if (diamondOk && goldOk) SetButtonSprites("ui_btn_blue_normal", "ui_btn_blue_activity");
   else SetButtonSprites("ui_btn_disabled", "ui_btn_disabled");
   Show(Notifi_1, diamondOk && goldOk);
-  diamondLabel_.Show(TxtHeroDiamondPrice, GameVariables::Diamond, [](double diamond) { return CrystalText(diamond); });
+  diamondLabel_.Show(TxtHeroDiamondPrice, GameVariables::Diamond,
+                     [](double diamond) -> const std::string& { return CrystalText(diamond); });
   priceLabel_.Show(TxtHeroGoldPrice, price, goldOk ? 1.0 : 0.0, [](double p, double ok) {
     return std::string(ok != 0 ? kWhite : kRed) + UltilG::DoubleConvert(p, 2) + "</color>";
   });
