@@ -188,6 +188,12 @@ void TweenSystem::Step(Scene& scene, float dt) {
   if (busy_ == 0) FreeDead();
 }
 
+inline void TweenSystem::WriteValue(Data& d, float e) {
+  if (const auto& update = ColdOf(d).onUpdate) update(Mix(d.from.x, d.to.x, e));
+}
+
+inline void TweenSystem::ApplyValue(Data& d, double time) { WriteValue(d, Eased(d, Fraction(d, time))); }
+
 inline void TweenSystem::Advance(Data& d, LastOwner& last, float dt) {
   if (KeyOf(d.owner) != last.key) last = {KeyOf(d.owner), Owner(d)};
   GameObject* obj = last.object;
@@ -202,12 +208,8 @@ inline void TweenSystem::Advance(Data& d, LastOwner& last, float dt) {
     dt = *left;
   }
   d.elapsed += dt;
-  double time = d.elapsed;
-  bool done = false;
-  if (d.finite() && time + kTimeEpsilon >= d.total()) {
-    done = true;
-    time = d.total();
-  }
+  const bool done = d.finite() && d.elapsed + kTimeEpsilon >= d.total();
+  const double time = done ? d.total() : d.elapsed;
   // The commonest tweens past Apply's dispatch.
   if (d.kind == Kind::Value) {
     ApplyValue(d, time);
@@ -291,10 +293,6 @@ inline void TweenSystem::Apply(Data& d, GameObject& obj, double time) {
   }
 }
 
-inline void TweenSystem::ApplyValue(Data& d, double time) {
-  if (const auto& update = ColdOf(d).onUpdate) update(Mix(d.from.x, d.to.x, Eased(d, Fraction(d, time))));
-}
-
 void TweenSystem::ApplySequence(Data& d, GameObject& obj, double time) {
   const Place p = Locate(d, time);
   PlaySequence(d, obj, p.loop, p.local);
@@ -352,9 +350,7 @@ inline float TweenSystem::Eased(const Data& d, float frac) {
     case Kind::Scale: t.SetLocalScale(Mix(d.from, d.to, e)); break;
     case Kind::Rotate: t.SetLocalEulerAngles(Mix(d.from, d.to, e)); break;
     case Kind::Fade: SetAlpha(obj, Mix(d.from.x, d.to.x, e)); break;
-    case Kind::Value:
-      if (const auto& update = ColdOf(d).onUpdate) update(Mix(d.from.x, d.to.x, e));
-      break;
+    case Kind::Value: WriteValue(d, e); break;
     case Kind::Path: WritePath(t, *ColdOf(d).path, e); break;
     case Kind::Sequence: break;
   }

@@ -154,6 +154,7 @@ class TweenSystem : public SceneSystem {
   void ApplySequence(Data& d, GameObject& obj, double time);
   float Eased(const Data& d, float frac);
   void Write(Data& d, GameObject& obj, float eased);
+  void WriteValue(Data& d, float eased);
   static bool NothingToReport(const Data& d, const TweenPath& p, int loop, float distance);
   void ReportWaypoints(Data& d, int loop, float distance);
   void PlaySequence(Data& d, GameObject& obj, int loop, double local);
