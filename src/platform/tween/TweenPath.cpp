@@ -63,11 +63,13 @@ void TweenPath::Build(glm::vec3 start) {
   std::copy(waypoints_.begin(), waypoints_.end(), points_.begin() + 1);
   const int segments = pointCount() - 1;
   const int res = resolution_;
-  steps_.resize(static_cast<size_t>(res));
-  for (int j = 1; j <= res; ++j) {
-    const float u = static_cast<float>(j) / static_cast<float>(res);
-    const float u2 = u * u;
-    steps_[static_cast<size_t>(j - 1)] = {u, u2, u2 * u};
+  if (steps_.size() != static_cast<size_t>(res)) {  // they depend on the resolution only
+    steps_.resize(static_cast<size_t>(res));
+    for (int j = 1; j <= res; ++j) {
+      const float u = static_cast<float>(j) / static_cast<float>(res);
+      const float u2 = u * u;
+      steps_[static_cast<size_t>(j - 1)] = {u, u2, u2 * u};
+    }
   }
   pointDistance_.resize(points_.size());
   pointDistance_[0] = 0.0f;
