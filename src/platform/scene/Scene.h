@@ -55,10 +55,11 @@ size_t FoundSlot() {
 // disabled during it is skipped at once.
 // Cost: the scene keeps one list per notification (Start pending, Update), changed when a
 // component is enabled, disabled or destroyed; a component that does not override Update is in
-// no list, so it costs nothing per frame. Objects outside a frame (built by a test or a tool)
-// run from the next Step on, Start first; a scene's load runs no Start either, since a Start
-// times its routines and timers from its frame's time, and the load has none (starting them
-// there would end every first wait a frame early).
+// no Update list, so it costs nothing per frame, and one that overrides neither Start nor
+// Update never waits in the Start list (it is marked started as it goes live). Objects outside
+// a frame (built by a test or a tool) run from the next Step on, Start first; a scene's load
+// runs no Start either, since a Start times its routines and timers from its frame's time, and
+// the load has none (starting them there would end every first wait a frame early).
 // Everything runs on one thread; any callback may spawn or destroy objects.
 // While the ad service covers the app with a full-screen ad, Step does nothing at all (the
 // frame, its time and its input wait), as a phone pauses an app behind an ad; only a store
