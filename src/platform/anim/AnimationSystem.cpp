@@ -28,9 +28,11 @@ void AnimationSystem::Step(Scene&, float dt) {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{stepping_};
-  // Indexed: callbacks may add animations.
+  // Indexed: callbacks may add animations (only a report calls one, so only it moves the list).
+  const uint64_t pass = pass_;
+  SkeletonAnimation* const* skeletons = skeletons_.data();
   for (size_t i = 0, n = skeletons_.size(); i < n; ++i)
-    if (SkeletonAnimation* a = skeletons_[i]; a->advances(pass_) && Steps(*a)) a->Advance(dt);
+    if (SkeletonAnimation* a = skeletons[i]; a->advances(pass) && Steps(*a) && a->Advance(dt)) skeletons = skeletons_.data();
   for (size_t i = 0, n = frames_.size(); i < n; ++i)
     if (FrameAnimation* a = frames_[i]; Steps(*a)) a->Advance(dt, pass_);
 }

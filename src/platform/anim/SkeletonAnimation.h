@@ -43,11 +43,13 @@ class SkeletonAnimation : public Component {
   // Called by AnimationSystem once per frame, while the component is enabled and its object
   // active. Most frames only count time: that part is inline, the reports are not.
   bool advances(uint64_t pass) const { return advancing_ && startPass_ != pass; }
-  void Advance(float dt) {
+  // True when it reported (and so ran callbacks).
+  bool Advance(float dt) {
     time_ += dt * std::max(timeScale, 0.0f);
     // Report's test in one: no event within reach and the end not reached.
-    if (time_ + kEpsilon < stopAt_) return;
+    if (time_ + kEpsilon < stopAt_) return false;
     Report();
+    return true;
   }
 
  private:

@@ -27,13 +27,12 @@ void RoutineRunner::Resume(size_t index, double now, uint64_t frame) {
   Entry* e = &entries_[index];
   e->running = true;
   Routine::Handle h = e->handle;
-  RoutineId id = e->id;
   ++depth_;
   h.resume();
   --depth_;
-  // The vector may have grown while the routine ran: find the entry again.
-  auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& x) { return x.id == id; });
-  e = &*it;
+  // The vector may have grown while the routine ran, but only at its end: entries are dropped
+  // (Compact) only when no routine runs, so the index still holds.
+  e = &entries_[index];
   e->running = false;
   std::exception_ptr error = h.promise().error;
   if (h.done() || e->dead || error) {
