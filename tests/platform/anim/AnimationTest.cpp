@@ -246,3 +246,32 @@ TEST(AnimationSystemTest, DestroyedAnimationsLeaveThePassTheOthersPlayOn) {
 }
 
 }  // namespace
+
+// A callback may make figures (the pass's list grows and moves): those wait for the next pass,
+// the ones after the caller still play in this one (the sanitizer build sees a stale list).
+TEST(AnimationSystemTest, FiguresMadeByACallbackWaitForTheNextPass) {
+  Scene scene;
+  std::vector<std::string> log;
+  auto figure = [&](const std::string& name) -> SkeletonAnimation& {
+    auto& skeleton = scene.CreateObject(name).AddComponent<SkeletonAnimation>();
+    skeleton.clips = Figure();
+    skeleton.onComplete = [&log, name](const std::string&) { log.push_back(name); };
+    skeleton.SetAnimation(0, "hit", true);
+    return skeleton;
+  };
+  SkeletonAnimation& spawner = figure("spawner");
+  figure("after");
+  int made = 0;
+  spawner.onComplete = [&](const std::string&) {
+    log.push_back("spawner");
+    for (int i = 0; i < 40; ++i) figure("made" + std::to_string(made++));
+  };
+  scene.Step(0.2f);
+  EXPECT_EQ(log, (Log{"spawner", "after"}));
+  log.clear();
+  scene.Step(0.2f);
+  ASSERT_EQ(log.size(), 42u);
+  EXPECT_EQ(log[0], "spawner");
+  EXPECT_EQ(log[1], "after");
+  EXPECT_EQ(log[2], "made0");
+}
