@@ -228,13 +228,17 @@ UIHero::Priced UIHero::Pricing(std::size_t h) {
 }
 
 // Read in place, with no copy: a row asked compares before it draws.
-bool UIHero::ShowsReading(std::size_t h) const {
+bool UIHero::ShowsAllButCrystals(std::size_t h) const {
   if (!shown_) return false;
   const Shown& s = *shown_;
   return s.soul == HP::HeroSoul[h] && s.price == HP::HeroPrice[h] && s.goldOk == (GameVariables::Gold >= s.price) &&
-         s.diamond == GameVariables::Diamond && s.heroDamage == HP::HeroDamage[h] && s.next == Next &&
-         s.damagePercent == HP::HeroDamagePercent[h] && s.rankDamage == HP::HeroArmyRankDamage[h] &&
-         s.items == HP::HeroItem[h] && s.rank == HP::HeroArmyRank[h] && s.star == HP::HeroStarArmyRank[h];
+         s.heroDamage == HP::HeroDamage[h] && s.next == Next && s.damagePercent == HP::HeroDamagePercent[h] &&
+         s.rankDamage == HP::HeroArmyRankDamage[h] && s.items == HP::HeroItem[h] && s.rank == HP::HeroArmyRank[h] &&
+         s.star == HP::HeroStarArmyRank[h];
+}
+
+bool UIHero::ShowsReading(std::size_t h) const {
+  return ShowsAllButCrystals(h) && shown_->diamond == GameVariables::Diamond;
 }
 
 void UIHero::Refresh() {
@@ -259,6 +263,15 @@ void UIHero::Refresh() {
     UpgradeHero();
   }
   if (ShowsReading(h)) return;
+  const Priced now = Pricing(h);
+  const bool pricedAsBefore = priced_ && std::memcmp(&*priced_, &now, sizeof now) == 0;
+  if (pricedAsBefore && ShowsAllButCrystals(h)) {
+    // Only the crystals moved (one spent changes all thirty rows): their text and whether a press
+    // buys; the rest was drawn from what still stands, and the pricing would write nothing new.
+    shown_->diamond = GameVariables::Diamond;
+    ShowCrystals(shown_->goldOk);
+    return;
+  }
   shown_ = Reading(h);
   // Each text is made again only when its own amounts moved: one crystal spent changes every row.
   damageLabel_.Show(TxtHeroDamage, GetDamageOfHero(), DamageText);
@@ -271,19 +284,13 @@ void UIHero::Refresh() {
   // Priced as the press prices it, so the look never shows a stale price. The pricing is a
   // function of the level and the base cost: while those and what it wrote stand, it would write
   // the same again (one crystal spent redraws all thirty rows).
-  if (const Priced now = Pricing(h); !priced_ || std::memcmp(&*priced_, &now, sizeof now) != 0) {
+  if (!pricedAsBefore) {
     HP::RefreshDamageAndPrice(heroID);
     priced_ = Pricing(h);
   }
   const double price = HP::HeroPrice[h];
-  const bool diamondOk = GameVariables::Diamond >= 1;
   const bool goldOk = GameVariables::Gold >= price;
-  // The "can buy" look only when a press buys: blue over a red price promised what it refused.
-  if (diamondOk && goldOk) SetButtonSprites("ui_btn_blue_normal", "ui_btn_blue_activity");
-  else SetButtonSprites("ui_btn_disabled", "ui_btn_disabled");
-  Show(Notifi_1, diamondOk && goldOk);
-  diamondLabel_.Show(TxtHeroDiamondPrice, GameVariables::Diamond,
-                     [](double diamond) -> const std::string& { return CrystalText(diamond); });
+  ShowCrystals(goldOk);
   priceLabel_.Show(TxtHeroGoldPrice, price, goldOk ? 1.0 : 0.0, [](double p, double ok) {
     return std::string(ok != 0 ? kWhite : kRed) + UltilG::DoubleConvert(p, 2) + "</color>";
   });
@@ -292,6 +299,16 @@ void UIHero::Refresh() {
   const int S = HP::HeroStarArmyRank[h];
   const float starPrice = std::exp2(static_cast<float>(A - 1)) * static_cast<float>(1 + S);
   Show(Notifi_0, static_cast<float>(HP::HeroSoul[h]) >= starPrice && A <= 5 && S < 5);
+}
+
+void UIHero::ShowCrystals(bool goldOk) {
+  const bool buys = GameVariables::Diamond >= 1 && goldOk;
+  // The "can buy" look only when a press buys: blue over a red price promised what it refused.
+  if (buys) SetButtonSprites("ui_btn_blue_normal", "ui_btn_blue_activity");
+  else SetButtonSprites("ui_btn_disabled", "ui_btn_disabled");
+  Show(Notifi_1, buys);
+  diamondLabel_.Show(TxtHeroDiamondPrice, GameVariables::Diamond,
+                     [](double diamond) -> const std::string& { return CrystalText(diamond); });
 }
 
 void UIHero::OnClickHeroUpgrade() {

@@ -103,6 +103,9 @@ class UIHero : public engine::Component {
   };
   Shown Reading(std::size_t h) const;
   bool ShowsReading(std::size_t h) const;
+  bool ShowsAllButCrystals(std::size_t h) const;
+  // The crystal text, and the buy button and its badge for crystals and gold as they stand.
+  void ShowCrystals(bool goldOk);
   std::optional<Shown> shown_;
   // What the row's last pricing read and wrote, compared bit for bit (no padding).
   struct Priced {

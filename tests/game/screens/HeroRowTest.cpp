@@ -199,6 +199,14 @@ TEST_F(HeroRowTest, AnUnlockedRowFollowsEveryAmountItShows) {
     scene.Destroy(fresh);
     Frame();
   }
+  // A level written without its price shows at the next redraw, even one for the crystals alone:
+  // the row prices its hero again, as a press would.
+  HP::HeroLevel[2] = 31;
+  GV::Diamond += 1;
+  Frame();
+  EXPECT_DOUBLE_EQ(HP::HeroPrice[2], HP::PriceAtLevel(2, 31));
+  EXPECT_NE(TextOf(row, "BtnUpgrade/GoldPrice/TxtHeroGoldPrice").find(game::UltilG::DoubleConvert(HP::PriceAtLevel(2, 31), 2)),
+            std::string::npos);
 }
 
 // Rows under one parent are asked by their list only when something they show may have moved:
