@@ -132,6 +132,7 @@ class Collider2D : public Component, private MoveWatcher {
   // The physics system's view of it (see PhysicsSystem).
   uint64_t signIn_ = 0;        // PhysicsSystem's sign-in count when it signed in: orders its contacts
   uint32_t seenVersion_ = 0;   // cache_.version when the system last looked
+  uint32_t slot_ = 0;          // its place in the system's world while inWorld_
   bool inWorld_ = false;       // among the system's taking-part colliders
   bool inStep_ = false;        // and in its contact layers at the last step
   bool dirty_ = false;         // in the system's list of changed ones

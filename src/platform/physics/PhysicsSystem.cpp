@@ -42,7 +42,7 @@ void PhysicsSystem::Unregister(Collider2D& c) {
   std::erase_if(touching_, [&](const Contact& t) { return t.a == &c || t.b == &c; });
   if (c.dirty_) std::erase(dirty_, &c);
   std::erase(lastMoved_, &c);
-  if (c.inWorld_) Leave(SlotOf(c));
+  if (c.inWorld_) Leave(c.slot_);
 }
 
 void PhysicsSystem::Unregister(Rigidbody2D& b) { std::erase(bodies_, &b); }
@@ -66,11 +66,7 @@ const std::vector<Collider2D*>& PhysicsSystem::live() const {
 }
 
 void PhysicsSystem::World::Resize(size_t n) {
-  keys.resize(n);
-  shapes.resize(n);
-  for (auto* v : {&minX, &minY, &maxX, &maxY, &cx, &cy, &rx, &ry}) v->resize(n);
-  changed.resize(n);
-  inStep.resize(n);
+  Each(*this, *this, [n](auto& v, const auto&) { v.resize(n); });
 }
 
 void PhysicsSystem::World::Keep(size_t at, const Collider2D::Cache& k) {
@@ -85,29 +81,29 @@ void PhysicsSystem::World::Keep(size_t at, const Collider2D::Cache& k) {
 }
 
 void PhysicsSystem::World::Copy(size_t at, const World& from, size_t i, size_t end) {
-  auto run = [&](auto& to, const auto& v) { std::copy(v.begin() + i, v.begin() + end, to.begin() + at); };
-  run(keys, from.keys);
-  run(shapes, from.shapes);
-  run(minX, from.minX);
-  run(minY, from.minY);
-  run(maxX, from.maxX);
-  run(maxY, from.maxY);
-  run(cx, from.cx);
-  run(cy, from.cy);
-  run(rx, from.rx);
-  run(ry, from.ry);
-  run(changed, from.changed);
-  run(inStep, from.inStep);
+  Each(*this, from, [&](auto& to, const auto& v) { std::copy(v.begin() + i, v.begin() + end, to.begin() + at); });
 }
 
-size_t PhysicsSystem::SlotOf(const Collider2D& c) const {
-  return static_cast<size_t>(std::lower_bound(world_.keys.begin(), world_.keys.end(), c.signIn_) - world_.keys.begin());
+void PhysicsSystem::World::Join(Collider2D& c, size_t at) {
+  const Collider2D::Cache& k = c.cached();
+  keys[at] = c.signIn_;
+  shapes[at] = {&c, &c.gameObject(), kNoPass, c.isTrigger};
+  Keep(at, k);
+  changed[at] = 1;  // it took no part in the previous step
+  inStep[at] = 0;
+  c.slot_ = static_cast<uint32_t>(at);
+  c.inWorld_ = true;
+  c.inStep_ = false;
+  c.seenVersion_ = k.version;
 }
 
+// It stays as a hole that takes part in nothing until the next Merge.
 void PhysicsSystem::Leave(size_t at) {
   Shape& s = world_.shapes[at];
   s.collider->inWorld_ = false;
   s.collider = nullptr;
+  s.object = nullptr;
+  world_.inStep[at] = 0;
   ++left_;
 }
 
@@ -116,7 +112,7 @@ void PhysicsSystem::Sync() {
     for (Collider2D* c : dirty_) {
       c->dirty_ = false;
       if (!c->participates()) {
-        if (c->inWorld_) Leave(SlotOf(*c));
+        if (c->inWorld_) Leave(c->slot_);
         continue;
       }
       // Worked out now, so that its transform tells of the next move again.
@@ -125,7 +121,7 @@ void PhysicsSystem::Sync() {
         joining_.push_back(c);
         continue;
       }
-      const size_t at = SlotOf(*c);
+      const size_t at = c->slot_;
       Shape& s = world_.shapes[at];
       if (k.version == c->seenVersion_ && s.trigger == c->isTrigger) continue;
       c->seenVersion_ = k.version;
@@ -135,11 +131,20 @@ void PhysicsSystem::Sync() {
     }
     dirty_.clear();
   }
-  if (left_ > 0 || !joining_.empty()) Merge();
+  if (!joining_.empty()) {
+    std::sort(joining_.begin(), joining_.end(), [](const Collider2D* a, const Collider2D* b) { return a->signIn_ < b->signIn_; });
+    // New colliders sign in last, so they join at the end; one that comes back needs its place.
+    if (world_.size() == 0 || joining_.front()->signIn_ > world_.keys.back()) {
+      size_t at = world_.size();
+      world_.Resize(at + joining_.size());
+      for (Collider2D* c : joining_) world_.Join(*c, at++);
+      joining_.clear();
+    }
+  }
+  if (!joining_.empty() || left_ * 4 > world_.size()) Merge();
 }
 
 void PhysicsSystem::Merge() {
-  std::sort(joining_.begin(), joining_.end(), [](const Collider2D* a, const Collider2D* b) { return a->signIn_ < b->signIn_; });
   const World& in = world_;
   World& out = spare_;
   const size_t old = in.size(), joins = joining_.size();
@@ -152,23 +157,14 @@ void PhysicsSystem::Merge() {
       continue;
     }
     if (j < joins && (i == old || joining_[j]->signIn_ < in.keys[i])) {
-      Collider2D& c = *joining_[j++];
-      const Collider2D::Cache& k = c.cached();
-      out.keys[o] = c.signIn_;
-      out.shapes[o] = {&c, &c.gameObject(), kNoPass, c.isTrigger};
-      out.Keep(o, k);
-      out.changed[o] = 1;  // it took no part in the previous step
-      out.inStep[o] = 0;
-      c.inWorld_ = true;
-      c.inStep_ = false;
-      c.seenVersion_ = k.version;
-      ++o;
+      out.Join(*joining_[j++], o++);
       continue;
     }
     const uint64_t until = j < joins ? joining_[j]->signIn_ : ~uint64_t{0};
     size_t end = i + 1;
     while (end < old && in.shapes[end].collider && in.keys[end] < until) ++end;
     out.Copy(o, in, i, end);
+    for (size_t k = i; k < end; ++k) in.shapes[k].collider->slot_ = static_cast<uint32_t>(o + k - i);
     o += end - i;
     i = end;
   }
@@ -189,7 +185,9 @@ const std::vector<Collider2D*>& PhysicsSystem::Near(glm::vec2 p) {
   const float* __restrict ry = world_.ry.data();
   // Collider2D::OverlapPoint's own turning away, for all at once (NaN is never turned away).
   for (size_t i = 0; i < n; ++i) out[i] = !(std::abs(p.x - cx[i]) > rx[i]) & !(std::abs(p.y - cy[i]) > ry[i]);
-  ForEachSet(out, meets_.size(), [&](size_t i) { nearPoint_.push_back(world_.shapes[i].collider); });
+  ForEachSet(out, meets_.size(), [&](size_t i) {
+    if (Collider2D* c = world_.shapes[i].collider) nearPoint_.push_back(c);
+  });
   return nearPoint_;
 }
 
@@ -203,44 +201,39 @@ void PhysicsSystem::FindContacts() {
     return;
   }
   Sync();
-  // Destroyed this frame (the system hears of it only at the frame's end), or hidden.
-  for (size_t i = 0; i < world_.size(); ++i)
-    if (const Shape& s = world_.shapes[i]; s.object->pendingDestroy() || !s.object->activeInHierarchy()) {
-      Collider2D& c = *s.collider;
-      Leave(i);
-      Changed(c);
-    }
-  if (left_ > 0) Merge();
   // Layers are plain fields, so each is read again: one back in the contact layers took no
-  // part in the previous step.
+  // part in the previous step. What was destroyed this frame (the system hears of it only at
+  // the frame's end) takes no part either. Moved: changed since the previous step, or took no
+  // part in it. After a step without contacts every trigger counts as new; a pair needs one,
+  // so the rest may stay as they were.
   const uint32_t n = static_cast<uint32_t>(world_.size());
   Shape* shapes = world_.shapes.data();
   uint8_t* changed = world_.changed.data();
   uint8_t* inStep = world_.inStep.data();
   uint32_t stepTriggers = 0;
+  triggers_.clear();
+  moved_.clear();
   for (uint32_t i = 0; i < n; ++i) {
-    const uint8_t in = InContactLayers(*shapes[i].object);
+    const Shape& s = shapes[i];
+    const GameObject* o = s.object;  // null: a hole
+    const uint8_t in = o && InContactLayers(*o) && !o->pendingDestroy() && o->activeInHierarchy();
     if (in != inStep[i]) {
       inStep[i] = in;
-      shapes[i].collider->inStep_ = in;
+      s.collider->inStep_ = in;
       changed[i] |= in;
     }
-    stepTriggers += in & shapes[i].trigger;
+    stepTriggers += in & s.trigger;
+    if (in && (changed[i] || (!lastFull_ && s.trigger))) moved_.push_back(i);
   }
   if (stepTriggers == 0) {
     lastFull_ = false;
     return;
   }
-  // Moved: changed since the previous step, or took no part in it. After a step without
-  // contacts every trigger counts as new; a pair needs one, so the rest may stay as they were.
-  triggers_.clear();
-  moved_.clear();
   bool movedSolid = false;
-  for (uint32_t i = 0; i < n; ++i) {
-    if (!inStep[i] || (!changed[i] && (lastFull_ || !shapes[i].trigger))) continue;
+  for (uint32_t k = 0; k < moved_.size(); ++k) {
+    const uint32_t i = moved_[k];
     changed[i] = 0;
-    shapes[i].pass = static_cast<uint32_t>(moved_.size());
-    moved_.push_back(i);
+    shapes[i].pass = k;
     movedSolid |= !shapes[i].trigger;
     shapes[i].collider->stepMoved_ = true;
     lastMoved_.push_back(shapes[i].collider);

@@ -93,9 +93,8 @@ class PhysicsSystem : public SceneSystem {
   // Looks at what changed since the last call and brings the world up to date.
   void Sync();
   void Leave(size_t at);
-  // Drops what left and takes in what joined, keeping sign-in order.
+  // Drops the holes of what left and takes in what joined, keeping sign-in order.
   void Merge();
-  size_t SlotOf(const Collider2D& c) const;
   void FindContacts();
   void FindPairs(uint32_t n);
   void NearMovedTriggers(uint32_t n);
@@ -116,7 +115,7 @@ class PhysicsSystem : public SceneSystem {
   std::vector<Begin> begins_;
   std::vector<Collider2D*> dirty_;    // told of a change since the last Sync
   std::vector<Collider2D*> joining_;  // taking part since the last Merge (within a Sync)
-  size_t left_ = 0;                   // world_ entries that are null
+  size_t left_ = 0;                   // holes in world_ (null entries)
   bool lastFull_ = false;             // the previous step looked for contacts
   std::vector<Collider2D*> lastMoved_;  // the previous step's moved colliders (stepMoved_ set)
   // The world: the taking-part colliders in sign-in order, and what a step or query reads of
@@ -132,6 +131,23 @@ class PhysicsSystem : public SceneSystem {
     void Resize(size_t n);
     void Keep(size_t at, const Collider2D::Cache& k);
     void Copy(size_t at, const World& from, size_t i, size_t end);  // entries [i, end)
+    // f(array of a, the same array of b), for every array: what is done to all alike.
+    template <class F>
+    static void Each(World& a, const World& b, F&& f) {
+      f(a.keys, b.keys);
+      f(a.shapes, b.shapes);
+      f(a.minX, b.minX);
+      f(a.minY, b.minY);
+      f(a.maxX, b.maxX);
+      f(a.maxY, b.maxY);
+      f(a.cx, b.cx);
+      f(a.cy, b.cy);
+      f(a.rx, b.rx);
+      f(a.ry, b.ry);
+      f(a.changed, b.changed);
+      f(a.inStep, b.inStep);
+    }
+    void Join(Collider2D& c, size_t at);
   };
   World world_, spare_;
   std::vector<Collider2D*> nearPoint_;  // Near's answer

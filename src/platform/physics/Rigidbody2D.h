@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 #include <glm/glm.hpp>
 
@@ -33,5 +34,25 @@ class Rigidbody2D : public Component {
   void Integrate(float dt);
   glm::vec2 pendingForce_{0.0f, 0.0f};
 };
+
+// Inline: the step calls it for every moving body.
+inline void Rigidbody2D::Integrate(float dt) {
+  if (isKinematic) {
+    pendingForce_ = {};
+    return;
+  }
+  if (mass > 0.0f) velocity += pendingForce_ / mass * dt;
+  pendingForce_ = {};
+  velocity.y += kGravity * gravityScale * dt;
+  if (linearDrag > 0.0f) velocity /= 1.0f + linearDrag * dt;
+  Transform& t = gameObject().transform();
+  if (!t.parent()) {  // most bodies: world is local, and no matrix is needed
+    const glm::vec3& p = t.localPosition;
+    t.SetLocalPosition({p.x + velocity.x * dt, p.y + velocity.y * dt, p.z});
+    return;
+  }
+  const glm::vec3 p = t.position();
+  t.SetPosition({p.x + velocity.x * dt, p.y + velocity.y * dt, p.z});
+}
 
 }  // namespace engine
