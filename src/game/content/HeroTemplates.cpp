@@ -42,9 +42,13 @@ std::string Dressed(const char* family, int hero) {
   return std::string(family) + (HeroTemplates::IsMelee(hero) ? "melee_" : "ranged_") + Portrait(hero);
 }
 
+// Shots and ultimates listen only for the enemy: a volley of them touching one another would be
+// a pair for every two in the air.
+constexpr uint32_t kShotContacts = 1u << 1;
+
 // A kinematic body carries the trigger into contacts while tweens move it.
 void Trigger(GameObject& obj, float radius) {
-  engine::Collider2D::AddCircle(obj, radius, true);
+  engine::Collider2D::AddCircle(obj, radius, true).SetContactFilter(kShotContacts, ~kShotContacts);
   auto& body = obj.AddComponent<engine::Rigidbody2D>();
   body.isKinematic = true;
   body.gravityScale = 0;

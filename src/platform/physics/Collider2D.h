@@ -37,6 +37,18 @@ class Collider2D : public Component, private MoveWatcher {
   void SetTrigger(bool on);
   // When set, point queries (presses) miss it outside this world rectangle; contacts ignore it.
   ClipWindow clip;
+  // Which colliders it may touch: two touch only when each one's category meets the other's
+  // mask (bit sets). By default every collider is of category 1 and touches every category.
+  // Point queries do not look at them.
+  const uint32_t& contactCategory{category_};
+  const uint32_t& contactMask{mask_};
+  void SetContactFilter(uint32_t category, uint32_t mask) {
+    Write(category_, category);
+    Write(mask_, mask);
+  }
+  bool MayTouch(const Collider2D& other) const {
+    return (category_ & other.mask_) != 0 && (other.category_ & mask_) != 0;
+  }
 
   static Collider2D& AddBox(GameObject& obj, glm::vec2 size, bool trigger = false, glm::vec2 offset = {});
   static Collider2D& AddCircle(GameObject& obj, float radius, bool trigger = false, glm::vec2 offset = {});
@@ -125,7 +137,9 @@ class Collider2D : public Component, private MoveWatcher {
   glm::vec2 size_{1.0f, 1.0f};
   float radius_ = 0.5f;
   glm::vec2 offset_{0.0f, 0.0f};
-  uint32_t fields_ = 1;  // grows with every change of the four above
+  uint32_t category_ = 1;
+  uint32_t mask_ = ~0u;
+  uint32_t fields_ = 1;  // grows with every change of the six above (a filter change moves it)
   bool live_ = false;  // between OnEnable and OnDisable
   bool trigger_ = false;
   PhysicsSystem* physics_ = nullptr;  // from Awake

@@ -279,7 +279,9 @@ void PhysicsSystem::FindPairs(uint32_t n) {
     const float ax0 = x0[m], ay0 = y0[m], ax1 = x1[m], ay1 = y1[m];
     // Bounds apart on an axis (NaN bounds never are, as before).
     auto meets = [&](uint32_t j) { return !(ax1 < x0[j]) & !(x1[j] < ax0) & !(ay1 < y0[j]) & !(y1[j] < ay0); };
+    const Collider2D& mc = *world_.shapes[m].collider;
     auto mark = [&](uint32_t j) {
+      if (!mc.MayTouch(*world_.shapes[j].collider)) return;
       row[j / 64] |= bit(j);
       if (j < m && world_.shapes[j].pass == kNoPass) {  // the pair is found from j's column
         cols_[j * movedWords + k / 64] |= bit(k);

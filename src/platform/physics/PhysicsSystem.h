@@ -16,7 +16,8 @@ class Rigidbody2D;
 // Colliders and bodies sign in when they wake and leave when destroyed.
 //
 // A step: move every non-kinematic body; find every pair of colliders on two different active
-// objects that overlap with at least one of them a trigger; then, for each pair that was not
+// objects that overlap with at least one of them a trigger, and whose contact filters let them
+// touch (Collider2D::SetContactFilter); then, for each pair that was not
 // touching in the previous step, call OnTriggerEnter2D(other) on the enabled components of
 // both objects, pairs in the order of the colliders' sign-in. A pair must separate (or one side
 // go inactive) before it reports again. Contacts are read after all bodies moved, so callbacks

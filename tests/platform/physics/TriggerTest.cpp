@@ -42,7 +42,8 @@ struct TriggerFixture : ::testing::Test {
     return o;
   }
   void Step() { scene.Step(1.0f / 60); }
-  // With `layers`, objects also move on and off a layer left out of contacts.
+  // With `layers`, objects also move on and off a layer left out of contacts, and colliders
+  // change their contact filters.
   void RandomRun(int count, int parentCount, float area, int steps, bool layers = false);
 };
 
@@ -224,6 +225,30 @@ TEST_F(TriggerFixture, ALayerLeftOutOfContactsTakesNoPartUntilBackIn) {
   EXPECT_EQ(log, (std::vector<std::string>{"shot<-Button", "button<-Shot"})) << "the pair had ended";
 }
 
+TEST_F(TriggerFixture, ContactFiltersKeepApartWhatNeitherAccepts) {
+  GameObject& a = Make("a", "A", {0, 0}, true);
+  GameObject& b = Make("b", "B", {0.2f, 0}, true);
+  Make("enemy", "Enemy", {-0.2f, 0}, false);
+  Collider2D& ca = *a.GetComponent<Collider2D>();
+  Collider2D& cb = *b.GetComponent<Collider2D>();
+  ca.SetContactFilter(2, ~2u);
+  cb.SetContactFilter(2, ~2u);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a<-Enemy", "enemy<-A", "b<-Enemy", "enemy<-B"}))
+      << "each still touches the enemy";
+  log.clear();
+  cb.SetContactFilter(4, ~0u);  // in place: a accepts b now, and b accepts a
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
+  log.clear();
+  ca.SetContactFilter(2, ~4u);  // one side refusing is enough: the pair ends without a word
+  Step();
+  EXPECT_TRUE(log.empty());
+  ca.SetContactFilter(1, ~0u);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
+}
+
 // Reference: every pair worked out from scratch each step, from the transforms and fields alone,
 // and so is the collider under a few points asked between the changes (the system keeps what it
 // was told of, and a query brings it up to date in the middle of a frame).
@@ -287,7 +312,7 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
       if (pick(2) == 0) checkPoint(step);
       GameObject& o = *objects[pick(static_cast<int>(objects.size()))];
       Collider2D& c = *o.GetComponent<Collider2D>();
-      switch (pick(layers ? 13 : 12)) {
+      switch (pick(layers ? 14 : 12)) {
         case 0: o.transform().SetLocalPosition(o.transform().localPosition + glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0)); break;
         case 1: parents[pick(parentCount)]->transform().SetLocalPosition({real(-1, 1), real(-1, 1), 0}); break;
         case 2: parents[pick(parentCount)]->transform().SetLocalRotationZ(real(0, 90)); break;
@@ -313,6 +338,12 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
               if (auto* any = dynamic_cast<Collider2D*>(part.get())) any->SetTrigger(false);
           break;
         case 12: o.layer = o.layer == Layers::UI ? Layers::Default : Layers::UI; break;
+        case 13: {
+          constexpr uint32_t kFilters[][2] = {{1, ~0u}, {2, ~2u}, {4, 1}};
+          const auto& f = kFilters[pick(3)];
+          c.SetContactFilter(f[0], f[1]);
+          break;
+        }
       }
     }
     for (int k = pick(3); k > 0; --k) checkPoint(step);
@@ -327,6 +358,7 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
         const Collider2D& a = *all[i];
         const Collider2D& b = *all[j];
         if ((!a.isTrigger && !b.isTrigger) || &a.gameObject() == &b.gameObject()) continue;
+        if (!(a.contactCategory & b.contactMask) || !(b.contactCategory & a.contactMask)) continue;
         const Collider2D::World wa = shapeOf(a), wb = shapeOf(b);
         glm::vec2 amin, amax, bmin, bmax;
         Collider2D::Extent(wa, amin, amax);
@@ -351,7 +383,8 @@ TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChange
 // as many others stay: the step's sets of pairs span words.
 TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithManyColliders) { RandomRun(130, 1, 5, 300); }
 
-// Objects moving on and off a layer left out of contacts, touching or not.
+// Objects moving on and off a layer left out of contacts and changing their contact filters,
+// touching or not.
 TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithALayerLeftOut) { RandomRun(40, 2, 3, 600, true); }
 
 TEST(Colliders, ShapesFollowPositionRotationAndScale) {
