@@ -17,7 +17,6 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/input/Button.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Label.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
@@ -46,12 +45,9 @@ std::string Dressed(const char* family, int hero) {
 // a pair for every two in the air.
 constexpr uint32_t kShotContacts = 1u << 1;
 
-// A kinematic body carries the trigger into contacts while tweens move it.
+// Tweens move it; a collider takes part in contacts without a body.
 void Trigger(GameObject& obj, float radius) {
   engine::Collider2D::AddCircle(obj, radius, true).SetContactFilter(kShotContacts, ~kShotContacts);
-  auto& body = obj.AddComponent<engine::Rigidbody2D>();
-  body.isKinematic = true;
-  body.gravityScale = 0;
 }
 
 }  // namespace
