@@ -32,7 +32,8 @@ void AnimationSystem::Step(Scene&, float dt) {
   const uint64_t pass = pass_;
   SkeletonAnimation* const* skeletons = skeletons_.data();
   for (size_t i = 0, n = skeletons_.size(); i < n; ++i)
-    if (SkeletonAnimation* a = skeletons[i]; a->advances(pass) && Steps(*a) && a->Advance(dt)) skeletons = skeletons_.data();
+    if (SkeletonAnimation* a = skeletons[i]; a->advances(pass) && Steps(*a) && a->Advance(dt))
+      skeletons = skeletons_.data();
   for (size_t i = 0, n = frames_.size(); i < n; ++i)
     if (FrameAnimation* a = frames_[i]; Steps(*a)) a->Advance(dt, pass_);
 }

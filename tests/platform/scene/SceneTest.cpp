@@ -255,7 +255,8 @@ TEST(Transform, ATurnAboutZIsGlmsMatrixToTheBit) {
   Scene scene;
   Transform& t = scene.CreateObject("turned").transform();
   std::mt19937 random(19);
-  const std::vector<float> values{0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.25f, 1e-40f, -7e-39f, 1e-45f, -1e-45f, 1e30f, 720.0f};
+  const std::vector<float> values{0.0f,   -0.0f,   1.0f,   -1.0f,   0.5f,  2.0f,  -3.25f,
+                                  1e-40f, -7e-39f, 1e-45f, -1e-45f, 1e30f, 720.0f};
   auto pick = [&](std::uniform_real_distribution<float> range) {
     return random() % 3 == 0 ? values[random() % values.size()] : range(random);
   };
