@@ -55,7 +55,7 @@ void UIHeroList::OnDestroy() {
   EventManager::HeroStarArmyRankListener.Unsubscribe(this, &UIHeroList::OnHeroStarArmyRank);
 }
 
-// Indexed: a row that leaves during the call is not called after it.
+// Indexed, though rows leave only in their OnDestroy, at the frame's end, never from a handler.
 void UIHeroList::OnHeroArmyRank() {
   for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->OnHeroArmyRankListener();
 }
