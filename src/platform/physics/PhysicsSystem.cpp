@@ -267,12 +267,6 @@ void PhysicsSystem::FindPairs(uint32_t n) {
   const float* __restrict y1 = world_.maxY.data();
   NearMovedTriggers(n);
   const uint32_t near = nearCount_;
-  meets_.assign((near + 7) / 8 * 8, 0);  // whole words of eight
-  uint8_t* __restrict out = meets_.data();
-  const float* __restrict nx0 = nearX0_.data();
-  const float* __restrict ny0 = nearY0_.data();
-  const float* __restrict nx1 = nearX1_.data();
-  const float* __restrict ny1 = nearY1_.data();
   for (size_t k = 0; k < moved; ++k) {
     const uint32_t m = moved_[k];
     uint64_t* row = &rows_[k * words];
@@ -297,10 +291,13 @@ void PhysicsSystem::FindPairs(uint32_t n) {
       for (uint32_t s = 0; s < near; ++s) mark(near_[s]);
       continue;
     }
-    // The near ones only, in one straight pass, then the few that meet.
-    for (uint32_t s = 0; s < near; ++s)
-      out[s] = !(ax1 < nx0[s]) & !(nx1[s] < ax0) & !(ay1 < ny0[s]) & !(ny1[s] < ay0);
-    ForEachSet(out, meets_.size(), [&](size_t s) { mark(near_[s]); });
+    // The near ones only. An earlier moved one finds the pair in its own row, so of those
+    // before m only the unmoved ones (for their columns) need a look.
+    uint32_t s = 0;
+    for (; s < near && near_[s] < m; ++s)
+      if (const uint32_t j = near_[s]; world_.shapes[j].pass == kNoPass && meets(j)) mark(j);
+    for (; s < near; ++s)
+      if (const uint32_t j = near_[s]; meets(j)) mark(j);
   }
   // The pairs, collider by collider: a moved one's later partners from its row, an unmoved
   // one's from its column (moved ones after it, in order).
@@ -346,10 +343,6 @@ void PhysicsSystem::NearMovedTriggers(uint32_t n) {
     uy1 = std::max(uy1, b[3]);
   }
   near_.resize(n);
-  nearX0_.resize(n);
-  nearY0_.resize(n);
-  nearX1_.resize(n);
-  nearY1_.resize(n);
   nearCount_ = 0;
   if (movedTriggers_ == 0) return;
   meets_.assign((n + 7) / 8 * 8, 0);
@@ -361,14 +354,7 @@ void PhysicsSystem::NearMovedTriggers(uint32_t n) {
   const uint8_t* __restrict in = world_.inStep.data();
   for (uint32_t j = 0; j < n; ++j)
     out[j] = !(ux1 < x0[j]) & !(x1[j] < ux0) & !(uy1 < y0[j]) & !(y1[j] < uy0) & in[j];
-  ForEachSet(out, meets_.size(), [&](size_t j) {
-    const uint32_t s = nearCount_++;
-    near_[s] = static_cast<uint32_t>(j);
-    nearX0_[s] = x0[j];
-    nearY0_[s] = y0[j];
-    nearX1_[s] = x1[j];
-    nearY1_[s] = y1[j];
-  });
+  ForEachSet(out, meets_.size(), [&](size_t j) { near_[nearCount_++] = static_cast<uint32_t>(j); });
 }
 
 // Pairs come in order, and touching_ is read alongside them.

@@ -152,9 +152,8 @@ class PhysicsSystem : public SceneSystem {
   };
   World world_, spare_;
   std::vector<Collider2D*> nearPoint_;  // Near's answer
-  std::vector<uint8_t> meets_;      // whose bounds meet the collider looked at
+  std::vector<uint8_t> meets_;      // the flags of a straight pass over the world
   std::vector<uint32_t> near_;      // indices into world_ near the moved triggers, ascending
-  std::vector<float> nearX0_, nearY0_, nearX1_, nearY1_;  // their bounds
   uint32_t nearCount_ = 0;          // how many of near_ count this step
   uint32_t movedTriggers_ = 0;
   std::vector<uint32_t> triggers_;  // indices into world_
