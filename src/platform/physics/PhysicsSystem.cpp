@@ -132,7 +132,8 @@ void PhysicsSystem::Sync() {
     dirty_.clear();
   }
   if (!joining_.empty()) {
-    std::sort(joining_.begin(), joining_.end(), [](const Collider2D* a, const Collider2D* b) { return a->signIn_ < b->signIn_; });
+    std::sort(joining_.begin(), joining_.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->signIn_ < b->signIn_; });
     // New colliders sign in last, so they join at the end; one that comes back needs its place.
     if (world_.size() == 0 || joining_.front()->signIn_ > world_.keys.back()) {
       size_t at = world_.size();
