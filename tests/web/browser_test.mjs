@@ -93,7 +93,8 @@ try {
   await page.reload({ waitUntil: 'load', timeout: 30000 });
   await until(page, ready, null, 30000, 'the reloaded page draws');
   const after = await page.evaluate(() => window.tenfold.state());
-  check(after.monstersKilled >= before.monstersKilled && after.gold >= before.gold,
+  const saved = (x) => Number(x.toPrecision(15));  // the save keeps 15 significant digits
+  check(after.monstersKilled >= before.monstersKilled && saved(after.gold) >= saved(before.gold),
         `the reload keeps the progress (killed ${before.monstersKilled} -> ${after.monstersKilled}, gold ${before.gold} -> ${after.gold})`);
 
   // A save that is not one is refused, and nothing changes.
