@@ -167,6 +167,39 @@ TEST(GameSession, APurchaseSurvivesAKillAtTheEndOfItsFrame) {
   EXPECT_EQ(store.GetString("PlayerLevel"), "3");
 }
 
+// A new day refills the boss fights at the first frame; a game killed right after it has them
+// on the next start, not the day without its fights.
+TEST(GameSession, ANewDaysBossFightsSurviveAKillAfterTheFirstFrame) {
+  TempDir dir;
+  SessionConfig config;
+  config.storePath = dir / "save.sqlite3";
+  {
+    GameSession first(config);
+    first.Step();
+    first.Quit();
+  }
+  {
+    engine::SqliteStore store(*config.storePath);
+    store.SetInt("DaySave", 400);  // no day of a year: the next start is a new day
+    store.SetInt("BossFight", 0);
+  }
+  KilledChild child([&](int out) {
+    GameSession session(config);
+    session.Step();
+    const char done = 1;
+    if (write(out, &done, 1) != 1) _exit(3);
+    for (;;) pause();
+  });
+  char done = 0;
+  ASSERT_EQ(read(child.fd(), &done, 1), 1);
+  const int status = child.Kill();
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  engine::SqliteStore store(*config.storePath);
+  game::SavePrefs prefs(store);
+  EXPECT_NE(prefs.GetInt("DaySave"), 400) << "the new day was taken";
+  EXPECT_EQ(prefs.GetInt("BossFight"), 3);
+}
+
 // Two hours of game time played in seconds: the time of leaving is still the real one, or the
 // player's next real start would find a negative absence and be offered nothing.
 TEST(GameSession, ASimulatedGameOnARealSaveLeavesAtTheRealTime) {

@@ -18,6 +18,7 @@
 #include "game/features/DialogController.h"
 #include "game/features/WindowsAutotap.h"
 #include "game/features/WindowsDailyGift.h"
+#include "game/persistence/LifeCycleGame.h"
 #include "game/screens/Widgets.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Clock.h"
@@ -147,6 +148,10 @@ void UIController::DailyRefill() {
   GV::BossFight = 3 + WholeFights(GV::VipProperty[1]);
   if (!store) return;
   try {
+    // The refill is saved before its day: the day alone would cost a game killed before its
+    // next save the day's fights, while a refill alone is only made again.
+    LifeCycleGame::SaveNow();
+    store->LandPendingWrite();
     store->SetInt(kDaySaveKey, GV::DaySave);
   } catch (const std::exception&) {
     // The store reports its own failures; the refill of this run stands.
