@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -140,21 +141,12 @@ TEST(GameSession, EveryPurchaseIsSavedAtOnce) {
   EXPECT_EQ(saved.GetDouble("Diamond"), GameVariables::Diamond);
 }
 
-// Two purchases, then the game is killed right after the frame they were made in: both are on
-// the disk.
-TEST(GameSession, APurchaseSurvivesAKillAtTheEndOfItsFrame) {
-  TempDir dir;
-  SessionConfig config;
-  config.storePath = dir / "save.sqlite3";
+// Plays a session on config's save in a forked child, killed once `play` has returned: the save
+// is then what a kill at that moment leaves.
+void PlayThenKill(const SessionConfig& config, const std::function<void(GameSession&)>& play) {
   KilledChild child([&](int out) {
     GameSession session(config);
-    session.Step();
-    auto* player = FindRow<game::UIPlayer>(session.scene());
-    if (!player) _exit(2);
-    GameVariables::Gold = 1e9;
-    player->OnClickUpgradePlayer();
-    player->OnClickUpgradePlayer();
-    session.Step();
+    play(session);
     const char done = 1;
     if (write(out, &done, 1) != 1) _exit(3);
     for (;;) pause();
@@ -163,6 +155,23 @@ TEST(GameSession, APurchaseSurvivesAKillAtTheEndOfItsFrame) {
   ASSERT_EQ(read(child.fd(), &done, 1), 1);
   const int status = child.Kill();
   ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+}
+
+// Two purchases, then the game is killed right after the frame they were made in: both are on
+// the disk.
+TEST(GameSession, APurchaseSurvivesAKillAtTheEndOfItsFrame) {
+  TempDir dir;
+  SessionConfig config;
+  config.storePath = dir / "save.sqlite3";
+  ASSERT_NO_FATAL_FAILURE(PlayThenKill(config, [](GameSession& session) {
+    session.Step();
+    auto* player = FindRow<game::UIPlayer>(session.scene());
+    if (!player) _exit(2);
+    GameVariables::Gold = 1e9;
+    player->OnClickUpgradePlayer();
+    player->OnClickUpgradePlayer();
+    session.Step();
+  }));
   engine::SqliteStore store(dir / "save.sqlite3");
   EXPECT_EQ(store.GetString("PlayerLevel"), "3");
 }
@@ -183,17 +192,7 @@ TEST(GameSession, ANewDaysBossFightsSurviveAKillAfterTheFirstFrame) {
     store.SetInt("DaySave", 400);  // no day of a year: the next start is a new day
     store.SetInt("BossFight", 0);
   }
-  KilledChild child([&](int out) {
-    GameSession session(config);
-    session.Step();
-    const char done = 1;
-    if (write(out, &done, 1) != 1) _exit(3);
-    for (;;) pause();
-  });
-  char done = 0;
-  ASSERT_EQ(read(child.fd(), &done, 1), 1);
-  const int status = child.Kill();
-  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  ASSERT_NO_FATAL_FAILURE(PlayThenKill(config, [](GameSession& session) { session.Step(); }));
   engine::SqliteStore store(*config.storePath);
   game::SavePrefs prefs(store);
   EXPECT_NE(prefs.GetInt("DaySave"), 400) << "the new day was taken";
