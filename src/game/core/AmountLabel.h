@@ -4,10 +4,10 @@
 // bit) from the one last shown, or when something else wrote the label meanwhile.
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <utility>
 
+#include "game/core/Bitwise.h"
 #include "platform/render/Label.h"
 #include "platform/scene/ObjectRef.h"
 
@@ -23,21 +23,16 @@ class AmountLabel {
   template <class Format>
   void Show(engine::Label* label, double amount, Format&& format) {
     // decltype(auto): a text kept elsewhere is copied into this one's buffer, not made anew.
-    Write(label, Key{Bits(amount), 0}, [&]() -> decltype(auto) { return std::forward<Format>(format)(amount); });
+    Write(label, Key{bitwise::Bits(amount), 0}, [&]() -> decltype(auto) { return std::forward<Format>(format)(amount); });
   }
   // The same for a text made from two amounts: format(a, b).
   template <class Format>
   void Show(const engine::ObjectRef<engine::Label>& ref, double a, double b, Format&& format) {
-    Write(ref.get(), Key{Bits(a), Bits(b)}, [&] { return std::forward<Format>(format)(a, b); });
+    Write(ref.get(), Key{bitwise::Bits(a), bitwise::Bits(b)}, [&] { return std::forward<Format>(format)(a, b); });
   }
 
  private:
   using Key = std::array<std::uint64_t, 2>;
-  static std::uint64_t Bits(double v) {
-    std::uint64_t bits;  // the browser's library has no std::bit_cast
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-  }
   template <class Build>
   void Write(engine::Label* label, const Key& key, Build&& build) {
     if (!label) return;

@@ -1,8 +1,8 @@
 #include "game/core/HiredHeroSums.h"
 
 #include <array>
-#include <cstring>
 
+#include "game/core/Bitwise.h"
 #include "game/core/HeroProperties.h"
 
 namespace game {
@@ -21,14 +21,10 @@ struct Kept {
   bool valid = false;
 };
 
-template <class T>
-bool Same(const T& kept, const T& now) {
-  return std::memcmp(kept.data(), now.data(), sizeof kept) == 0;
-}
-
 }  // namespace
 
 const HiredHeroSums& HiredHeroSums::Now() {
+  using bitwise::Same;
   static Kept s;
   if (s.valid && Same(s.unlock, HP::HeroUnlock) && Same(s.damage, HP::HeroDamage) && Same(s.item, HP::HeroItem) &&
       Same(s.percent, HP::HeroDamagePercent) && Same(s.rankDamage, HP::HeroArmyRankDamage))

@@ -49,8 +49,8 @@ void LifeCycleGame::Awake() {
 
   engine::SettingsStore* store = Store();
   if (!store) return;
-  // Asked saves land at the end of the frame (Scene::Step) or at the store's next read.
   if (store->FilePath()) SaveBackups::StartWriter();
+  // Asked saves land at the end of the frame (Scene::Step) or at the store's next read.
   self_ = std::make_shared<LifeCycleGame*>(this);
   pendingOn_ = store;
   pendingOnLives_ = store->Lifetime();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/core/Bitwise.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameVariables.h"
 #include "game/core/HeroProperties.h"
@@ -32,8 +33,7 @@ constexpr const char* kRed = "<#c80000ff>";
 const std::string& CrystalText(double diamond) {
   static std::uint64_t madeFor = 0;
   static std::string text;
-  std::uint64_t bits;
-  std::memcpy(&bits, &diamond, sizeof bits);
+  const std::uint64_t bits = bitwise::Bits(diamond);
   if (text.empty() || bits != madeFor) {
     text = std::string(diamond >= 1 ? kWhite : kRed) + Plain(diamond) + "</color>/1";
     madeFor = bits;

@@ -1,9 +1,9 @@
 #include "game/screens/UIHeroList.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
+#include "game/core/Bitwise.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameVariables.h"
 #include "game/screens/UIHero.h"
@@ -13,25 +13,9 @@ namespace game {
 
 using HP = HeroProperties;
 
-namespace {
-
-template <class T>
-bool Same(const T& kept, const T& now) {
-  return std::memcmp(kept.data(), now.data(), sizeof kept) == 0;
-}
-
-template <class T>
-bool SameAt(const T& kept, const T& now, std::size_t h) {
-  return std::memcmp(&kept[h], &now[h], sizeof kept[h]) == 0;
-}
-
-std::uint64_t Bits(double v) {
-  std::uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
-}  // namespace
+using bitwise::Bits;
+using bitwise::Same;
+using bitwise::SameAt;
 
 UIHeroList& UIHeroList::Of(UIHero& row) {
   engine::GameObject* host = row.gameObject().parent();

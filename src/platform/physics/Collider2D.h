@@ -65,7 +65,7 @@ class Collider2D : public Component, private MoveWatcher {
   const World& world() const;
   // Axis-aligned world bounds (min, max), for drawing and coarse tests.
   void Bounds(glm::vec2& min, glm::vec2& max) const;
-  // Inline: a point query asks every collider, and most are turned away here.
+  // The same turning away by reach as PhysicsSystem::Near, then the exact test.
   bool OverlapPoint(glm::vec2 worldPoint) const {
     const glm::vec2 p = worldPoint;
     if (clip && !(p.x >= clip->x && p.x <= clip->xMax() && p.y >= clip->y && p.y <= clip->yMax())) return false;

@@ -38,7 +38,6 @@ void PhysicsSystem::Register(Rigidbody2D& b) { bodies_.push_back(&b); }
 void PhysicsSystem::Unregister(Collider2D& c) {
   SetLive(c, false);  // already, after its OnDisable
   std::erase(colliders_, &c);
-  std::erase(live_, &c);
   std::erase_if(touching_, [&](const Contact& t) { return t.a == &c || t.b == &c; });
   if (c.dirty_) std::erase(dirty_, &c);
   std::erase(lastMoved_, &c);
@@ -51,18 +50,7 @@ void PhysicsSystem::SetLive(Collider2D& c, bool live) {
   if (c.live_ == live) return;
   if (c.isTrigger) CountTrigger(live);
   c.live_ = live;
-  liveStale_ = true;
   Changed(c);
-}
-
-const std::vector<Collider2D*>& PhysicsSystem::live() const {
-  if (liveStale_) {
-    live_.clear();
-    for (Collider2D* c : colliders_)
-      if (c->live_) live_.push_back(c);
-    liveStale_ = false;
-  }
-  return live_;
 }
 
 void PhysicsSystem::World::Resize(size_t n) {
@@ -387,8 +375,7 @@ void PhysicsSystem::Step(Scene& scene, float dt) {
   for (size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody2D* b = bodies_[i];
     if (!b->isActiveAndEnabled() || b->gameObject().pendingDestroy()) continue;
-    if (b->isKinematic) b->pendingForce_ = {};  // tweens or code move it; no call for that
-    else b->Integrate(dt);
+    b->Integrate(dt);
   }
 
   touchingNext_.clear();

@@ -32,7 +32,7 @@ class Rigidbody2D;
 // of those only pairs with a trigger whose bounds meet exactly (the moved triggers' bounds
 // together first pick the colliders worth a look); a pair of two unmoved colliders touches as it
 // did. A step in which nothing moved tests no pair. Pairs are found in the order their begins are
-// reported, so a step sorts nothing.
+// reported, so a step sorts no pairs.
 //
 // Contact layers: only colliders whose object's layer is in the mask (all layers by default)
 // take part in a step. One on another layer is left out as a disabled one is: it begins no
@@ -61,8 +61,6 @@ class PhysicsSystem : public SceneSystem {
   void Step(Scene& scene, float dt) override;
 
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
-  // The signed-in colliders between their OnEnable and OnDisable, in sign-in order.
-  const std::vector<Collider2D*>& live() const;
   // The taking-part colliders whose kept shape may hold a world point (the rest surely do not),
   // in sign-in order; valid until the next call.
   const std::vector<Collider2D*>& Near(glm::vec2 worldPoint);
@@ -105,8 +103,6 @@ class PhysicsSystem : public SceneSystem {
   bool KeepTouching(const Contact* upTo);
 
   std::vector<Collider2D*> colliders_;
-  mutable std::vector<Collider2D*> live_;
-  mutable bool liveStale_ = false;
   int64_t liveTriggers_ = 0;  // live colliders that are triggers
   unsigned contactLayers_ = Layers::Everything;
   uint64_t signIns_ = 0;

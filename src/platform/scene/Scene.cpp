@@ -442,7 +442,7 @@ void Scene::DestroyNow(GameObject& obj, std::vector<uint32_t>& freed) {
     if (c->invoked_) timers_.CancelAll(c);
     if (c->routined_) routines_.StopAll(c);
   }
-  for (auto& [phase, s] : systems_) s->OnObjectDestroyed(obj);
+  for (auto& s : systems_) s->OnObjectDestroyed(obj);
   if (obj.tag != Tag::kNone) Retag(obj, obj.tag);  // out of the index: it is pending destroy
   freed.push_back(obj.id().index);
 }

@@ -113,7 +113,7 @@ class Scene {
   std::vector<GameObject*> AllObjects() const;
   // For watchers that keep what they found and look only at what is new: a stamp now, and then
   // every live object made since a stamp (active or not), in creation order. What f makes is
-  // left for the next look.
+  // left for the next look. Adding a component moves the stamp too.
   uint64_t objectStamp() const { return nextSerial_; }
   template <class F>
   void ForEachObjectMadeSince(uint64_t stamp, F&& f) const;
@@ -214,7 +214,7 @@ class Scene {
   };
   std::vector<Delayed> delayedDestroys_;
   double nextDelayedDue_ = std::numeric_limits<double>::infinity();  // the least due among them
-  std::vector<std::pair<FramePhase, std::unique_ptr<SceneSystem>>> systems_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;  // owned, in the order they were made
   std::vector<SceneSystem*> byPhase_[kFramePhases];  // each in the order they were made
   std::vector<SceneSystem*> systemBySlot_;  // by detail::SystemSlot
   // Live components by the class they were made as, each list in attach order.
@@ -327,7 +327,7 @@ T& Scene::System(FramePhase phase) {
   if (T* t = GetSystem<T>()) return *t;
   auto owned = std::make_unique<T>();
   T& ref = *owned;
-  systems_.emplace_back(phase, std::move(owned));
+  systems_.push_back(std::move(owned));
   byPhase_[static_cast<size_t>(phase)].push_back(&ref);
   const size_t slot = detail::SystemSlot<T>();
   if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);

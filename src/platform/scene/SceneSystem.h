@@ -8,7 +8,7 @@ class Scene;
 
 // The slots of a frame that belong to engine systems; see Scene::Step for the whole order.
 enum class FramePhase { Input, Tweens, Animation, Physics };
-inline constexpr size_t kFramePhases = 4;
+inline constexpr size_t kFramePhases = static_cast<size_t>(FramePhase::Physics) + 1;
 
 // An engine system stepped once per frame in its phase (tweens, animation, physics, input).
 class SceneSystem {

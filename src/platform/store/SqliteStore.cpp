@@ -259,7 +259,6 @@ void SqliteStore::Open(bool exclusive) {
             if (!hasTable_) {
                 db_->exec(kCreateTable);
                 hasTable_ = true;
-                Prepare();
             }
         }
     } catch (const SQLite::Exception& e) {

@@ -96,7 +96,7 @@ private:
         std::string s;
     };
     std::optional<Row> Read(std::string_view key) const;
-    // Whether the file holds exactly this value, and whether it holds the key at all.
+    // Whether the file holds exactly this value, and whether the key is known to be there.
     bool Holds(std::string_view key, ValueKind kind, int32_t i, std::string_view s, bool& rowThere);
     void Remember(std::string_view key, ValueKind kind, int32_t i, std::string_view s) const;
     void WriteRow(std::string_view key, ValueKind kind, int32_t i, std::string_view s, bool rowThere);
