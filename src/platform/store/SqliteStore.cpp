@@ -191,6 +191,7 @@ SqliteStore::SqliteStore(std::filesystem::path path, const Options& options)
         commit_.reset();
         begin_.reset();
         delete_.reset();
+        updateRow_.reset();
         update_.reset();
         upsert_.reset();
         select_.reset();
@@ -278,7 +279,7 @@ void SqliteStore::RefuseIfReadOnly() const {
 
 void SqliteStore::Prepare() {
     try {
-        select_ = std::make_unique<SQLite::Statement>(*db_, "SELECT kind, ivalue, svalue FROM settings WHERE key = ?");
+        select_ = std::make_unique<SQLite::Statement>(*db_, "SELECT kind, ivalue, svalue, rowid FROM settings WHERE key = ?");
         // Updated in place, a row keeps its entry in the key's index: a save dirties one page, not two.
         sqlite3_stmt* upsert = nullptr;
         const int rc = sqlite3_prepare_v3(
@@ -295,6 +296,14 @@ void SqliteStore::Prepare() {
                                            SQLITE_PREPARE_PERSISTENT, &update, nullptr);
         update_.reset(update);
         if (urc != SQLITE_OK) throw SQLite::Exception(db_->getHandle(), urc);
+        // By its row number, when known: one seek in the table instead of one in the key's index
+        // and one in the table.
+        sqlite3_stmt* updateRow = nullptr;
+        const int rrc = sqlite3_prepare_v3(db_->getHandle(),
+                                           "UPDATE OR FAIL settings SET kind = ?2, ivalue = ?3, svalue = ?4 WHERE rowid = ?1", -1,
+                                           SQLITE_PREPARE_PERSISTENT, &updateRow, nullptr);
+        updateRow_.reset(updateRow);
+        if (rrc != SQLITE_OK) throw SQLite::Exception(db_->getHandle(), rrc);
         delete_ = std::make_unique<SQLite::Statement>(*db_, "DELETE FROM settings WHERE key = ?");
         begin_ = std::make_unique<SQLite::Statement>(*db_, options_.readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
         commit_ = std::make_unique<SQLite::Statement>(*db_, "COMMIT");
@@ -340,11 +349,12 @@ std::optional<SqliteStore::Row> SqliteStore::Read(std::string_view key) const {
         row.i = row.iIsInt ? ivalue.getInt64() : 0;
         SQLite::Column svalue = select_->getColumn(2);
         row.s = svalue.getString();
+        const int64_t rowid = select_->getColumn(3).getInt64();
         const bool inRange = row.i >= std::numeric_limits<int32_t>::min() && row.i <= std::numeric_limits<int32_t>::max();
         if (row.kind == ValueKind::Int && row.iIsInt && inRange && svalue.isNull())
-            Remember(key, ValueKind::Int, static_cast<int32_t>(row.i), {});
+            Remember(key, ValueKind::Int, static_cast<int32_t>(row.i), {}, rowid);
         else if (row.kind == ValueKind::String && ivalue.isNull() && svalue.isText())
-            Remember(key, ValueKind::String, 0, row.s);
+            Remember(key, ValueKind::String, 0, row.s, rowid);
         select_->tryReset();
         return row;
     } catch (const SQLite::Exception& e) {
@@ -399,28 +409,35 @@ void SqliteStore::ForgetIfWrittenElsewhere() const {
     }
 }
 
-bool SqliteStore::Holds(std::string_view key, ValueKind kind, int32_t i, std::string_view s, bool& rowThere) {
+bool SqliteStore::Holds(std::string_view key, ValueKind kind, int32_t i, std::string_view s, Place& place) {
     if (sqlite3_get_autocommit(db_->getHandle())) ForgetIfWrittenElsewhere();
     const auto it = known_.find(key);
-    rowThere = it != known_.end();
-    if (!rowThere || it->second.kind != kind) return false;
+    place = it == known_.end() ? Place{} : Place{true, it->second.rowid};
+    if (!place.there || it->second.kind != kind) return false;
     return kind == ValueKind::Int ? it->second.i == i : it->second.s == s;
 }
 
-void SqliteStore::Remember(std::string_view key, ValueKind kind, int32_t i, std::string_view s) const {
+void SqliteStore::Remember(std::string_view key, ValueKind kind, int32_t i, std::string_view s, int64_t rowid) const {
     auto it = known_.find(key);
     if (it == known_.end()) it = known_.emplace(std::string(key), Known{}).first;
     it->second.kind = kind;
     it->second.i = i;
     it->second.s.assign(s);
+    it->second.rowid = rowid;
 }
 
 // Bound straight from the caller's memory (nothing copied), which stays put until the step ends.
-// A row the store knows is there is updated by its key alone; an insert first tries a new row.
-void SqliteStore::WriteRow(std::string_view key, ValueKind kind, int32_t i, std::string_view s, bool rowThere) {
-    const auto step = [&](sqlite3_stmt* st) {
+// A row the store knows is there is updated by its row number, or by its key when only that is
+// known; an insert first tries a new row. A row number is trusted as far as the known value is:
+// both are forgotten together, whenever another connection has written the file (which may
+// renumber rows: VACUUM) and when this one deletes the key or rolls back.
+void SqliteStore::WriteRow(std::string_view key, ValueKind kind, int32_t i, std::string_view s, Place place) {
+    const auto step = [&](sqlite3_stmt* st, bool byRow) {
         sqlite3_reset(st);
-        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (byRow)
+            sqlite3_bind_int64(st, 1, place.rowid);
+        else
+            sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_int(st, 2, static_cast<int>(kind));
         if (kind == ValueKind::Int) {
             sqlite3_bind_int(st, 3, i);
@@ -436,20 +453,32 @@ void SqliteStore::WriteRow(std::string_view key, ValueKind kind, int32_t i, std:
             throw Translate(SQLite::Exception(db_->getHandle(), rc), path_, "write");
         }
     };
-    if (!rowThere || (step(update_.get()), sqlite3_changes(db_->getHandle()) == 0)) step(upsert_.get());
-    Remember(key, kind, i, s);
+    sqlite3* db = db_->getHandle();
+    if (place.rowid != 0 && (step(updateRow_.get(), true), sqlite3_changes(db) == 1)) {
+        Remember(key, kind, i, s, place.rowid);
+        return;
+    }
+    if (place.there && (step(update_.get(), false), sqlite3_changes(db) == 1)) {
+        Remember(key, kind, i, s, 0);
+        return;
+    }
+    // Only an insert moves the last inserted row number; the upsert's update leaves it.
+    const sqlite3_int64 before = sqlite3_last_insert_rowid(db);
+    step(upsert_.get(), false);
+    const sqlite3_int64 after = sqlite3_last_insert_rowid(db);
+    Remember(key, kind, i, s, after != before ? after : 0);
 }
 
 void SqliteStore::DoSetInt(std::string_view key, int32_t value) {
     RefuseIfReadOnly();
-    bool rowThere = false;
-    if (!Holds(key, ValueKind::Int, value, {}, rowThere)) WriteRow(key, ValueKind::Int, value, {}, rowThere);
+    Place place;
+    if (!Holds(key, ValueKind::Int, value, {}, place)) WriteRow(key, ValueKind::Int, value, {}, place);
 }
 
 void SqliteStore::DoSetString(std::string_view key, std::string_view value) {
     RefuseIfReadOnly();
-    bool rowThere = false;
-    if (!Holds(key, ValueKind::String, 0, value, rowThere)) WriteRow(key, ValueKind::String, 0, value, rowThere);
+    Place place;
+    if (!Holds(key, ValueKind::String, 0, value, place)) WriteRow(key, ValueKind::String, 0, value, place);
 }
 
 void SqliteStore::Forget(std::string_view key) const {

@@ -96,10 +96,15 @@ private:
         std::string s;
     };
     std::optional<Row> Read(std::string_view key) const;
-    // Whether the file holds exactly this value, and whether the key is known to be there.
-    bool Holds(std::string_view key, ValueKind kind, int32_t i, std::string_view s, bool& rowThere);
-    void Remember(std::string_view key, ValueKind kind, int32_t i, std::string_view s) const;
-    void WriteRow(std::string_view key, ValueKind kind, int32_t i, std::string_view s, bool rowThere);
+    // Where a key's row is, as far as known: there at all, and its row number (0: not known).
+    struct Place {
+        bool there = false;
+        int64_t rowid = 0;
+    };
+    // Whether the file holds exactly this value, and where the key's row is known to be.
+    bool Holds(std::string_view key, ValueKind kind, int32_t i, std::string_view s, Place& place);
+    void Remember(std::string_view key, ValueKind kind, int32_t i, std::string_view s, int64_t rowid) const;
+    void WriteRow(std::string_view key, ValueKind kind, int32_t i, std::string_view s, Place place);
     // Drops what the store knows when another connection has committed since it last looked.
     void ForgetIfWrittenElsewhere() const;
     void Forget(std::string_view key) const;
@@ -121,6 +126,7 @@ private:
     // Bound and stepped by hand: nothing copied.
     std::unique_ptr<sqlite3_stmt, Finalize> upsert_;
     std::unique_ptr<sqlite3_stmt, Finalize> update_;
+    std::unique_ptr<sqlite3_stmt, Finalize> updateRow_;
     std::unique_ptr<SQLite::Statement> delete_;
     std::unique_ptr<SQLite::Statement> begin_;
     std::unique_ptr<SQLite::Statement> commit_;
@@ -129,6 +135,7 @@ private:
         ValueKind kind = ValueKind::None;
         int32_t i = 0;
         std::string s;
+        int64_t rowid = 0;  // 0: not known
     };
     struct KeyHash {
         using is_transparent = void;  // found by a string_view, no string made

@@ -332,6 +332,45 @@ TEST(SqliteStore, AValueWrittenAgainLandsWhateverChangedTheFileMeanwhile) {
     EXPECT_EQ(reader.GetString("Stage"), "6");
 }
 
+// A known row is updated by its row number: whatever moved rows since (an upsert that found the
+// row there, the store's own delete, another connection giving a row number to another key)
+// must never send a write into another key's row.
+TEST(SqliteStore, AWriteByRowNumberNeverLandsInAnotherKeysRow) {
+    TempDir dir;
+    auto path = dir / "save.sqlite3";
+    const auto fileHolds = [&](std::map<std::string, int> want) {
+        SqliteStore reader(path);
+        for (const auto& [key, value] : want) EXPECT_EQ(reader.GetInt(key), value) << key;
+    };
+    SqliteStore store(path);
+    store.Transaction([&] {
+        for (const char* key : {"A", "B", "C"}) store.SetInt(key, 1);
+    });
+    const auto other = [&](const char* sql) { SQLite::Database(path.string(), SQLite::OPEN_READWRITE).exec(sql); };
+
+    // Found there by the upsert (the store had forgotten it): the last insert was another key's.
+    other("UPDATE settings SET ivalue = 5 WHERE key = 'A'");
+    store.SetInt("A", 1);
+    store.SetInt("A", 2);
+    fileHolds({{"A", 2}, {"B", 1}, {"C", 1}});
+
+    // Deleted and made again by the store: a new row.
+    store.DeleteKey("B");
+    store.SetInt("B", 3);
+    store.SetInt("B", 4);
+    store.SetInt("C", 5);
+    fileHolds({{"A", 2}, {"B", 4}, {"C", 5}});
+
+    // Another connection deletes B, the last row, and a new key takes its row number.
+    other("DELETE FROM settings WHERE key = 'B'");
+    other("INSERT INTO settings VALUES ('D', 1, 9, NULL)");
+    store.Transaction([&] {
+        store.SetInt("B", 6);
+        store.SetInt("C", 7);
+    });
+    fileHolds({{"A", 2}, {"B", 6}, {"C", 7}, {"D", 9}});
+}
+
 // A row the store did not write in its own shape is written again, so the file ends as the
 // store writes it.
 TEST(SqliteStore, AHandEditedRowIsRewrittenWhenItsValueIsWritten) {
