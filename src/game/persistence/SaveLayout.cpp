@@ -187,7 +187,9 @@ namespace {
 
 // A stored text is made from the field's bytes alone: a save that finds them as they were when
 // last formatted hands on the text made then, and the store still compares that with what the
-// file holds. Most of a save's keys have not changed since the last.
+// file holds. Most of a save's keys have not changed since the last; when the store has not
+// changed since the last save either, it is not asked at all about a field whose bytes it was
+// handed then.
 struct Formatted {
   std::vector<std::byte> bytes;
   std::string text;
@@ -196,6 +198,12 @@ struct Formatted {
 
 std::span<const std::byte> BytesOf(const SaveEntry& e) {
   switch (e.encoding) {
+    case E::Int:
+      if (auto* f = std::get_if<int*>(&e.field)) return std::as_bytes(std::span<const int>(*f, 1));
+      break;
+    case E::Bool:
+      if (auto* f = std::get_if<bool*>(&e.field)) return std::as_bytes(std::span<const bool>(*f, 1));
+      break;
     case E::Double:
       if (auto* f = std::get_if<double*>(&e.field)) return std::as_bytes(std::span<const double>(*f, 1));
       break;
@@ -223,13 +231,23 @@ std::optional<std::string> TextOf(const SaveEntry& e) {
   }
 }
 
-void WriteRemembered(const SaveEntry& e, SavePrefs& prefs, Formatted& last) {
+// storeHoldsLast: the store is the one the last save wrote to, unchanged since.
+void WriteRemembered(const SaveEntry& e, SavePrefs& prefs, Formatted& last, bool storeHoldsLast) {
   const std::span<const std::byte> bytes = BytesOf(e);
   if (bytes.empty()) {
     SaveLayout::Write(e, prefs);
     return;
   }
-  if (!last.made || bytes.size() != last.bytes.size() || std::memcmp(bytes.data(), last.bytes.data(), bytes.size()) != 0) {
+  const bool same = last.made && bytes.size() == last.bytes.size() &&
+                    std::memcmp(bytes.data(), last.bytes.data(), bytes.size()) == 0;
+  if (same && storeHoldsLast) return;
+  if (e.storedAsInt()) {
+    SaveLayout::Write(e, prefs);
+    last.bytes.assign(bytes.begin(), bytes.end());
+    last.made = true;
+    return;
+  }
+  if (!same) {
     std::optional<std::string> text = TextOf(e);
     if (!text) {
       SaveLayout::Write(e, prefs);  // it tells why
@@ -247,9 +265,15 @@ void WriteRemembered(const SaveEntry& e, SavePrefs& prefs, Formatted& last) {
 
 void SaveLayout::WriteAll(SavePrefs& prefs) {
   static std::vector<Formatted> last(Table().size() + Statistics().size());
+  // The store's mark right after the last save's writes. A transaction has checked the file
+  // for other writers; outside one the store is asked about every key.
+  static uint64_t markAfterLast = 0;
+  const engine::SettingsStore& store = prefs.store();
+  const bool storeHoldsLast = store.InTransaction() && store.changeMark() == markAfterLast;
   size_t i = 0;
-  for (const auto& e : Table()) WriteRemembered(e, prefs, last[i++]);
-  for (const auto& e : Statistics()) WriteRemembered(e, prefs, last[i++]);
+  for (const auto& e : Table()) WriteRemembered(e, prefs, last[i++], storeHoldsLast);
+  for (const auto& e : Statistics()) WriteRemembered(e, prefs, last[i++], storeHoldsLast);
+  markAfterLast = store.changeMark();
 }
 
 void SaveLayout::Read(const SaveEntry& e, SavePrefs& prefs) {

@@ -1,5 +1,6 @@
 #include "platform/store/SettingsStore.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace engine {
@@ -13,8 +14,14 @@ const char* ToString(ValueKind kind) {
     return "none";
 }
 
+uint64_t SettingsStore::NextChangeMark() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 template <typename Write>
 void SettingsStore::Guarded(Write&& write) {
+    MarkChanged();
     if (inTransaction_ && failed_) {
         throw StoreError(failKind_, "transaction already failed: " + failMessage_);
     }
@@ -54,6 +61,7 @@ void SettingsStore::BeginTransaction() {
 void SettingsStore::Commit() {
     if (!inTransaction_) throw std::logic_error("no store transaction is open");
     if (failed_) {
+        MarkChanged();
         inTransaction_ = false;
         failed_ = false;
         throw StoreError(failKind_, "transaction rolled back: " + failMessage_);
@@ -61,6 +69,7 @@ void SettingsStore::Commit() {
     try {
         DoCommit();
     } catch (const StoreError&) {
+        MarkChanged();
         DoRollback();
         inTransaction_ = false;
         throw;
@@ -70,6 +79,7 @@ void SettingsStore::Commit() {
 
 void SettingsStore::Rollback() {
     if (!inTransaction_) return;
+    MarkChanged();
     if (!failed_) DoRollback();
     inTransaction_ = false;
     failed_ = false;

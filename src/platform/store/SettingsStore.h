@@ -94,6 +94,13 @@ public:
     // down after the store.
     std::weak_ptr<const void> Lifetime() const { return alive_; }
 
+    // Moves whenever what the store holds may have changed other than through the writes of a
+    // caller that keeps track of them: on every write and delete (anyone's), on every
+    // transaction that did not commit, and when the store finds its file written by another
+    // connection. A caller that finds the mark where it stood right after its own writes knows
+    // the store still holds what it wrote. Never the same for two stores.
+    uint64_t changeMark() const { return changeMark_; }
+
     // The file the store keeps its values in, so a damaged one can be copied aside before it is
     // mended; nothing for a store without a file of its own (in memory, a browser's storage).
     virtual std::optional<std::filesystem::path> FilePath() const { return std::nullopt; }
@@ -125,8 +132,11 @@ protected:
     virtual void DoBegin() = 0;
     virtual void DoCommit() = 0;
     virtual void DoRollback() noexcept = 0;
+    // For what changes the store's values behind its callers' backs (another connection).
+    void MarkChanged() const { changeMark_ = NextChangeMark(); }
 
 private:
+    static uint64_t NextChangeMark();
     template <typename Write>
     void Guarded(Write&& write);
     void LandNow() const;
@@ -135,6 +145,7 @@ private:
     mutable bool writePending_ = false;
     std::shared_ptr<const void> alive_ = std::make_shared<char>(0);
 
+    mutable uint64_t changeMark_ = NextChangeMark();
     bool inTransaction_ = false;
     bool failed_ = false;
     StoreErrorKind failKind_ = StoreErrorKind::Io;

@@ -400,11 +400,15 @@ void SqliteStore::ForgetIfWrittenElsewhere() const {
         dataVersion_->executeStep();
         const int64_t version = dataVersion_->getColumn(0).getInt64();
         dataVersion_->tryReset();
-        if (version != seenDataVersion_) known_.clear();
+        if (version != seenDataVersion_) {
+            known_.clear();
+            MarkChanged();
+        }
         seenDataVersion_ = version;
     } catch (const SQLite::Exception& e) {
         dataVersion_->tryReset();
         known_.clear();
+        MarkChanged();
         throw Translate(e, path_, "read");
     }
 }
@@ -545,6 +549,7 @@ void SqliteStore::DoFlush() {
 
 void SqliteStore::DoRollback() noexcept {
     known_.clear();
+    MarkChanged();
     // SQLite may already have rolled back on its own (disk full, I/O error).
     if (sqlite3_get_autocommit(db_->getHandle())) return;
     try {

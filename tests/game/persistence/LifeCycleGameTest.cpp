@@ -146,6 +146,46 @@ TEST_F(LifeCycleGameTest, AnUnchangedFieldIsStillWrittenWhenTheFileDiffers) {
   EXPECT_EQ(store.GetString("Gold"), "0");
 }
 
+// A save does not ask the store about a field it handed the same store in the last save, unless
+// the store changed since: whatever changed it in between must not keep a field out of the save.
+TEST_F(LifeCycleGameTest, AnUnchangedFieldIsWrittenAgainWhenTheStoreChangedSinceTheLastSave) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::MemoryStore&, LifeCycleGame&)> meddle;
+  };
+  const Case cases[] = {
+      {"written to directly", [](engine::MemoryStore& s, LifeCycleGame&) {
+         s.SetInt("Stage", 9);
+         s.SetString("Gold", "1");
+       }},
+      {"keys deleted", [](engine::MemoryStore& s, LifeCycleGame&) {
+         s.DeleteKey("Stage");
+         s.DeleteKey("Gold");
+       }},
+      {"a save that failed half way", [](engine::MemoryStore& s, LifeCycleGame& life) {
+         GV::Stage += 1;
+         GV::Gold += 1;
+         s.FailWritesAfter(1);  // the stage lands, the gold fails, and both are rolled back
+         life.SaveGame();
+         s.FailWritesAfter(std::nullopt);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetRecords();
+    engine::MemoryStore store;
+    auto& life = StartGame(store);
+    played::Play();
+    life.SaveGame();
+    life.SaveGame();  // the store unchanged since the last save
+    c.meddle(store, life);
+    life.SaveGame();
+    EXPECT_EQ(store.GetInt("Stage"), GV::Stage);
+    EXPECT_EQ(store.GetString("Gold"), SaveCodec::FormatDouble(GV::Gold));
+    EXPECT_EQ(store.GetString("HeroLevel"), SaveCodec::EncodeIntArray(HP::HeroLevel));
+  }
+}
+
 // Counts the transactions that reach it.
 class CountingStore : public engine::MemoryStore {
  public:
