@@ -280,30 +280,21 @@ void SqliteStore::RefuseIfReadOnly() const {
 void SqliteStore::Prepare() {
     try {
         select_ = std::make_unique<SQLite::Statement>(*db_, "SELECT kind, ivalue, svalue, rowid FROM settings WHERE key = ?");
+        const auto prepare = [&](std::unique_ptr<sqlite3_stmt, Finalize>& into, const char* sql) {
+            sqlite3_stmt* statement = nullptr;
+            const int rc = sqlite3_prepare_v3(db_->getHandle(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+            into.reset(statement);
+            if (rc != SQLITE_OK) throw SQLite::Exception(db_->getHandle(), rc);
+        };
         // Updated in place, a row keeps its entry in the key's index: a save dirties one page, not two.
-        sqlite3_stmt* upsert = nullptr;
-        const int rc = sqlite3_prepare_v3(
-            db_->getHandle(),
-            "INSERT INTO settings (key, kind, ivalue, svalue) VALUES (?, ?, ?, ?) ON CONFLICT (key) DO UPDATE"
-            " SET kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue",
-            -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
-        upsert_.reset(upsert);
-        if (rc != SQLITE_OK) throw SQLite::Exception(db_->getHandle(), rc);
+        prepare(upsert_,
+                "INSERT INTO settings (key, kind, ivalue, svalue) VALUES (?, ?, ?, ?) ON CONFLICT (key) DO UPDATE"
+                " SET kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue");
         // OR FAIL: a single row cannot half fail, so the update needs no statement journal.
-        sqlite3_stmt* update = nullptr;
-        const int urc = sqlite3_prepare_v3(db_->getHandle(),
-                                           "UPDATE OR FAIL settings SET kind = ?2, ivalue = ?3, svalue = ?4 WHERE key = ?1", -1,
-                                           SQLITE_PREPARE_PERSISTENT, &update, nullptr);
-        update_.reset(update);
-        if (urc != SQLITE_OK) throw SQLite::Exception(db_->getHandle(), urc);
+        prepare(update_, "UPDATE OR FAIL settings SET kind = ?2, ivalue = ?3, svalue = ?4 WHERE key = ?1");
         // By its row number, when known: one seek in the table instead of one in the key's index
         // and one in the table.
-        sqlite3_stmt* updateRow = nullptr;
-        const int rrc = sqlite3_prepare_v3(db_->getHandle(),
-                                           "UPDATE OR FAIL settings SET kind = ?2, ivalue = ?3, svalue = ?4 WHERE rowid = ?1", -1,
-                                           SQLITE_PREPARE_PERSISTENT, &updateRow, nullptr);
-        updateRow_.reset(updateRow);
-        if (rrc != SQLITE_OK) throw SQLite::Exception(db_->getHandle(), rrc);
+        prepare(updateRow_, "UPDATE OR FAIL settings SET kind = ?2, ivalue = ?3, svalue = ?4 WHERE rowid = ?1");
         delete_ = std::make_unique<SQLite::Statement>(*db_, "DELETE FROM settings WHERE key = ?");
         begin_ = std::make_unique<SQLite::Statement>(*db_, options_.readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
         commit_ = std::make_unique<SQLite::Statement>(*db_, "COMMIT");
@@ -433,8 +424,8 @@ void SqliteStore::Remember(std::string_view key, ValueKind kind, int32_t i, std:
 // Bound straight from the caller's memory (nothing copied), which stays put until the step ends.
 // A row the store knows is there is updated by its row number, or by its key when only that is
 // known; an insert first tries a new row. A row number is trusted as far as the known value is:
-// both are forgotten together, whenever another connection has written the file (which may
-// renumber rows: VACUUM) and when this one deletes the key or rolls back.
+// both are forgotten together, whenever another connection has written the file (its delete
+// and insert may give the number to another key) and when this one deletes the key or rolls back.
 void SqliteStore::WriteRow(std::string_view key, ValueKind kind, int32_t i, std::string_view s, Place place) {
     const auto step = [&](sqlite3_stmt* st, bool byRow) {
         sqlite3_reset(st);

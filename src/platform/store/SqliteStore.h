@@ -32,8 +32,9 @@ namespace engine {
 // whichever save crossed the mark many times over.
 //
 // A write of the value the file already holds is skipped: the game writes every key on each
-// save, and only a few change between two. The store knows what it wrote and read itself; it
-// forgets all of it on a rollback and when another connection has written the file.
+// save, and only a few change between two. The store knows what it wrote and read itself, and
+// in which row; it forgets all of it on a rollback and when another connection has written the
+// file.
 //
 // Every failure is a StoreError. Opening a file that is not a usable save (not a database, a
 // database of something else, or one that fails its integrity check) throws
