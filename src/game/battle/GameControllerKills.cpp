@@ -171,6 +171,7 @@ void GameController::DropLoot() {
 }
 
 void GameController::SpawnCoins(int id, int count, double amount) {
+  if (count <= 0) return;  // most kills drop no jewels
   const engine::Template* t = scene().templates().Find(CoinTemplate);
   if (!t) return;
   for (int i = 0; i < count; ++i) {

@@ -28,10 +28,10 @@ void Projectile::Start() {
   const glm::vec3 t = goal->transform().position();
   center = (s + t) / 2.0f;
   // The path starts from where the shot is; these are the points after it.
-  const std::vector<glm::vec3> points{(s + center) / 2.0f + glm::vec3(0, 0.5f, 0), center + glm::vec3(0, 0.65f, 0),
-                                      (t + center) / 2.0f + glm::vec3(0, 0.5f, 0), t};
+  std::vector<glm::vec3> points{(s + center) / 2.0f + glm::vec3(0, 0.5f, 0), center + glm::vec3(0, 0.65f, 0),
+                                (t + center) / 2.0f + glm::vec3(0, 0.5f, 0), t};
   const float d = FlightDuration(s, t);
-  engine::Tweens::Path(gameObject(), points, d, engine::PathType::CatmullRom, engine::PathMode::TopDown2D, 10)
+  engine::Tweens::Path(gameObject(), std::move(points), d, engine::PathType::CatmullRom, engine::PathMode::TopDown2D, 10)
       .SetLookAt(0.01f)
       .SetEase(engine::Ease::OutQuad)
       .OnComplete([this] { OnComplete(); });

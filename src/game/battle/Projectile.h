@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include <optional>
+#include <memory>
 
 namespace game {
 
@@ -19,7 +19,7 @@ class Projectile : public engine::Component {
   int TypeOfProjectile = 0;
   engine::ObjectRef<> Attack;  // the shooter's launch point
   engine::ObjectRef<> target;  // the enemy anchor
-  std::optional<engine::Template> Effect_Destroy;
+  std::shared_ptr<const engine::Template> Effect_Destroy;  // shared by the shots of one kind
   glm::vec3 center{0.0f};
 
   void Start() override;

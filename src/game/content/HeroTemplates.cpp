@@ -101,12 +101,14 @@ Template HeroTemplates::ShardEffect() {
 }
 
 Template HeroTemplates::Shot(int hero) {
-  return {"Projectile_" + Id(hero), [hero](GameObject& o) {
-            Sprite(o, "projectile_" + Id(hero), {0.4f, 0.4f}, 20);
+  // Made once: a volley makes a dozen shots at a time.
+  static const auto hit = std::make_shared<const Template>(HitEffect());
+  return {"Projectile_" + Id(hero), [hero, sprite = "projectile_" + Id(hero)](GameObject& o) {
+            Sprite(o, sprite, {0.4f, 0.4f}, 20);
             Trigger(o, 0.2f);
             auto& p = o.AddComponent<Projectile>();
             p.TypeOfProjectile = hero;
-            p.Effect_Destroy = HitEffect();
+            p.Effect_Destroy = hit;
           }};
 }
 
