@@ -101,17 +101,17 @@ void HeroProperties::ResetToDefaults() {
   SoulName = DefaultSoulName();
   ItemName = DefaultItemName();
   HeroID = detail::Iota<kHeroCount>();
-  HeroUnlock = {};
+  HeroUnlock = detail::Filled<int, kHeroCount>(0);
   HeroLevel = {};
-  HeroSoul = {};
-  HeroItem = {};
+  HeroSoul = detail::Filled<int, kHeroCount>(0);
+  HeroItem = detail::Filled<int, kHeroCount>(0);
   HeroArmyRank = detail::Filled<int, kHeroCount>(1);
-  HeroStarArmyRank = {};
-  HeroArmyRankDamage = {};
+  HeroStarArmyRank = detail::Filled<int, kHeroCount>(0);
+  HeroArmyRankDamage = detail::Filled<float, kHeroCount>(0);
   HeroAttackSpeed = 1.0f;
   HeroBaseCost = DefaultHeroBaseCost();
   HeroDamage = detail::Filled<double, kHeroCount>(5.0);
-  HeroPrice = {};
+  HeroPrice = detail::Filled<double, kHeroCount>(0);
   HeroDamagePercent = detail::Filled<float, kHeroCount>(1.0f);
   HeroDamagePercentOnBoss = 1.0f;
   HeroSkillProperty = DefaultSkillTable();
@@ -162,7 +162,7 @@ void HeroProperties::ApplySkillEffect(int hero, float code, float value) {
       if (IsHero(hero)) HeroDamagePercent[static_cast<std::size_t>(hero)] += percent;
       break;
     case 2:
-      for (float& f : HeroDamagePercent) f += percent;
+      for (std::size_t h = 0; h < HeroDamagePercent.size(); ++h) HeroDamagePercent[h] += percent;
       break;
     case 3: PlayerProperties::PlayerDamagePercent += percent; break;
     case 4: PlayerProperties::PlayerCritPercent += percent; break;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/core/WriteCountedTable.h"
+
 namespace game {
 
 namespace detail {
@@ -48,22 +50,42 @@ struct HeroProperties {
   static inline std::array<std::string, kHeroCount> SoulName = DefaultSoulName();
   static inline std::array<std::string, kHeroCount> ItemName = DefaultItemName();
   static inline std::array<int, kHeroCount> HeroID = detail::Iota<kHeroCount>();
-  static inline std::array<int, kHeroCount> HeroUnlock{};
+  static inline WriteCountedTable<int, kHeroCount> HeroUnlock{};
   static inline std::array<int, kHeroCount> HeroLevel{};  // 0 = never bought, up to 999
-  static inline std::array<int, kHeroCount> HeroSoul{};
-  static inline std::array<int, kHeroCount> HeroItem{};  // each item adds 0.5 to the factor
-  static inline std::array<int, kHeroCount> HeroArmyRank = detail::Filled<int, kHeroCount>(1);
-  static inline std::array<int, kHeroCount> HeroStarArmyRank{};  // -1 while a rank-up is pending
-  static inline std::array<float, kHeroCount> HeroArmyRankDamage{};
+  static inline WriteCountedTable<int, kHeroCount> HeroSoul{};
+  static inline WriteCountedTable<int, kHeroCount> HeroItem{};  // each item adds 0.5 to the factor
+  static inline WriteCountedTable<int, kHeroCount> HeroArmyRank{detail::Filled<int, kHeroCount>(1)};
+  static inline WriteCountedTable<int, kHeroCount> HeroStarArmyRank{};  // -1 while a rank-up is pending
+  static inline WriteCountedTable<float, kHeroCount> HeroArmyRankDamage{};
   static inline float HeroAttackSpeed = 1.0f;
   static inline std::array<double, kHeroCount> HeroBaseCost = DefaultHeroBaseCost();
-  static inline std::array<double, kHeroCount> HeroDamage = detail::Filled<double, kHeroCount>(5.0);
-  static inline std::array<double, kHeroCount> HeroPrice{};
-  static inline std::array<float, kHeroCount> HeroDamagePercent = detail::Filled<float, kHeroCount>(1.0f);
+  static inline WriteCountedTable<double, kHeroCount> HeroDamage{detail::Filled<double, kHeroCount>(5.0)};
+  static inline WriteCountedTable<double, kHeroCount> HeroPrice{};
+  static inline WriteCountedTable<float, kHeroCount> HeroDamagePercent{detail::Filled<float, kHeroCount>(1.0f)};
   static inline float HeroDamagePercentOnBoss = 1.0f;
   static inline SkillTable HeroSkillProperty = DefaultSkillTable();
 
   static void ResetToDefaults();
+
+  // The nine tables above that count their changes (what a hero row shows): their changes
+  // together, which stand still while none of them moved; and, for what wrote them through
+  // `raw` (a load), a move of every count.
+  static std::uint64_t CountedChanges() {
+    return HeroUnlock.changes() + HeroSoul.changes() + HeroItem.changes() + HeroArmyRank.changes() +
+           HeroStarArmyRank.changes() + HeroArmyRankDamage.changes() + HeroDamage.changes() + HeroPrice.changes() +
+           HeroDamagePercent.changes();
+  }
+  static void CountedRewritten() {
+    HeroUnlock.Rewritten();
+    HeroSoul.Rewritten();
+    HeroItem.Rewritten();
+    HeroArmyRank.Rewritten();
+    HeroStarArmyRank.Rewritten();
+    HeroArmyRankDamage.Rewritten();
+    HeroDamage.Rewritten();
+    HeroPrice.Rewritten();
+    HeroDamagePercent.Rewritten();
+  }
 
   static constexpr bool IsHero(int hero) { return hero >= 0 && hero < kHeroCount; }
 

@@ -26,14 +26,15 @@ struct Kept {
 const HiredHeroSums& HiredHeroSums::Now() {
   using bitwise::Same;
   static Kept s;
-  if (s.valid && Same(s.unlock, HP::HeroUnlock) && Same(s.damage, HP::HeroDamage) && Same(s.item, HP::HeroItem) &&
-      Same(s.percent, HP::HeroDamagePercent) && Same(s.rankDamage, HP::HeroArmyRankDamage))
+  if (s.valid && Same(s.unlock, HP::HeroUnlock.raw) && Same(s.damage, HP::HeroDamage.raw) &&
+      Same(s.item, HP::HeroItem.raw) && Same(s.percent, HP::HeroDamagePercent.raw) &&
+      Same(s.rankDamage, HP::HeroArmyRankDamage.raw))
     return s.sums;
-  s.unlock = HP::HeroUnlock;
-  s.item = HP::HeroItem;
-  s.percent = HP::HeroDamagePercent;
-  s.rankDamage = HP::HeroArmyRankDamage;
-  s.damage = HP::HeroDamage;
+  s.unlock = HP::HeroUnlock.raw;
+  s.item = HP::HeroItem.raw;
+  s.percent = HP::HeroDamagePercent.raw;
+  s.rankDamage = HP::HeroArmyRankDamage.raw;
+  s.damage = HP::HeroDamage.raw;
   s.sums = {};
   for (int h = 0; h < HP::kHeroCount; ++h) {
     if (HP::HeroUnlock[static_cast<std::size_t>(h)] == 0) continue;

@@ -71,12 +71,12 @@ const std::vector<SaveEntry>& Table() {
       {"PlayerSkinTime", E::IntArray, std::span<int>(PP::PlayerSkinTime), D(kZero6)},
       {"PlayerSkinProperty", E::IntArray, std::span<int>(PP::PlayerSkinProperty), D(PP::kDefaultSkinProperty)},
       {"HeroLevel", E::IntArray, std::span<int>(HP::HeroLevel), D(kZero30)},
-      {"HeroUnlock", E::IntArray, std::span<int>(HP::HeroUnlock), D(kZero30)},
-      {"HeroArmyRank", E::IntArray, std::span<int>(HP::HeroArmyRank), D(kOne30)},
-      {"HeroStarArmyRank", E::IntArray, std::span<int>(HP::HeroStarArmyRank), D(kZero30)},
-      {"HeroArmyRankDamage", E::FloatArray, std::span<float>(HP::HeroArmyRankDamage), D(kZeroF30)},
-      {"HeroSoul", E::IntArray, std::span<int>(HP::HeroSoul), D(kZero30)},
-      {"HeroItem", E::IntArray, std::span<int>(HP::HeroItem), D(kZero30)},
+      {"HeroUnlock", E::IntArray, std::span<int>(HP::HeroUnlock.raw), D(kZero30)},
+      {"HeroArmyRank", E::IntArray, std::span<int>(HP::HeroArmyRank.raw), D(kOne30)},
+      {"HeroStarArmyRank", E::IntArray, std::span<int>(HP::HeroStarArmyRank.raw), D(kZero30)},
+      {"HeroArmyRankDamage", E::FloatArray, std::span<float>(HP::HeroArmyRankDamage.raw), D(kZeroF30)},
+      {"HeroSoul", E::IntArray, std::span<int>(HP::HeroSoul.raw), D(kZero30)},
+      {"HeroItem", E::IntArray, std::span<int>(HP::HeroItem.raw), D(kZero30)},
   };
   return table;
 }
@@ -300,6 +300,7 @@ void SaveLayout::Read(const SaveEntry& e, SavePrefs& prefs) {
       break;
     case E::Stamp: break;
   }
+  HP::CountedRewritten();  // a hero table may have been filled through its raw array
 }
 
 void SaveLayout::ReadAll(SavePrefs& prefs) {
@@ -334,9 +335,9 @@ void SaveLayout::BringIntoRange() {
   for (int& t : PP::PlayerSkinTime) Clamp(t, 0, kCeiling);
   for (int& p : PP::PlayerSkinProperty) Clamp(p, 0, kCeiling);
   for (int& l : HP::HeroLevel) Clamp(l, 0, UIHero::kMaxLevel);
-  for (int& u : HP::HeroUnlock) Clamp(u, 0, 1);
-  for (int& s : HP::HeroSoul) Clamp(s, 0, kCeiling);
-  for (int& i : HP::HeroItem) Clamp(i, 0, kCeiling);
+  for (int& u : HP::HeroUnlock.raw) Clamp(u, 0, 1);
+  for (int& s : HP::HeroSoul.raw) Clamp(s, 0, kCeiling);
+  for (int& i : HP::HeroItem.raw) Clamp(i, 0, kCeiling);
   using S = GameStatistics;
   for (double* amount : {&S::GoldEarned, &S::DiamondEarned, &S::DiamondSpent, &S::JewelEarned, &S::JewelSpent})
     if (!std::isfinite(*amount) || *amount < 0) *amount = 0;
@@ -352,9 +353,10 @@ void SaveLayout::BringIntoRange() {
   // Entry 3 scales the angel's waiting time: zero or less would schedule it without end.
   if (!(GV::VipProperty[3] > 0)) GV::VipProperty[3] = GV::kDefaultVipProperty[3];
   for (float& v : GV::VipProperty) Clamp(v, -kFactorCeiling, kFactorCeiling);
-  for (int& rank : HP::HeroArmyRank) Clamp(rank, 1, 5);
-  for (int& stars : HP::HeroStarArmyRank) Clamp(stars, -1, 5);
-  for (float& d : HP::HeroArmyRankDamage) d = std::isfinite(d) ? std::clamp(d, -kFactorCeiling, kFactorCeiling) : 0;
+  for (int& rank : HP::HeroArmyRank.raw) Clamp(rank, 1, 5);
+  for (int& stars : HP::HeroStarArmyRank.raw) Clamp(stars, -1, 5);
+  for (float& d : HP::HeroArmyRankDamage.raw) d = std::isfinite(d) ? std::clamp(d, -kFactorCeiling, kFactorCeiling) : 0;
+  HP::CountedRewritten();  // the hero tables were written whole, past their counts
 }
 
 }  // namespace game

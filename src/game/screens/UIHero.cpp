@@ -23,7 +23,7 @@ using HP = HeroProperties;
 namespace {
 
 std::size_t RankIndex(int hero) {
-  return static_cast<std::size_t>(std::clamp(HP::HeroArmyRank[static_cast<std::size_t>(hero)], 1, 5) - 1);
+  return static_cast<std::size_t>(std::clamp(int{HP::HeroArmyRank[static_cast<std::size_t>(hero)]}, 1, 5) - 1);
 }
 
 constexpr const char* kWhite = "<#ffffffff>";
@@ -200,13 +200,23 @@ bool UIHero::CanBuy() const {
 }
 
 // The check stays apart from the drawing: most rows asked have nothing new to show.
-bool UIHero::RefreshIfMoved() {
+UIHero::Drew UIHero::RefreshIfMoved() {
   const auto h = static_cast<std::size_t>(heroID);
   if (HP::HeroUnlock[h] == 0 ? !shown_ && shownSouls_ == HP::HeroSoul[h]
                              : !drawnLocked_ && !shownSouls_ && ShowsReading(h))
-    return false;
-  Refresh();
-  return true;
+    return Drew::Nothing;
+  return Refresh();
+}
+
+// All it shows but the crystals still stands (ShowsAllButCrystals): an unlocked row drawn as one
+// checks the crystal count alone; any other row takes the whole check.
+UIHero::Drew UIHero::RefreshCrystals() {
+  const auto h = static_cast<std::size_t>(heroID);
+  if (HP::HeroUnlock[h] == 0 || drawnLocked_ || shownSouls_ || !shown_) return RefreshIfMoved();
+  if (shown_->diamond == GameVariables::Diamond) return Drew::Nothing;
+  const Priced now = Pricing(h);
+  if (!priced_ || std::memcmp(&*priced_, &now, sizeof now) != 0) return Refresh();
+  return RedrawCrystals();
 }
 
 UIHero::Shown UIHero::Reading(std::size_t h) const {
@@ -241,19 +251,20 @@ bool UIHero::ShowsReading(std::size_t h) const {
   return ShowsAllButCrystals(h) && shown_->diamond == GameVariables::Diamond;
 }
 
-void UIHero::Refresh() {
-  if (!HP::IsHero(heroID)) return;
+UIHero::Drew UIHero::Refresh() {
+  if (!HP::IsHero(heroID)) return Drew::All;
   const auto h = static_cast<std::size_t>(heroID);
   if (locked()) {
     shown_.reset();
-    if (shownSouls_ == HP::HeroSoul[h]) return;
+    if (shownSouls_ == HP::HeroSoul[h]) return Drew::All;
     shownSouls_ = HP::HeroSoul[h];
     SetText(TxtHeroDiamondPrice, std::to_string(HP::HeroSoul[h]) + "/10");
     const bool ready = HP::HeroSoul[h] >= kSoulsToUnlock;
+    buysShown_.reset();
     Show(Notifi_1, ready);
     if (ready) SetButtonSprites("ui_btn_green_normal", "ui_btn_green_activity");
     else SetButtonSprites("ui_btn_disabled", "ui_btn_disabled");
-    return;
+    return Drew::All;
   }
   shownSouls_.reset();
   if (drawnLocked_) {
@@ -262,16 +273,10 @@ void UIHero::Refresh() {
     if (UI_Skill_List.empty()) Init();
     UpgradeHero();
   }
-  if (ShowsReading(h)) return;
+  if (ShowsReading(h)) return Drew::All;
   const Priced now = Pricing(h);
   const bool pricedAsBefore = priced_ && std::memcmp(&*priced_, &now, sizeof now) == 0;
-  if (pricedAsBefore && ShowsAllButCrystals(h)) {
-    // Only the crystals moved (one spent changes all thirty rows): their text and whether a press
-    // buys; the rest was drawn from what still stands, and the pricing would write nothing new.
-    shown_->diamond = GameVariables::Diamond;
-    ShowCrystals(shown_->goldOk);
-    return;
-  }
+  if (pricedAsBefore && ShowsAllButCrystals(h)) return RedrawCrystals();
   shown_ = Reading(h);
   // Each text is made again only when its own amounts moved: one crystal spent changes every row.
   damageLabel_.Show(TxtHeroDamage, GetDamageOfHero(), DamageText);
@@ -299,16 +304,29 @@ void UIHero::Refresh() {
   const int S = HP::HeroStarArmyRank[h];
   const float starPrice = std::exp2(static_cast<float>(A - 1)) * static_cast<float>(1 + S);
   Show(Notifi_0, static_cast<float>(HP::HeroSoul[h]) >= starPrice && A <= 5 && S < 5);
+  return Drew::All;
+}
+
+// Only the crystals moved (one spent changes all thirty rows): their text and whether a press
+// buys; the rest was drawn from what still stands, and the pricing would write nothing new.
+UIHero::Drew UIHero::RedrawCrystals() {
+  shown_->diamond = GameVariables::Diamond;
+  ShowCrystals(shown_->goldOk);
+  return Drew::Crystals;
 }
 
 void UIHero::ShowCrystals(bool goldOk) {
   const bool buys = GameVariables::Diamond >= 1 && goldOk;
   // The "can buy" look only when a press buys: blue over a red price promised what it refused.
-  if (buys) SetButtonSprites("ui_btn_blue_normal", "ui_btn_blue_activity");
-  else SetButtonSprites("ui_btn_disabled", "ui_btn_disabled");
-  Show(Notifi_1, buys);
-  diamondLabel_.Show(TxtHeroDiamondPrice, GameVariables::Diamond,
-                     [](double diamond) -> const std::string& { return CrystalText(diamond); });
+  // Written again only when that changed: nothing else writes the button or its badge but the
+  // locked look, which forgets what was written here.
+  if (buysShown_ != buys) {
+    if (buys) SetButtonSprites("ui_btn_blue_normal", "ui_btn_blue_activity");
+    else SetButtonSprites("ui_btn_disabled", "ui_btn_disabled");
+    Show(Notifi_1, buys);
+    buysShown_ = buys;
+  }
+  SetText(TxtHeroDiamondPrice, CrystalText(GameVariables::Diamond));
 }
 
 void UIHero::OnClickHeroUpgrade() {

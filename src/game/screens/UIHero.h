@@ -83,10 +83,14 @@ class UIHero : public engine::Component {
   // Started, active and enabled, not being destroyed, and a hero's row: what the scene asked of
   // a row before it updated it.
   bool Runs() const;
-  // Draws again when an amount it shows moved; whether it drew.
-  bool RefreshIfMoved();
+  // What a check drew: the crystal redraw writes no table, any other may have priced the hero.
+  enum class Drew { Nothing, Crystals, All };
+  // Draws again when an amount it shows moved.
+  Drew RefreshIfMoved();
+  // The same when its list saw nothing but the crystals move since the row last looked.
+  Drew RefreshCrystals();
   void Ask();
-  void Refresh();
+  Drew Refresh();
   void SpawnSkillIcon(int skill);
   void SetRankLook();
   void ShowStars(bool on);
@@ -106,6 +110,7 @@ class UIHero : public engine::Component {
   bool ShowsAllButCrystals(std::size_t h) const;
   // The crystal text, and the buy button and its badge for crystals and gold as they stand.
   void ShowCrystals(bool goldOk);
+  Drew RedrawCrystals();
   std::optional<Shown> shown_;
   // What the row's last pricing read and wrote, compared bit for bit (no padding).
   struct Priced {
@@ -121,7 +126,8 @@ class UIHero : public engine::Component {
   UIHeroList* List() const;
   bool started_ = false;
   bool due_ = false;  // to be asked at its list's next pass
-  AmountLabel damageLabel_, nextLabel_, diamondLabel_, priceLabel_;
+  std::optional<bool> buysShown_;  // what the buy button and its badge show, as ShowCrystals wrote it
+  AmountLabel damageLabel_, nextLabel_, priceLabel_;
 };
 
 }  // namespace game

@@ -67,24 +67,31 @@ void UIHeroList::Ask(UIHero& row) {
 
 // Bit for bit: a value read back as NaN must not look moved every frame.
 bool UIHeroList::TablesMoved() const {
-  return !Same(kept_.soul, HP::HeroSoul) || !Same(kept_.price, HP::HeroPrice) || !Same(kept_.damage, HP::HeroDamage) ||
-         !Same(kept_.unlock, HP::HeroUnlock) || !Same(kept_.percent, HP::HeroDamagePercent) ||
-         !Same(kept_.rankDamage, HP::HeroArmyRankDamage) || !Same(kept_.item, HP::HeroItem) ||
-         !Same(kept_.rank, HP::HeroArmyRank) || !Same(kept_.star, HP::HeroStarArmyRank);
+  return !Same(kept_.soul, HP::HeroSoul.raw) || !Same(kept_.price, HP::HeroPrice.raw) ||
+         !Same(kept_.damage, HP::HeroDamage.raw) || !Same(kept_.unlock, HP::HeroUnlock.raw) ||
+         !Same(kept_.percent, HP::HeroDamagePercent.raw) || !Same(kept_.rankDamage, HP::HeroArmyRankDamage.raw) ||
+         !Same(kept_.item, HP::HeroItem.raw) || !Same(kept_.rank, HP::HeroArmyRank.raw) ||
+         !Same(kept_.star, HP::HeroStarArmyRank.raw);
 }
 
 bool UIHeroList::HeroMoved(int hero) const {
   const auto h = static_cast<std::size_t>(hero);
-  return !SameAt(kept_.soul, HP::HeroSoul, h) || !SameAt(kept_.price, HP::HeroPrice, h) ||
-         !SameAt(kept_.damage, HP::HeroDamage, h) || !SameAt(kept_.unlock, HP::HeroUnlock, h) ||
-         !SameAt(kept_.percent, HP::HeroDamagePercent, h) || !SameAt(kept_.rankDamage, HP::HeroArmyRankDamage, h) ||
-         !SameAt(kept_.item, HP::HeroItem, h) || !SameAt(kept_.rank, HP::HeroArmyRank, h) ||
-         !SameAt(kept_.star, HP::HeroStarArmyRank, h);
+  return !SameAt(kept_.soul, HP::HeroSoul.raw, h) || !SameAt(kept_.price, HP::HeroPrice.raw, h) ||
+         !SameAt(kept_.damage, HP::HeroDamage.raw, h) || !SameAt(kept_.unlock, HP::HeroUnlock.raw, h) ||
+         !SameAt(kept_.percent, HP::HeroDamagePercent.raw, h) ||
+         !SameAt(kept_.rankDamage, HP::HeroArmyRankDamage.raw, h) || !SameAt(kept_.item, HP::HeroItem.raw, h) ||
+         !SameAt(kept_.rank, HP::HeroArmyRank.raw, h) || !SameAt(kept_.star, HP::HeroStarArmyRank.raw, h);
 }
 
 void UIHeroList::Keep() {
-  kept_ = {HP::HeroUnlock, HP::HeroSoul,         HP::HeroItem,          HP::HeroArmyRank, HP::HeroStarArmyRank,
-           HP::HeroDamagePercent, HP::HeroArmyRankDamage, HP::HeroDamage, HP::HeroPrice};
+  // Copied again only when a count moved: otherwise the copy already holds what the tables hold.
+  const std::uint64_t changes = HP::CountedChanges();
+  if (!keptValid_ || changes != keptChanges_) {
+    kept_ = {HP::HeroUnlock.raw,        HP::HeroSoul.raw,          HP::HeroItem.raw,
+             HP::HeroArmyRank.raw,      HP::HeroStarArmyRank.raw,  HP::HeroDamagePercent.raw,
+             HP::HeroArmyRankDamage.raw, HP::HeroDamage.raw,       HP::HeroPrice.raw};
+    keptChanges_ = changes;
+  }
   diamondBits_ = Bits(GameVariables::Diamond);
   goldLow_ = -std::numeric_limits<double>::infinity();
   goldHigh_ = std::numeric_limits<double>::infinity();
@@ -99,23 +106,32 @@ void UIHeroList::Keep() {
 
 void UIHeroList::Update(float) {
   const double gold = GameVariables::Gold;
-  // A new crystal count changes every unlocked row; gold changes only the rows whose price it crossed.
-  const bool every = !keptValid_ || Bits(GameVariables::Diamond) != diamondBits_;
+  const bool first = !keptValid_;
+  // A new crystal count changes every unlocked row; gold changes only the rows whose price it
+  // crossed; the tables are compared only when one of them counted a change since the last pass.
+  const bool crystals = !first && Bits(GameVariables::Diamond) != diamondBits_;
   const bool goldCrossed = !(gold >= goldLow_ && gold < goldHigh_);
-  const bool tables = !every && TablesMoved();
-  if (!every && !goldCrossed && !tables && !asked_) return;
+  bool tables = false;
+  if (!first && HP::CountedChanges() != keptChanges_) {
+    tables = TablesMoved();
+    if (!tables) keptChanges_ = HP::CountedChanges();  // changed and changed back: the copy still holds
+  }
+  if (!first && !crystals && !goldCrossed && !tables && !asked_) return;
   asked_ = false;
   // Indexed: a row's redraw makes skill icons, never rows, but stays safe if one joins.
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     UIHero& row = *rows_[i];
     if (!row.Runs()) continue;
     const bool crossed = goldCrossed && row.shown_ && (gold >= row.shown_->price) != row.shown_->goldOk;
-    if (!every && !row.due_ && !crossed && !(tables && HeroMoved(row.heroID))) continue;
+    const bool moved = first || row.due_ || crossed || (tables && HeroMoved(row.heroID));
+    if (!moved && !crystals) continue;
     row.due_ = false;
-    if (!row.RefreshIfMoved()) continue;
+    // Nothing but the crystals moved for a row that was not asked: the rest it shows still stands.
+    const UIHero::Drew drew = moved ? row.RefreshIfMoved() : row.RefreshCrystals();
+    if (drew != UIHero::Drew::All) continue;
     // Its redraw may have priced its hero again: it looks again at the next pass, as when each
     // row asked itself every frame, and so does every other row of that hero, the later ones in
-    // this pass.
+    // this pass. A redraw of the crystals alone writes no table.
     Ask(row);
     if (heroShared_)
       for (UIHero* other : rows_)

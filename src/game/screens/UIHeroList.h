@@ -1,10 +1,11 @@
 #pragma once
 // The hero rows of one list, looked at together. Thirty rows asking every frame whether what
 // they show moved cost more than the rest of the list; most frames nothing did. The list
-// compares the hero tables and the crystals with what they were at its last pass, and the gold
-// with the band between the rows' prices, and asks only the rows that may have moved, in the
-// order they joined. It lives on the rows' parent (a row without one is its own list), so it is
-// enabled with them and updates just before them, where the rows updated themselves.
+// compares the hero tables (when their counts of changes moved) and the crystals with what they
+// were at its last pass, and the gold with the band between the rows' prices, and asks only the
+// rows that may have moved, in the order they joined; when only the crystals moved, a row
+// checks the crystals alone. It lives on the rows' parent (a row without one is its own list),
+// so it is enabled with them and updates just before them, where the rows updated themselves.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -47,6 +48,7 @@ class UIHeroList : public engine::Component {
 
   std::vector<UIHero*> rows_;  // each leaves in its OnDestroy
   Tables kept_{};
+  std::uint64_t keptChanges_ = 0;  // HeroProperties::CountedChanges() when kept_ was last checked
   std::uint64_t diamondBits_ = 0;
   // While the gold stays in [goldLow_, goldHigh_), no row's "can afford" look went stale.
   double goldLow_ = 0, goldHigh_ = 0;

@@ -115,7 +115,7 @@ void WindowsHeroSkill::Init() {
   const auto h = static_cast<std::size_t>(heroID);
   const int A = HP::HeroArmyRank[h];
   const int S = HP::HeroStarArmyRank[h];
-  const auto r = static_cast<std::size_t>(std::clamp(A, 1, 5) - 1);
+  const auto r = static_cast<std::size_t>(std::clamp(int{A}, 1, 5) - 1);
   SetColor(UI_Txt_Name, UltilG::Color_Code[r]);
   SetSprite(UI_Icon_Frame, HP::IconFrame[r]);
   if (S == -1) {
@@ -141,9 +141,10 @@ void WindowsHeroSkill::OnClickUpgrade() {
   if (!HP::IsHero(heroID)) return;
   const auto h = static_cast<std::size_t>(heroID);
   if (HP::HeroUnlock[h] == 0 || closing()) return;
-  int& A = HP::HeroArmyRank[h];
-  int& S = HP::HeroStarArmyRank[h];
-  int& souls = HP::HeroSoul[h];
+  // The tables' own entries: what a purchase writes lands there.
+  auto A = HP::HeroArmyRank[h];
+  auto S = HP::HeroStarArmyRank[h];
+  auto souls = HP::HeroSoul[h];
   const auto starAt = [&](int i) {
     const auto& star = UI_Star[static_cast<std::size_t>(i)];
     if (auto* s = star.get()) SpawnStarEffect(s->transform().position());
@@ -160,7 +161,7 @@ void WindowsHeroSkill::OnClickUpgrade() {
       S = 0;
       A += 1;
       for (int i = 0; i < 5; ++i) SetStar(i, "ui_icon_star_4");
-      const auto r = static_cast<std::size_t>(std::clamp(A, 1, 5) - 1);
+      const auto r = static_cast<std::size_t>(std::clamp(int{A}, 1, 5) - 1);
       SetColor(UI_Txt_Name, UltilG::Color_Code[r]);
       SetSprite(UI_Icon_Frame, IconFrame[r]);
       EventManager::FireHeroArmyRankListener();

@@ -3,8 +3,11 @@
 #include "SpendingFixture.h"
 #include "game/content/SpendingTemplates.h"
 #include "game/core/UltilG.h"
+#include "game/persistence/SaveLayout.h"
+#include "game/persistence/SavePrefs.h"
 #include "game/screens/UIHero.h"
 #include "game/screens/WindowsHeroSkill.h"
+#include "platform/store/MemoryStore.h"
 
 using game::EventManager;
 using game::SpendingTemplates;
@@ -376,6 +379,42 @@ TEST_F(HeroRowTest, RankEventsRepaintFrameNameAndStars) {
   Frame();
   EventManager::FireHeroArmyRankListener();
   EventManager::FireHeroStarArmyRankListener();
+}
+
+// A load fills the hero tables whole, past the counts the list watches: the open rows show the
+// loaded game all the same, one whose hero the load locked and then unlocked again included.
+TEST_F(HeroRowTest, ASaveLoadedUnderOpenRowsShowsInThem) {
+  Unlocked(1, 30);
+  Unlocked(2, 60);
+  GV::Diamond = 2;
+  GV::Gold = 1e12;
+  engine::GameObject& list = scene.CreateObject("List");
+  engine::GameObject& one = scene.Instantiate(SpendingTemplates::HeroRow(1), &list);
+  engine::GameObject& two = scene.Instantiate(SpendingTemplates::HeroRow(2), &list);
+  Frame();
+  engine::MemoryStore store;
+  game::SavePrefs prefs(store);
+  // Saved from the raw tables and put back: the rows never see the saved state but through the load.
+  auto saveWith = [&](int items, int unlock) {
+    HP::HeroItem.raw[1] = items;
+    HP::HeroUnlock.raw[2] = unlock;
+    game::SaveLayout::WriteAll(prefs);
+    HP::HeroItem.raw[1] = 0;
+    HP::HeroUnlock.raw[2] = 1;
+  };
+  saveWith(3, 0);
+  game::SaveLayout::ReadAll(prefs);
+  Frame();
+  engine::GameObject& fresh = MakeRow(1);
+  EXPECT_EQ(Look(one), Look(fresh));
+  EXPECT_EQ(TextOf(two, "BtnUpgrade/TxtHeroDiamondPrice"), "0/10");
+  EXPECT_EQ(SpriteOf(two, "BtnUpgrade"), "ui_btn_disabled");
+  scene.Destroy(fresh);
+  saveWith(4, 1);
+  game::SaveLayout::ReadAll(prefs);
+  Frame();
+  EXPECT_EQ(Look(one), Look(MakeRow(1)));
+  EXPECT_EQ(Look(two), Look(MakeRow(2)));
 }
 
 TEST_F(HeroRowTest, AHeroUnlockedByAnOfferGetsTheUnlockedLayout) {
