@@ -3,8 +3,8 @@
 
 #include <glm/glm.hpp>
 
-#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -15,6 +15,11 @@ namespace engine {
 // the waypoints are spaced and however the curve bends; every waypoint lies on the course.
 class TweenPath {
  public:
+  // x, y, z and a spare, side by side (the compilers' vector extension, which the web build
+  // has too): sampling and interpolating work on all three at once, each lane doing the very
+  // float operations of a glm vec3.
+  using Lanes = float __attribute__((vector_size(16)));
+
   TweenPath(std::vector<glm::vec3> waypoints, PathType type, PathMode mode, int resolution);
 
   // A new course in this one's storage, as if made fresh: shots and coins each fly one, so the
@@ -24,16 +29,16 @@ class TweenPath {
   // Fixes the course once the tween starts: the object's position becomes point 0.
   void Build(glm::vec3 start);
 
-  // fraction 0..1 of the length (clamped); exactly the last point at 1.
-  glm::vec3 PointAt(float fraction) const { return PointAt(fraction, cursor_); }
+  // The point of the built course at `fraction` 0..1 of its length (clamped); exactly the last
+  // point at 1.
+  glm::vec3 PointAt(float fraction) const { return Along(fraction, cursor_); }
   // The same, for the point a facing object looks at: it keeps its own place in the search,
   // running ahead of the object's own.
-  glm::vec3 PointAhead(float fraction) const { return PointAt(fraction, aheadCursor_); }
+  glm::vec3 PointAhead(float fraction) const { return Along(fraction, aheadCursor_); }
   float length() const { return length_; }
   // Points of the built course (start included) and the distance of each from the start.
-  int pointCount() const { return static_cast<int>(points_.size()); }
+  int pointCount() const { return builtPoints_; }
   float DistanceOfPoint(int k) const { return pointDistance_[k]; }
-  const std::vector<glm::vec3>& waypoints() const { return waypoints_; }
 
   PathMode mode() const { return mode_; }
   float lookAhead = -1.0f;  // fraction of the length; below 0 the object keeps its rotation
@@ -41,23 +46,31 @@ class TweenPath {
   // Waypoint callbacks: the loop being reported and how many of its points were reported.
   int reportedLoop = 0;
   int reported = 0;
+  // Kept by the tween with the two above: while that loop plays, nothing is due before this
+  // distance (-inf: look every frame; +inf: every point of the loop is reported).
+  float dueAt = 0.0f;
 
  private:
-  inline glm::vec3 PointAt(float fraction, size_t& cursor) const;
+  inline glm::vec3 Along(float fraction, size_t& cursor) const;
   struct Sample {
     glm::vec3 at;
     float distance;
   };
-  struct Step {  // where a segment is sampled, the same for every segment
-    float u, u2, u3;
+  // Where a segment is sampled, the same for every segment: u, u^2, u^3 and 1 - u, each four
+  // times over, as the sampling's lanes take them.
+  struct Step {
+    float u[4], u2[4], u3[4], rest[4];
   };
-  std::vector<glm::vec3> waypoints_;
-  std::vector<glm::vec3> points_;
-  std::vector<float> pointDistance_;
+  void Take(const std::vector<glm::vec3>& waypoints);
+  std::vector<glm::vec3> points_;  // the start (once built), then the waypoints
+  std::vector<float> pointDistance_;  // kept long enough across a Reset: Build writes them all
+  int builtPoints_ = 0;  // 0 until built
   std::vector<Sample> samples_;
   std::vector<Step> steps_;
+  int inside_ = 0;  // steps_ before the first at u >= 1, which is the segment's end
   float length_ = 0.0f;  // 0 until built
-  mutable size_t cursor_ = 1;  // where PointAt found the last point
+  // Where PointAt found the last point: a sample index, 1 to samples_.size() once built.
+  mutable size_t cursor_ = 1;
   mutable size_t aheadCursor_ = 1;
   PathType type_;
   PathMode mode_;
@@ -65,17 +78,17 @@ class TweenPath {
 };
 
 // Inline: the tween pass asks for a point of every path every frame.
-glm::vec3 TweenPath::PointAt(float fraction, size_t& cursor) const {
-  if (points_.empty()) return glm::vec3(0.0f);
+glm::vec3 TweenPath::Along(float fraction, size_t& cursor) const {
   const float total = length_;
   if (fraction >= 1.0f || total <= 0.0f) return fraction <= 0.0f ? points_.front() : points_.back();
   if (fraction <= 0.0f) return points_.front();
   const float d = fraction * total;
   // The first sample further than d, found from the last one asked for: a tween asks for
   // points that follow each other. samples_[0] has distance 0 <= d, so it is never the one.
+  // A course of some length has two samples or more, and the cursor lies among them.
   const Sample* s = samples_.data();
   const size_t n = samples_.size();
-  size_t i = std::clamp<size_t>(cursor, 1, n);
+  size_t i = cursor;
   while (i > 1 && s[i - 1].distance > d) --i;
   while (i < n && s[i].distance <= d) ++i;
   cursor = i;
@@ -84,7 +97,13 @@ glm::vec3 TweenPath::PointAt(float fraction, size_t& cursor) const {
   const Sample& b = s[i];
   const float span = b.distance - a.distance;
   const float k = span > 0.0f ? (d - a.distance) / span : 0.0f;
-  return a.at * (1.0f - k) + b.at * k;
+  // a.at * (1 - k) + b.at * k, the distance lane coming along unread.
+  Lanes la, lb;
+  static_assert(sizeof(Sample) == sizeof(Lanes));
+  std::memcpy(&la, &a, sizeof la);
+  std::memcpy(&lb, &b, sizeof lb);
+  const Lanes p = la * (1.0f - k) + lb * k;
+  return {p[0], p[1], p[2]};
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace engine {
@@ -98,10 +99,14 @@ float AlphaOf(GameObject& obj, float fallback) {
   }
 }
 
-inline void WritePath(Transform& t, const TweenPath& path, float e) {
-  const float f = std::clamp(e, 0.0f, 1.0f);
+// A path's object goes to fraction f (0..1) of its built course.
+inline void WritePath(Transform& t, const TweenPath& path, float f) {
   const glm::vec3 pos = path.PointAt(f);
-  t.SetPosition(pos);
+  if (t.parent()) {
+    t.SetPosition(pos);
+  } else {
+    t.SetLocalPosition(pos);  // what SetPosition does without a parent, without the call
+  }
   if (path.lookAhead >= 0) Face(t, path, f, pos);
 }
 
@@ -309,22 +314,23 @@ void TweenSystem::ApplyPath(Data& d, GameObject& obj, double time) {
     loop = p.loop;
     frac = p.frac;
   }
-  const float eased = Eased(d, frac);
+  const float f = std::clamp(Eased(d, frac), 0.0f, 1.0f);
   const TweenPath& path = *ColdOf(d).path;
-  WritePath(obj.transform(), path, eased);  // runs no callback: d is still live
-  const float distance = std::clamp(eased, 0.0f, 1.0f) * path.length();
-  if (!NothingToReport(d, path, loop, distance)) ReportWaypoints(d, loop, distance);
+  WritePath(obj.transform(), path, f);  // runs no callback: d is still live
+  const float distance = f * path.length();
+  if (!NothingToReport(path, loop, distance)) ReportWaypoints(d, loop, distance);
 }
 
 // The first test of ReportWaypoints, which ends it on most frames: the loop goes on and the next
 // point is still ahead (or every point of the loop is reported).
-inline bool TweenSystem::NothingToReport(const Data& d, const TweenPath& p, int loop, float distance) {
-  if (p.reportedLoop < loop) return false;
-  const bool backward = d.loopType == LoopType::Yoyo && (p.reportedLoop & 1);
-  const int n = p.pointCount();
-  if (p.reported >= (backward ? n - 1 : n)) return true;
-  const float at = p.DistanceOfPoint(backward ? n - 2 - p.reported : p.reported);
-  return !(backward ? at >= distance - kDistanceEpsilon : at <= distance + kDistanceEpsilon);
+inline bool TweenSystem::NothingToReport(const TweenPath& p, int loop, float distance) {
+  return p.reportedLoop >= loop && !(p.dueAt <= distance + kDistanceEpsilon);
+}
+
+// TweenPath::dueAt for where the report stands: the next point's distance in a forward loop.
+float TweenSystem::DueAt(const Data& d, const TweenPath& p) {
+  if (d.loopType == LoopType::Yoyo && (p.reportedLoop & 1)) return -std::numeric_limits<float>::infinity();
+  return p.reported < p.pointCount() ? p.DistanceOfPoint(p.reported) : std::numeric_limits<float>::infinity();
 }
 
 inline float TweenSystem::Eased(const Data& d, float frac) {
@@ -351,13 +357,18 @@ inline float TweenSystem::Eased(const Data& d, float frac) {
     case Kind::Rotate: t.SetLocalEulerAngles(Mix(d.from, d.to, e)); break;
     case Kind::Fade: SetAlpha(obj, Mix(d.from.x, d.to.x, e)); break;
     case Kind::Value: WriteValue(d, e); break;
-    case Kind::Path: WritePath(t, *ColdOf(d).path, e); break;
+    case Kind::Path: WritePath(t, *ColdOf(d).path, std::clamp(e, 0.0f, 1.0f)); break;
     case Kind::Sequence: break;
   }
 }
 
 void TweenSystem::ReportWaypoints(Data& d, int loop, float distance) {
   TweenPath& p = *ColdOf(d).path;
+  ReportDue(d, p, loop, distance);
+  p.dueAt = DueAt(d, p);
+}
+
+void TweenSystem::ReportDue(Data& d, TweenPath& p, int loop, float distance) {
   const Calls& calls = CallsOf(d);
   const int n = p.pointCount();
   for (;;) {
@@ -454,6 +465,7 @@ void TweenSystem::ResetLoop(Data& d) {
   if (cold.path) {
     cold.path->reportedLoop = 0;
     cold.path->reported = 0;
+    cold.path->dueAt = 0.0f;
   }
   if (!cold.sequence) return;
   cold.sequence->lastLocal = -1;

@@ -155,8 +155,10 @@ class TweenSystem : public SceneSystem {
   float Eased(const Data& d, float frac);
   void Write(Data& d, GameObject& obj, float eased);
   void WriteValue(Data& d, float eased);
-  static bool NothingToReport(const Data& d, const TweenPath& p, int loop, float distance);
+  static bool NothingToReport(const TweenPath& p, int loop, float distance);
+  static float DueAt(const Data& d, const TweenPath& p);
   void ReportWaypoints(Data& d, int loop, float distance);
+  void ReportDue(Data& d, TweenPath& p, int loop, float distance);
   void PlaySequence(Data& d, GameObject& obj, int loop, double local);
   void PlayLoop(Data& d, GameObject& obj, int loop, double local);
   void LayOut(Data& d);

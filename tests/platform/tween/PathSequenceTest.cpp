@@ -114,6 +114,9 @@ TEST(TweenPathTest, ReusedCourseFliesAsAFreshOne) {
     used.Destroy(shot);
     used.Destroy(other);
     used.Step(1.0f / 60.0f);
+    // Freed last, so flown again first: a course that ran to its end, every point reported.
+    Tweens::Path(used.CreateObject("finisher"), {{3, 3, 0}, {4, 4, 0}}, 0.05f, PathType::Linear);
+    for (int i = 0; i < 5; ++i) used.Step(1.0f / 60.0f);
   }
   Scene fresh;
   const std::vector<Frame> again = fly(used), first = fly(fresh);
@@ -267,6 +270,20 @@ TEST_F(SequenceTest, RestartLoopsReplayFinishedSteps) {
     EXPECT_NEAR(seen[i].y, expected[i].y, 1e-5f) << i;
   }
   EXPECT_EQ(moves, 2);
+}
+
+// Each loop flies the course again and reports its points again, from the first.
+TEST_F(SequenceTest, PathInALoopingSequenceReportsEveryLoop) {
+  std::vector<int> reached;
+  Tweens::Sequence(obj)
+      .Append(Tweens::Path(obj, {{1, 0, 0}, {2, 0, 0}}, 0.2f, PathType::Linear)
+                  .SetEase(Ease::Linear)
+                  .OnWaypoint([&](int k) { reached.push_back(k); }))
+      .SetLoops(3);
+  Run(1);
+  EXPECT_EQ(reached, (std::vector<int>{0, 1}));
+  Run(5);
+  EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 0, 1, 2, 0, 1, 2}));
 }
 
 TEST_F(SequenceTest, KillCompleteFinishesEveryStep) {
