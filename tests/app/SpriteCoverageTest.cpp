@@ -92,7 +92,7 @@ TEST(SpriteCoverage, EverySpriteTheGameAsksForHasADrawing) {
   for (const engine::Template& t : made) scene.Instantiate(t, {0, 0, 0});
   CollectScene(scene, names);
   for (engine::GameObject* o : scene.AllObjects())
-    if (auto* boss = o->GetComponent<game::BossLook>()) names.insert({boss->bossSprite, boss->specialSprite});
+    if (auto* boss = o->GetComponent<game::BossLook>()) names.insert({std::string(boss->bossSprite), std::string(boss->specialSprite)});
 
   // The name tables and the looks the screens switch between.
   for (int h = 0; h < HeroProperties::kHeroCount; ++h) {

@@ -6,12 +6,7 @@
 
 namespace game {
 
-void BossLook::Awake() {
-  Message(kBoss, [this] { Dress(bossSprite); });
-  Message(kSpecialBoss, [this] { Dress(specialSprite); });
-}
-
-void BossLook::Dress(const std::string& sprite) {
+void BossLook::Dress(std::string_view sprite) {
   if (auto* r = gameObject().GetComponent<engine::SpriteRenderer>(); r && !sprite.empty()) r->sprite = sprite;
   transform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }

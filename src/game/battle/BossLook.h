@@ -1,9 +1,9 @@
 #pragma once
 // How an enemy dresses when it stands as the tenth wave's boss or as a special fight's boss:
 // its own sprite and a larger size, so a player sees at once that this fight is different.
-// The battle controller sends kBoss or kSpecialBoss to the enemy it spawns; an enemy without
-// this component ignores them.
-#include <string>
+// The battle controller dresses the enemy it spawns so; an enemy without this component keeps
+// its look.
+#include <string_view>
 
 #include "platform/scene/Component.h"
 
@@ -11,16 +11,16 @@ namespace game {
 
 class BossLook : public engine::Component {
  public:
-  static constexpr const char* kBoss = "DressAsBoss";
-  static constexpr const char* kSpecialBoss = "DressAsSpecialBoss";
-
-  std::string bossSprite, specialSprite;
+  // Names from the content's tables, which live as long as the program: an enemy is made at
+  // every kill.
+  std::string_view bossSprite, specialSprite;
   float scale = 1.25f;
 
-  void Awake() override;
+  void DressAsBoss() { Dress(bossSprite); }
+  void DressAsSpecialBoss() { Dress(specialSprite); }
 
  private:
-  void Dress(const std::string& sprite);
+  void Dress(std::string_view sprite);
 };
 
 }  // namespace game

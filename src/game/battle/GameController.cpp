@@ -166,7 +166,7 @@ void GameController::SpawnEnemy() {
   Enemy* enemy = obj.GetComponent<Enemy>();
   if (!enemy) return;
   if (isBoss) {
-    scene().SendMessage(obj, BossLook::kBoss);
+    if (auto* look = obj.GetComponent<BossLook>()) look->DressAsBoss();
     bossHealth = StageBalance::BossHealth(baseHealth, GameVariables::Stage);
     enemy->Init(bossHealth);
     // One chain only: a tick may still be pending from the clock that ran before.
@@ -196,7 +196,7 @@ void GameController::SpawnEnemyBoss(int IntParams, double health) {
   SetTimeFont(NormalFont);
   if (IntParams < 0 || IntParams >= static_cast<int>(Enemys.size()) || !TransformEnemy) return;
   engine::GameObject& obj = scene().Instantiate(Enemys[static_cast<size_t>(IntParams)], TransformEnemy.get());
-  scene().SendMessage(obj, BossLook::kSpecialBoss);
+  if (auto* look = obj.GetComponent<BossLook>()) look->DressAsSpecialBoss();
   Enemy_Clone = obj;
   Enemy* enemy = obj.GetComponent<Enemy>();
   if (!enemy) return;
