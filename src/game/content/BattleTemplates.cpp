@@ -72,7 +72,8 @@ std::vector<engine::Template> BattleTemplates::Enemies() {
                      obj.tag = Enemy::kTag;
                      AddFigure(obj, kind.sprite, kind.size, EnemyClips(), Enemy::kIdleAnimation);
                      // Hit by projectiles; taps pass through to the battlefield.
-                     engine::Collider2D::AddBox(obj, kind.size, false, {0.0f, kind.size.y / 2});
+                     engine::Collider2D::AddBox(obj, kind.size, false, {0.0f, kind.size.y / 2})
+                         .SetContactFilter(kEnemyContacts, ~0u);
                      auto& enemy = obj.AddComponent<Enemy>();
                      enemy.TypeOfEnemy = kind.type;
                      enemy.HP_1 = PickupTemplates::kTapNumber;

@@ -11,6 +11,7 @@
 //               "fx_aura_yellow"
 //   banners     "banner_boss", "banner_new_scene", "banner_special_win", "banner_special_lose",
 //               "banner_special_intro"
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ struct BattleTemplates {
   // The text of a banner, drawn above its band.
   static engine::Label& BannerText(engine::GameObject& band, const std::string& text);
   static constexpr int kBannerOrder = 50;
+  // The enemies' contact category: the only one shots and ultimates touch.
+  static constexpr uint32_t kEnemyContacts = 1u << 2;
 
   static std::shared_ptr<const engine::ClipSet> EnemyClips();
   static std::shared_ptr<const engine::ClipSet> CharacterClips();

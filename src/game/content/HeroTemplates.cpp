@@ -10,6 +10,7 @@
 #include "game/battle/ProjectileUltimate.h"
 #include "game/battle/UI_BtnHero.h"
 #include "game/battle/Ultimate.h"
+#include "game/content/BattleTemplates.h"
 #include "game/content/ContentNodes.h"
 #include "game/core/HeroProperties.h"
 #include "game/screens/WindowsNewHero.h"
@@ -41,13 +42,14 @@ std::string Dressed(const char* family, int hero) {
   return std::string(family) + (HeroTemplates::IsMelee(hero) ? "melee_" : "ranged_") + Portrait(hero);
 }
 
-// Shots and ultimates listen only for the enemy: a volley of them touching one another would be
-// a pair for every two in the air.
+// Shots and ultimates listen only for the enemy (Projectile, ProjectileUltimate), so they touch
+// nothing else: a volley touching one another would be a pair for every two in the air, and the
+// contact step looks only at what some trigger may touch.
 constexpr uint32_t kShotContacts = 1u << 1;
 
 // Tweens move it; a collider takes part in contacts without a body.
 void Trigger(GameObject& obj, float radius) {
-  engine::Collider2D::AddCircle(obj, radius, true).SetContactFilter(kShotContacts, ~kShotContacts);
+  engine::Collider2D::AddCircle(obj, radius, true).SetContactFilter(kShotContacts, BattleTemplates::kEnemyContacts);
 }
 
 }  // namespace

@@ -141,7 +141,6 @@ const Collider2D::Cache& Collider2D::Recache(const Transform& t) const {
   c.hasAxes = false;
   c.transformStamp = t.worldStamp();
   c.fields = fields_;
-  ++c.version;
   return c;
 }
 

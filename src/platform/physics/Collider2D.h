@@ -110,7 +110,6 @@ class Collider2D : public Component, private MoveWatcher {
     glm::vec2 reach{0.0f};
     uint64_t transformStamp = 0;  // 0: never worked out
     uint32_t fields = 0;          // fields_ then
-    uint32_t version = 0;         // grows each time the shape is worked out again
   };
   // Overlap() of two kept shapes: the same answer, from their kept axes.
   static bool Overlap(const Cache& a, const Cache& b);
@@ -145,7 +144,6 @@ class Collider2D : public Component, private MoveWatcher {
   PhysicsSystem* physics_ = nullptr;  // from Awake
   // The physics system's view of it (see PhysicsSystem).
   uint64_t signIn_ = 0;        // PhysicsSystem's sign-in count when it signed in: orders its contacts
-  uint32_t seenVersion_ = 0;   // cache_.version when the system last looked
   uint32_t slot_ = 0;          // its place in the system's world while inWorld_
   bool inWorld_ = false;       // among the system's taking-part colliders
   bool inStep_ = false;        // and in its contact layers at the last step

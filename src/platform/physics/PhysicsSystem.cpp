@@ -66,6 +66,18 @@ void PhysicsSystem::World::Keep(size_t at, const Collider2D::Cache& k) {
   cy[at] = k.world.center.y;
   rx[at] = k.reach.x;
   ry[at] = k.reach.y;
+  stale[at] = 0;
+}
+
+void PhysicsSystem::World::Filter(size_t at, const Collider2D& c) {
+  trigger[at] = c.isTrigger;
+  category[at] = c.contactCategory;
+  mask[at] = c.contactMask;
+}
+
+void PhysicsSystem::World::Unshape(size_t at) {
+  rx[at] = ry[at] = std::numeric_limits<float>::infinity();
+  stale[at] = 1;
 }
 
 void PhysicsSystem::World::Copy(size_t at, const World& from, size_t i, size_t end) {
@@ -73,16 +85,15 @@ void PhysicsSystem::World::Copy(size_t at, const World& from, size_t i, size_t e
 }
 
 void PhysicsSystem::World::Join(Collider2D& c, size_t at) {
-  const Collider2D::Cache& k = c.cached();
   keys[at] = c.signIn_;
-  shapes[at] = {&c, &c.gameObject(), kNoPass, c.isTrigger};
-  Keep(at, k);
+  shapes[at] = {&c, &c.gameObject(), kNoPass};
+  Filter(at, c);
+  Unshape(at);
   changed[at] = 1;  // it took no part in the previous step
   inStep[at] = 0;
   c.slot_ = static_cast<uint32_t>(at);
   c.inWorld_ = true;
   c.inStep_ = false;
-  c.seenVersion_ = k.version;
 }
 
 // It stays as a hole that takes part in nothing until the next Merge.
@@ -91,10 +102,13 @@ void PhysicsSystem::Leave(size_t at) {
   s.collider->inWorld_ = false;
   s.collider = nullptr;
   s.object = nullptr;
+  world_.trigger[at] = 0;
+  world_.category[at] = world_.mask[at] = 0;
   world_.inStep[at] = 0;
   ++left_;
 }
 
+// The shapes wait: a step or a query works out the one it needs.
 void PhysicsSystem::Sync() {
   if (!dirty_.empty()) {
     for (Collider2D* c : dirty_) {
@@ -103,18 +117,13 @@ void PhysicsSystem::Sync() {
         if (c->inWorld_) Leave(c->slot_);
         continue;
       }
-      // Worked out now, so that its transform tells of the next move again.
-      const Collider2D::Cache& k = c->cached();
       if (!c->inWorld_) {
         joining_.push_back(c);
         continue;
       }
       const size_t at = c->slot_;
-      Shape& s = world_.shapes[at];
-      if (k.version == c->seenVersion_ && s.trigger == c->isTrigger) continue;
-      c->seenVersion_ = k.version;
-      s.trigger = c->isTrigger;
-      world_.Keep(at, k);
+      world_.Filter(at, *c);
+      world_.Unshape(at);
       world_.changed[at] = 1;
     }
     dirty_.clear();
@@ -172,7 +181,8 @@ const std::vector<Collider2D*>& PhysicsSystem::Near(glm::vec2 p) {
   const float* __restrict cy = world_.cy.data();
   const float* __restrict rx = world_.rx.data();
   const float* __restrict ry = world_.ry.data();
-  // Collider2D::OverlapPoint's own turning away, for all at once (NaN is never turned away).
+  // Collider2D::OverlapPoint's own turning away, for all at once (NaN is never turned away, nor
+  // is a stale shape: its reach is infinite).
   for (size_t i = 0; i < n; ++i) out[i] = !(std::abs(p.x - cx[i]) > rx[i]) & !(std::abs(p.y - cy[i]) > ry[i]);
   ForEachSet(out, meets_.size(), [&](size_t i) {
     if (Collider2D* c = world_.shapes[i].collider) nearPoint_.push_back(c);
@@ -190,88 +200,121 @@ void PhysicsSystem::FindContacts() {
     return;
   }
   Sync();
-  // Layers are plain fields, so each is read again: one back in the contact layers took no
-  // part in the previous step. What was destroyed this frame (the system hears of it only at
-  // the frame's end) takes no part either. Moved: changed since the previous step, or took no
-  // part in it. After a step without contacts every trigger counts as new; a pair needs one,
-  // so the rest may stay as they were.
-  const uint32_t n = static_cast<uint32_t>(world_.size());
-  Shape* shapes = world_.shapes.data();
-  uint8_t* changed = world_.changed.data();
-  uint8_t* inStep = world_.inStep.data();
-  uint32_t stepTriggers = 0;
-  triggers_.clear();
-  moved_.clear();
-  for (uint32_t i = 0; i < n; ++i) {
-    const Shape& s = shapes[i];
-    const GameObject* o = s.object;  // null: a hole
-    const uint8_t in = o && InContactLayers(*o) && !o->pendingDestroy() && o->activeInHierarchy();
-    if (in != inStep[i]) {
-      inStep[i] = in;
-      s.collider->inStep_ = in;
-      changed[i] |= in;
-    }
-    stepTriggers += in & s.trigger;
-    if (in && (changed[i] || (!lastFull_ && s.trigger))) moved_.push_back(i);
+  World& w = world_;
+  const size_t n = w.size();
+  // A pair needs a trigger, and each side's category in the other's mask: a collider no
+  // trigger's mask accepts is in no pair (holes are neither).
+  uint32_t accepted = 0;
+  for (size_t i = 0; i < n; ++i) accepted |= w.mask[i] & (0u - w.trigger[i]);
+  meets_.assign((n + 7) / 8 * 8, 0);
+  {
+    uint8_t* __restrict out = meets_.data();
+    const uint8_t* __restrict trigger = w.trigger.data();
+    const uint32_t* __restrict category = w.category.data();
+    for (size_t i = 0; i < n; ++i) out[i] = trigger[i] | ((category[i] & accepted) != 0);
   }
+  // Of those, the ones in the step. Layers are plain fields, so each is read again: one back in
+  // the contact layers took no part in the previous step. What was destroyed this frame (the
+  // system hears of it only at the frame's end) takes no part either. Moved: changed since the
+  // previous step or took no part in it. After a step without contacts every trigger counts as
+  // new; a pair needs one, so the rest may stay as they were. A solid one no trigger accepted
+  // then kept no pairs, so it is new when one does.
+  step_.clear();
+  moved_.clear();
+  uint32_t stepTriggers = 0;
+  ForEachSet(meets_.data(), meets_.size(), [&](size_t i) {
+    const Shape& s = w.shapes[i];
+    const GameObject& o = *s.object;
+    const uint8_t in = InContactLayers(o) && !o.pendingDestroy() && o.activeInHierarchy();
+    if (in != w.inStep[i]) {
+      w.inStep[i] = in;
+      s.collider->inStep_ = in;
+      w.changed[i] |= in;
+    }
+    if (!in) return;
+    const bool trigger = w.trigger[i];
+    const bool fresh = trigger ? !lastFull_ : lastFull_ && !(w.category[i] & lastAccepted_);
+    if (w.changed[i] || fresh) moved_.push_back(static_cast<uint32_t>(step_.size()));
+    step_.push_back(static_cast<uint32_t>(i));
+    stepTriggers += trigger;
+  });
   if (stepTriggers == 0) {
     lastFull_ = false;
     return;
   }
   bool movedSolid = false;
+  uint32_t jointMask = 0;
   for (uint32_t k = 0; k < moved_.size(); ++k) {
-    const uint32_t i = moved_[k];
-    changed[i] = 0;
-    shapes[i].pass = k;
-    movedSolid |= !shapes[i].trigger;
-    shapes[i].collider->stepMoved_ = true;
-    lastMoved_.push_back(shapes[i].collider);
+    const uint32_t i = step_[moved_[k]];
+    w.changed[i] = 0;
+    w.shapes[i].pass = k;
+    if (w.trigger[i]) jointMask |= w.mask[i];
+    else movedSolid = true;
+    w.shapes[i].collider->stepMoved_ = true;
+    lastMoved_.push_back(w.shapes[i].collider);
   }
-  if (movedSolid)
-    for (uint32_t i = 0; i < n; ++i)
-      if (inStep[i] && shapes[i].trigger) triggers_.push_back(i);
+  // A pair to test: a moved solid one (and there is a trigger), or a moved trigger and one its
+  // mask accepts. Only then are the shapes worked out.
+  bool search = movedSolid;
+  for (size_t k = 0; !search && jointMask && k < step_.size(); ++k) search = (w.category[step_[k]] & jointMask) != 0;
   touchingAt_ = 0;
-  FindPairs(n);
+  if (search) {
+    triggers_.clear();
+    for (uint32_t k = 0; k < step_.size(); ++k) {
+      const uint32_t i = step_[k];
+      if (w.stale[i]) w.Keep(i, w.shapes[i].collider->cached());
+      if (movedSolid && w.trigger[i]) triggers_.push_back(k);
+    }
+    FindPairs();
+  }
   KeepTouching(nullptr);  // after the last pair found
-  for (uint32_t m : moved_) shapes[m].pass = kNoPass;
+  for (uint32_t m : moved_) w.shapes[step_[m]].pass = kNoPass;
   lastFull_ = true;
+  lastAccepted_ = accepted;
 }
 
-// Each pair with a moved collider and a trigger whose bounds meet, once, in sign-in order
-// (first collider, then second): the order of a walk over all pairs.
-void PhysicsSystem::FindPairs(uint32_t n) {
-  const size_t moved = moved_.size();
+// Each pair with a moved collider and a trigger whose filters agree and whose bounds meet, once,
+// in sign-in order (first collider, then second): the order of a walk over all pairs. Indices
+// here are into step_.
+void PhysicsSystem::FindPairs() {
+  const World& w = world_;
+  const uint32_t* at = step_.data();
+  const size_t n = step_.size(), moved = moved_.size();
   const size_t words = (n + 63) / 64, movedWords = (moved + 63) / 64;
   rows_.assign(moved * words, 0);
-  cols_.assign(size_t{n} * movedWords, 0);
+  cols_.assign(n * movedWords, 0);
   visit_.assign(words, 0);
   auto bit = [](size_t i) { return uint64_t{1} << (i % 64); };
   for (uint32_t m : moved_) visit_[m / 64] |= bit(m);
   // A moved collider's row: every collider whose bounds meet it and that it may pair with (a
   // moved trigger: any; a moved solid one: a trigger). An earlier collider that did not move
   // finds the pair in its column instead.
-  const float* __restrict x0 = world_.minX.data();
-  const float* __restrict y0 = world_.minY.data();
-  const float* __restrict x1 = world_.maxX.data();
-  const float* __restrict y1 = world_.maxY.data();
-  NearMovedTriggers(n);
-  const uint32_t near = nearCount_;
+  const float* __restrict x0 = w.minX.data();
+  const float* __restrict y0 = w.minY.data();
+  const float* __restrict x1 = w.maxX.data();
+  const float* __restrict y1 = w.maxY.data();
+  NearMovedTriggers();
+  const uint32_t near = static_cast<uint32_t>(near_.size());
   for (size_t k = 0; k < moved; ++k) {
-    const uint32_t m = moved_[k];
+    const uint32_t m = moved_[k], wm = at[m];
     uint64_t* row = &rows_[k * words];
-    const float ax0 = x0[m], ay0 = y0[m], ax1 = x1[m], ay1 = y1[m];
+    const float ax0 = x0[wm], ay0 = y0[wm], ax1 = x1[wm], ay1 = y1[wm];
     // Bounds apart on an axis (NaN bounds never are, as before).
-    auto meets = [&](uint32_t j) { return !(ax1 < x0[j]) & !(x1[j] < ax0) & !(ay1 < y0[j]) & !(y1[j] < ay0); };
-    const Collider2D& mc = *world_.shapes[m].collider;
+    auto meets = [&](uint32_t j) {
+      const uint32_t wj = at[j];
+      return !(ax1 < x0[wj]) & !(x1[wj] < ax0) & !(ay1 < y0[wj]) & !(y1[wj] < ay0);
+    };
+    const uint32_t category = w.category[wm], mask = w.mask[wm];
     auto mark = [&](uint32_t j) {
-      if (!mc.MayTouch(*world_.shapes[j].collider)) return;
+      const uint32_t wj = at[j];
+      if (!(category & w.mask[wj]) || !(w.category[wj] & mask)) return;
       row[j / 64] |= bit(j);
-      if (j < m && world_.shapes[j].pass == kNoPass) {  // the pair is found from j's column
+      if (j < m && w.shapes[wj].pass == kNoPass) {  // the pair is found from j's column
         cols_[j * movedWords + k / 64] |= bit(k);
         visit_[j / 64] |= bit(j);
       }
     };
-    if (!world_.shapes[m].trigger) {
+    if (!w.trigger[wm]) {
       for (uint32_t t : triggers_)
         if (meets(t)) mark(t);
       continue;
@@ -284,44 +327,50 @@ void PhysicsSystem::FindPairs(uint32_t n) {
     // before m only the unmoved ones (for their columns) need a look.
     uint32_t s = 0;
     for (; s < near && near_[s] < m; ++s)
-      if (const uint32_t j = near_[s]; world_.shapes[j].pass == kNoPass && meets(j)) mark(j);
+      if (const uint32_t j = near_[s]; w.shapes[at[j]].pass == kNoPass && meets(j)) mark(j);
     for (; s < near; ++s)
       if (const uint32_t j = near_[s]; meets(j)) mark(j);
   }
   // The pairs, collider by collider: a moved one's later partners from its row, an unmoved
   // one's from its column (moved ones after it, in order).
-  for (size_t w = 0; w < words; ++w)
-    for (uint64_t v = visit_[w]; v; v &= v - 1) {
-      const uint32_t i = static_cast<uint32_t>(w * 64 + std::countr_zero(v));
-      const Shape& a = world_.shapes[i];
+  for (size_t x = 0; x < words; ++x)
+    for (uint64_t v = visit_[x]; v; v &= v - 1) {
+      const uint32_t i = static_cast<uint32_t>(x * 64 + std::countr_zero(v));
+      const Shape& a = w.shapes[at[i]];
       auto pair = [&](uint32_t j) {
-        if (world_.shapes[j].object != a.object) Touch(i, j);
+        if (w.shapes[at[j]].object != a.object) Touch(at[i], at[j]);
       };
       if (a.pass != kNoPass) {
         const uint64_t* row = &rows_[a.pass * words];
-        for (size_t x = i / 64; x < words; ++x) {
-          uint64_t r = row[x];
-          if (x == i / 64) r &= ~uint64_t{0} << (i % 64) << 1;  // after i only
-          for (; r; r &= r - 1) pair(static_cast<uint32_t>(x * 64 + std::countr_zero(r)));
+        for (size_t y = i / 64; y < words; ++y) {
+          uint64_t r = row[y];
+          if (y == i / 64) r &= ~uint64_t{0} << (i % 64) << 1;  // after i only
+          for (; r; r &= r - 1) pair(static_cast<uint32_t>(y * 64 + std::countr_zero(r)));
         }
       } else {
         const uint64_t* col = &cols_[i * movedWords];
-        for (size_t x = 0; x < movedWords; ++x)
-          for (uint64_t r = col[x]; r; r &= r - 1) pair(moved_[x * 64 + std::countr_zero(r)]);
+        for (size_t y = 0; y < movedWords; ++y)
+          for (uint64_t r = col[y]; r; r &= r - 1) pair(moved_[y * 64 + std::countr_zero(r)]);
       }
     }
 }
 
-// The colliders in the step whose bounds meet those of all moved triggers together, in order:
-// only they can meet one of them. A trigger with NaN bounds meets every collider, and so do all together then.
-void PhysicsSystem::NearMovedTriggers(uint32_t n) {
+// The step's colliders that some moved trigger's mask accepts and whose bounds meet those of all
+// moved triggers together, in order: only they can pair with one of them. A trigger with NaN
+// bounds meets every collider, and so do all together then.
+void PhysicsSystem::NearMovedTriggers() {
+  const World& w = world_;
   constexpr float kInf = std::numeric_limits<float>::infinity();
   float ux0 = kInf, uy0 = kInf, ux1 = -kInf, uy1 = -kInf;
+  uint32_t jointMask = 0;
   movedTriggers_ = 0;
-  for (uint32_t m : moved_) {
-    if (!world_.shapes[m].trigger) continue;
+  near_.clear();
+  for (uint32_t k : moved_) {
+    const uint32_t m = step_[k];
+    if (!w.trigger[m]) continue;
     ++movedTriggers_;
-    const float b[4] = {world_.minX[m], world_.minY[m], world_.maxX[m], world_.maxY[m]};
+    jointMask |= w.mask[m];
+    const float b[4] = {w.minX[m], w.minY[m], w.maxX[m], w.maxY[m]};
     if (std::isnan(b[0]) || std::isnan(b[1]) || std::isnan(b[2]) || std::isnan(b[3])) {
       ux0 = uy0 = -kInf;
       ux1 = uy1 = kInf;
@@ -331,19 +380,12 @@ void PhysicsSystem::NearMovedTriggers(uint32_t n) {
     ux1 = std::max(ux1, b[2]);
     uy1 = std::max(uy1, b[3]);
   }
-  near_.resize(n);
-  nearCount_ = 0;
   if (movedTriggers_ == 0) return;
-  meets_.assign((n + 7) / 8 * 8, 0);
-  uint8_t* __restrict out = meets_.data();
-  const float* __restrict x0 = world_.minX.data();
-  const float* __restrict y0 = world_.minY.data();
-  const float* __restrict x1 = world_.maxX.data();
-  const float* __restrict y1 = world_.maxY.data();
-  const uint8_t* __restrict in = world_.inStep.data();
-  for (uint32_t j = 0; j < n; ++j)
-    out[j] = !(ux1 < x0[j]) & !(x1[j] < ux0) & !(uy1 < y0[j]) & !(y1[j] < uy0) & in[j];
-  ForEachSet(out, meets_.size(), [&](size_t j) { near_[nearCount_++] = static_cast<uint32_t>(j); });
+  for (uint32_t k = 0; k < step_.size(); ++k) {
+    const uint32_t j = step_[k];
+    if ((w.category[j] & jointMask) && !(ux1 < w.minX[j]) & !(w.maxX[j] < ux0) & !(uy1 < w.minY[j]) & !(w.maxY[j] < uy0))
+      near_.push_back(k);
+  }
 }
 
 // Pairs come in order, and touching_ is read alongside them.

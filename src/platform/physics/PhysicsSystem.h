@@ -25,14 +25,17 @@ class Rigidbody2D;
 // further ones.
 //
 // Cost: the system keeps the taking-part colliders (enabled, on active objects) in flat arrays in
-// sign-in order, with their bounds, and is told what changed (a transform or a parent moved, a
-// field or isTrigger was set, a collider came or went); a step or query works out again only
-// those, and a step without a trigger among them stops there. Only pairs with a collider that
-// moved (its shape, its isTrigger, or it took no part in the previous step) are tested again, and
-// of those only pairs with a trigger whose bounds meet exactly (the moved triggers' bounds
-// together first pick the colliders worth a look); a pair of two unmoved colliders touches as it
-// did. A step in which nothing moved tests no pair. Pairs are found in the order their begins are
-// reported, so a step sorts no pairs.
+// sign-in order, with their filters and bounds, and is told what changed (a transform or a parent
+// moved, a field or isTrigger was set, a collider came or went). A step without a trigger among
+// them stops there. Only triggers and the colliders some trigger's mask accepts can be in a pair,
+// so a step looks at no other (their objects' layers and flags are not read). Only pairs with a
+// collider that moved (told of a change, or it took no part in the previous step) are tested
+// again, and of those only pairs whose filters agree and whose bounds meet exactly (the moved
+// triggers' masks and bounds together first pick the colliders worth a look); a pair of two
+// unmoved colliders touches as it did. A moved shape is worked out again only when a step has a
+// pair to test it in, or a query asks it: a point query looks at every collider whose kept shape
+// is older than its move. Pairs are found in the order their begins are reported, so a step sorts
+// no pairs.
 //
 // Contact layers: only colliders whose object's layer is in the mask (all layers by default)
 // take part in a step. One on another layer is left out as a disabled one is: it begins no
@@ -82,7 +85,6 @@ class PhysicsSystem : public SceneSystem {
     Collider2D* collider;  // null: it left, and goes at the next Merge
     const GameObject* object;
     uint32_t pass;  // its index in moved_ during a step, else kNoPass
-    bool trigger;   // isTrigger as last looked at
   };
   static constexpr uint32_t kNoPass = ~uint32_t{0};
   bool InContactLayers(const GameObject& o) const {
@@ -95,8 +97,9 @@ class PhysicsSystem : public SceneSystem {
   // Drops the holes of what left and takes in what joined, keeping sign-in order.
   void Merge();
   void FindContacts();
-  void FindPairs(uint32_t n);
-  void NearMovedTriggers(uint32_t n);
+  // The pairs of the step's colliders (step_) with a moved one (moved_).
+  void FindPairs();
+  void NearMovedTriggers();
   void Touch(uint32_t i, uint32_t j);
   // Reads touching_ on to the pair upTo (to the end when null), keeping the pairs of two
   // unmoved colliders; true when upTo itself touched.
@@ -114,6 +117,7 @@ class PhysicsSystem : public SceneSystem {
   std::vector<Collider2D*> joining_;  // taking part since the last Merge (within a Sync)
   size_t left_ = 0;                   // holes in world_ (null entries)
   bool lastFull_ = false;             // the previous step looked for contacts
+  uint32_t lastAccepted_ = 0;         // what some trigger's mask accepted then
   std::vector<Collider2D*> lastMoved_;  // the previous step's moved colliders (stepMoved_ set)
   // The world: the taking-part colliders in sign-in order, and what a step or query reads of
   // them, apart for straight passes. A Merge builds the spare one and swaps.
@@ -122,11 +126,18 @@ class PhysicsSystem : public SceneSystem {
     std::vector<Shape> shapes;
     std::vector<float> minX, minY, maxX, maxY;  // bounds
     std::vector<float> cx, cy, rx, ry;          // centre and reach, for point queries
+    std::vector<uint32_t> category, mask;       // the contact filter; 0 for a hole
+    std::vector<uint8_t> trigger;               // isTrigger as last looked at; 0 for a hole
     std::vector<uint8_t> changed;               // since the previous step
     std::vector<uint8_t> inStep;                // in the contact layers at the last step
+    // Its kept shape is older than its last move: the reach is infinite meanwhile, so point
+    // queries ask the collider itself, and a step works it out before it tests a pair.
+    std::vector<uint8_t> stale;
     size_t size() const { return keys.size(); }
     void Resize(size_t n);
     void Keep(size_t at, const Collider2D::Cache& k);
+    void Filter(size_t at, const Collider2D& c);
+    void Unshape(size_t at);
     void Copy(size_t at, const World& from, size_t i, size_t end);  // entries [i, end)
     // f(array of a, the same array of b), for every array: what is done to all alike.
     template <class F>
@@ -141,19 +152,25 @@ class PhysicsSystem : public SceneSystem {
       f(a.cy, b.cy);
       f(a.rx, b.rx);
       f(a.ry, b.ry);
+      f(a.category, b.category);
+      f(a.mask, b.mask);
+      f(a.trigger, b.trigger);
       f(a.changed, b.changed);
       f(a.inStep, b.inStep);
+      f(a.stale, b.stale);
     }
     void Join(Collider2D& c, size_t at);
   };
   World world_, spare_;
   std::vector<Collider2D*> nearPoint_;  // Near's answer
   std::vector<uint8_t> meets_;      // the flags of a straight pass over the world
-  std::vector<uint32_t> near_;      // indices into world_ near the moved triggers, ascending
-  uint32_t nearCount_ = 0;          // how many of near_ count this step
+  // A step's colliders: the taking-part ones in the contact layers that can be in a pair, as
+  // indices into world_, ascending. What follows indexes into it.
+  std::vector<uint32_t> step_;
+  std::vector<uint32_t> moved_;     // the moved ones, ascending
+  std::vector<uint32_t> near_;      // those near the moved triggers, ascending
   uint32_t movedTriggers_ = 0;
-  std::vector<uint32_t> triggers_;  // indices into world_
-  std::vector<uint32_t> moved_;     // indices into world_, ascending
+  std::vector<uint32_t> triggers_;  // the triggers, for moved solid ones
   // Bit sets: for each moved collider, the later or earlier colliders it may pair with (rows_);
   // for each collider, which moved ones may pair with it from further on (cols_); which
   // colliders have pairs to look at (visit_).

@@ -1,5 +1,8 @@
 #include "game/battle/EnemyHealth.h"
 #include "game/battle/HP.h"
+#include "game/content/BattleTemplates.h"
+#include "game/content/HeroTemplates.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/ClippedSprite.h"
 #include "platform/render/Label.h"
@@ -106,6 +109,43 @@ TEST_F(EnemyTest, ADeadEnemyIgnoresLaterHitsAndTheReplacementStands) {
   ASSERT_EQ(enemy(), replacement);
   EXPECT_EQ(replacement->fCurrentHp, replacementHp);
   EXPECT_EQ(scene().FindGameObjectsWithTag(Enemy::kTag).size(), 1u);
+}
+
+// Shots and ultimates hear only of the enemy, and the contact step looks only at what a trigger may
+// touch: so the enemies, and nothing else of the battle, are what they touch.
+TEST_F(EnemyTest, ShotsAndUltimatesTouchTheEnemiesAndNothingElse) {
+  Build();
+  std::vector<const engine::Collider2D*> shots;
+  auto collidersOf = [](engine::GameObject& o) {
+    std::vector<engine::Collider2D*> out;
+    for (const auto& c : o.components())
+      if (auto* collider = dynamic_cast<engine::Collider2D*>(c.get())) out.push_back(collider);
+    return out;
+  };
+  for (int hero = 0; hero < HeroProperties::kHeroCount; ++hero) {
+    scene().Instantiate(HeroTemplates::Hero(hero), {}, 0.0f);
+    std::vector<engine::Template> flights{HeroTemplates::Shot(hero)};
+    if (HeroTemplates::HasUltimateTemplate(hero)) flights.push_back(HeroTemplates::UltimateShot(hero));
+    for (const engine::Template& t : flights)
+      for (engine::Collider2D* c : collidersOf(scene().Instantiate(t, {}, 0.0f))) {
+        EXPECT_TRUE(c->isTrigger) << t.name;
+        shots.push_back(c);
+      }
+  }
+  for (const engine::Template& t : BattleTemplates::Enemies()) scene().Instantiate(t, {}, 0.0f);
+  scene().Instantiate(HeroTemplates::NewHeroWindow(), {}, 0.0f);
+  scene().Instantiate(HeroTemplates::UnlockButton(), {}, 0.0f);
+  ASSERT_GT(shots.size(), 20u);
+  int enemies = 0, others = 0;
+  for (engine::GameObject* o : scene().AllObjects())
+    for (engine::Collider2D* c : collidersOf(*o)) {
+      const bool enemy = o->tag == Enemy::kTag;
+      (enemy ? enemies : others) += 1;
+      for (const engine::Collider2D* shot : shots)
+        if (shot != c) ASSERT_EQ(shot->MayTouch(*c), enemy) << o->name << " and " << shot->gameObject().name;
+    }
+  EXPECT_EQ(enemies, 1 + static_cast<int>(BattleTemplates::Enemies().size()));  // the standing one too
+  EXPECT_GT(others, 30);
 }
 
 }  // namespace

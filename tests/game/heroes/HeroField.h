@@ -6,6 +6,7 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/Hero.h"
 #include "game/battle/HeroSpawner.h"
+#include "game/content/BattleTemplates.h"
 #include "game/content/HeroTemplates.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameVariables.h"
@@ -45,7 +46,7 @@ class HeroField : public ::testing::Test {
     engine::GameObject& e = scene.CreateObject("Enemy", onAnchor ? anchor : nullptr);
     if (!onAnchor) e.transform().SetLocalPosition({40.0f, 40.0f, 0.0f});
     e.tag = Enemy::kTag;
-    engine::Collider2D::AddBox(e, {1.5f, 2.0f});
+    engine::Collider2D::AddBox(e, {1.5f, 2.0f}).SetContactFilter(BattleTemplates::kEnemyContacts, ~0u);
     auto& enemy = e.AddComponent<Enemy>();
     enemy.Init(hp);
     return enemy;
