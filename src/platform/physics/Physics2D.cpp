@@ -25,9 +25,7 @@ Collider2D* Physics2D::OverlapPoint(Scene& scene, glm::vec2 p, unsigned layerMas
   Collider2D* best = nullptr;
   int bestOrder = 0;
   float bestZ = 0;
-  for (Collider2D* c : physics->Near(p)) {
-    const int layer = c->gameObject().layer;
-    if (layer < 0 || layer >= 32 || !(layerMask & Layers::Mask(layer))) continue;
+  for (Collider2D* c : physics->Near(p, layerMask)) {
     if (!c->participates() || !c->OverlapPoint(p)) continue;
     const int order = SortingOrderOf(*c);
     const float z = c->transform().position().z;

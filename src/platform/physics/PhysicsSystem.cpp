@@ -171,21 +171,31 @@ void PhysicsSystem::Merge() {
   left_ = 0;
 }
 
-const std::vector<Collider2D*>& PhysicsSystem::Near(glm::vec2 p) {
+const std::vector<Collider2D*>& PhysicsSystem::Near(glm::vec2 p, unsigned layerMask) {
   Sync();
   nearPoint_.clear();
-  const size_t n = world_.size();
+  World& w = world_;
+  const size_t n = w.size();
   meets_.assign((n + 7) / 8 * 8, 0);
   uint8_t* __restrict out = meets_.data();
-  const float* __restrict cx = world_.cx.data();
-  const float* __restrict cy = world_.cy.data();
-  const float* __restrict rx = world_.rx.data();
-  const float* __restrict ry = world_.ry.data();
+  const float* __restrict cx = w.cx.data();
+  const float* __restrict cy = w.cy.data();
+  const float* __restrict rx = w.rx.data();
+  const float* __restrict ry = w.ry.data();
+  auto far = [&](size_t i) { return std::abs(p.x - cx[i]) > rx[i] || std::abs(p.y - cy[i]) > ry[i]; };
   // Collider2D::OverlapPoint's own turning away, for all at once (NaN is never turned away, nor
   // is a stale shape: its reach is infinite).
   for (size_t i = 0; i < n; ++i) out[i] = !(std::abs(p.x - cx[i]) > rx[i]) & !(std::abs(p.y - cy[i]) > ry[i]);
   ForEachSet(out, meets_.size(), [&](size_t i) {
-    if (Collider2D* c = world_.shapes[i].collider) nearPoint_.push_back(c);
+    Collider2D* c = w.shapes[i].collider;
+    if (!c) return;
+    const int layer = w.shapes[i].object->layer;
+    if (layer < 0 || layer >= 32 || !(layerMask & Layers::Mask(layer))) return;
+    if (w.stale[i]) {  // worked out now, and then it may be far after all
+      w.Keep(i, c->cached());
+      if (far(i)) return;
+    }
+    nearPoint_.push_back(c);
   });
   return nearPoint_;
 }
@@ -217,8 +227,8 @@ void PhysicsSystem::FindContacts() {
   // the contact layers took no part in the previous step. What was destroyed this frame (the
   // system hears of it only at the frame's end) takes no part either. Moved: changed since the
   // previous step or took no part in it. After a step without contacts every trigger counts as
-  // new; a pair needs one, so the rest may stay as they were. A solid one no trigger accepted
-  // then kept no pairs, so it is new when one does.
+  // new; a pair needs one, so the rest may stay as they were. A trigger that accepts a solid one
+  // no trigger accepted before has changed or come, so it tests that one as a moved trigger.
   step_.clear();
   moved_.clear();
   uint32_t stepTriggers = 0;
@@ -233,8 +243,7 @@ void PhysicsSystem::FindContacts() {
     }
     if (!in) return;
     const bool trigger = w.trigger[i];
-    const bool fresh = trigger ? !lastFull_ : lastFull_ && !(w.category[i] & lastAccepted_);
-    if (w.changed[i] || fresh) moved_.push_back(static_cast<uint32_t>(step_.size()));
+    if (w.changed[i] || (trigger && !lastFull_)) moved_.push_back(static_cast<uint32_t>(step_.size()));
     step_.push_back(static_cast<uint32_t>(i));
     stepTriggers += trigger;
   });
@@ -270,7 +279,6 @@ void PhysicsSystem::FindContacts() {
   KeepTouching(nullptr);  // after the last pair found
   for (uint32_t m : moved_) w.shapes[step_[m]].pass = kNoPass;
   lastFull_ = true;
-  lastAccepted_ = accepted;
 }
 
 // Each pair with a moved collider and a trigger whose filters agree and whose bounds meet, once,

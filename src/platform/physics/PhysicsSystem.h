@@ -64,9 +64,9 @@ class PhysicsSystem : public SceneSystem {
   void Step(Scene& scene, float dt) override;
 
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
-  // The taking-part colliders whose kept shape may hold a world point (the rest surely do not),
-  // in sign-in order; valid until the next call.
-  const std::vector<Collider2D*>& Near(glm::vec2 worldPoint);
+  // The taking-part colliders on a layer of the mask (0-31) whose shape may hold a world point
+  // (the rest surely do not), in sign-in order; valid until the next call.
+  const std::vector<Collider2D*>& Near(glm::vec2 worldPoint, unsigned layerMask);
 
  private:
   // A pair that touched, earlier signed-in collider first. Kept sorted by sign-in: the order in
@@ -117,7 +117,6 @@ class PhysicsSystem : public SceneSystem {
   std::vector<Collider2D*> joining_;  // taking part since the last Merge (within a Sync)
   size_t left_ = 0;                   // holes in world_ (null entries)
   bool lastFull_ = false;             // the previous step looked for contacts
-  uint32_t lastAccepted_ = 0;         // what some trigger's mask accepted then
   std::vector<Collider2D*> lastMoved_;  // the previous step's moved colliders (stepMoved_ set)
   // The world: the taking-part colliders in sign-in order, and what a step or query reads of
   // them, apart for straight passes. A Merge builds the spare one and swaps.

@@ -43,7 +43,7 @@ struct TriggerFixture : ::testing::Test {
   }
   void Step() { scene.Step(1.0f / 60); }
   // With `layers`, objects also move on and off a layer left out of contacts, and colliders
-  // change their contact filters.
+  // have and change contact filters; points are asked under layer masks.
   void RandomRun(int count, int parentCount, float area, int steps, bool layers = false);
 };
 
@@ -262,6 +262,9 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
   std::vector<GameObject*> parents;
   for (int i = 0; i < parentCount; ++i)
     parents.push_back(&scene.CreateObject("parent" + std::to_string(i), i == 1 ? parents[0] : nullptr));
+  // Contact filters: some accept only what few are, or nothing.
+  constexpr uint32_t kFilters[][2] = {{1, ~0u}, {2, ~2u}, {4, 1}, {8, 16}, {16, ~0u}, {1, 0}};
+  constexpr int kFilterCount = 6;
   std::vector<GameObject*> objects;
   int made = 0;
   auto make = [&] {
@@ -272,6 +275,10 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
     if (pick(2)) Collider2D::AddBox(o, {real(0.3f, 1.5f), real(0.3f, 1.5f)}, pick(3) == 0);
     else Collider2D::AddCircle(o, real(0.2f, 0.8f), pick(3) == 0);
     if (pick(4) == 0) Collider2D::AddCircle(o, 0.4f, pick(2), {0.5f, 0});  // a second one on the object
+    if (layers) {
+      const auto& f = kFilters[pick(kFilterCount)];
+      o.GetComponent<Collider2D>()->SetContactFilter(f[0], f[1]);
+    }
     o.AddComponent<ContactLog>(&log);
     objects.push_back(&o);
   };
@@ -300,10 +307,15 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
   // Point queries do not look at the contact layers.
   auto checkPoint = [&](int step) {
     const glm::vec2 p{real(-area, area), real(-area, area)};
+    const unsigned ui = Layers::Mask(Layers::UI), masks[] = {Layers::Everything, ~ui, ui};
+    const unsigned mask = layers ? masks[pick(3)] : Layers::Everything;
     Collider2D* expected = nullptr;
     for (Collider2D* c : takingPart())
-      if (Collider2D::Holds(shapeOf(*c), p) && (!expected || c->serial() > expected->serial())) expected = c;
-    ASSERT_EQ(Physics2D::OverlapPoint(scene, p), expected) << "step " << step << " at " << p.x << "," << p.y;
+      if ((mask & Layers::Mask(c->gameObject().layer)) && Collider2D::Holds(shapeOf(*c), p) &&
+          (!expected || c->serial() > expected->serial()))
+        expected = c;
+    ASSERT_EQ(Physics2D::OverlapPoint(scene, p, mask), expected)
+        << "step " << step << " at " << p.x << "," << p.y << " mask " << mask;
   };
   std::set<std::pair<uint64_t, uint64_t>> touching;
   for (int step = 0; step < steps; ++step) {
@@ -339,8 +351,7 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
           break;
         case 12: o.layer = o.layer == Layers::UI ? Layers::Default : Layers::UI; break;
         case 13: {
-          constexpr uint32_t kFilters[][2] = {{1, ~0u}, {2, ~2u}, {4, 1}};
-          const auto& f = kFilters[pick(3)];
+          const auto& f = kFilters[pick(kFilterCount)];
           c.SetContactFilter(f[0], f[1]);
           break;
         }
@@ -386,6 +397,7 @@ TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithManyColliders) { Random
 // Objects moving on and off a layer left out of contacts and changing their contact filters,
 // touching or not.
 TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithALayerLeftOut) { RandomRun(40, 2, 3, 600, true); }
+TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithManyFilteredColliders) { RandomRun(130, 2, 5, 300, true); }
 
 TEST(Colliders, ShapesFollowPositionRotationAndScale) {
   Scene scene;
