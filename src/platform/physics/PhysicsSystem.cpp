@@ -69,10 +69,12 @@ void PhysicsSystem::World::Keep(size_t at, const Collider2D::Cache& k) {
   stale[at] = 0;
 }
 
-void PhysicsSystem::World::Filter(size_t at, const Collider2D& c) {
+bool PhysicsSystem::World::Filter(size_t at, const Collider2D& c) {
+  const bool same = trigger[at] == c.isTrigger && category[at] == c.contactCategory && mask[at] == c.contactMask;
   trigger[at] = c.isTrigger;
   category[at] = c.contactCategory;
   mask[at] = c.contactMask;
+  return !same;
 }
 
 void PhysicsSystem::World::Unshape(size_t at) {
@@ -106,6 +108,7 @@ void PhysicsSystem::Leave(size_t at) {
   world_.category[at] = world_.mask[at] = 0;
   world_.inStep[at] = 0;
   ++left_;
+  partsStale_ = true;
 }
 
 // The shapes wait: a step or a query works out the one it needs.
@@ -122,13 +125,14 @@ void PhysicsSystem::Sync() {
         continue;
       }
       const size_t at = c->slot_;
-      world_.Filter(at, *c);
+      if (world_.Filter(at, *c)) partsStale_ = true;
       world_.Unshape(at);
       world_.changed[at] = 1;
     }
     dirty_.clear();
   }
   if (!joining_.empty()) {
+    partsStale_ = true;
     std::sort(joining_.begin(), joining_.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->signIn_ < b->signIn_; });
     // New colliders sign in last, so they join at the end; one that comes back needs its place.
@@ -169,6 +173,7 @@ void PhysicsSystem::Merge() {
   std::swap(world_, spare_);
   joining_.clear();
   left_ = 0;
+  partsStale_ = true;  // other places
 }
 
 const std::vector<Collider2D*>& PhysicsSystem::Near(glm::vec2 p, unsigned layerMask) {
@@ -211,18 +216,7 @@ void PhysicsSystem::FindContacts() {
   }
   Sync();
   World& w = world_;
-  const size_t n = w.size();
-  // A pair needs a trigger, and each side's category in the other's mask: a collider no
-  // trigger's mask accepts is in no pair (holes are neither).
-  uint32_t accepted = 0;
-  for (size_t i = 0; i < n; ++i) accepted |= w.mask[i] & (0u - w.trigger[i]);
-  meets_.assign((n + 7) / 8 * 8, 0);
-  {
-    uint8_t* __restrict out = meets_.data();
-    const uint8_t* __restrict trigger = w.trigger.data();
-    const uint32_t* __restrict category = w.category.data();
-    for (size_t i = 0; i < n; ++i) out[i] = trigger[i] | ((category[i] & accepted) != 0);
-  }
+  if (partsStale_) FindParts();
   // Of those, the ones in the step. Layers are plain fields, so each is read again: one back in
   // the contact layers took no part in the previous step. What was destroyed this frame (the
   // system hears of it only at the frame's end) takes no part either. Moved: changed since the
@@ -232,7 +226,7 @@ void PhysicsSystem::FindContacts() {
   step_.clear();
   moved_.clear();
   uint32_t stepTriggers = 0;
-  ForEachSet(meets_.data(), meets_.size(), [&](size_t i) {
+  for (const uint32_t i : parts_) {
     const Shape& s = w.shapes[i];
     const GameObject& o = *s.object;
     const uint8_t in = InContactLayers(o) && !o.pendingDestroy() && o.activeInHierarchy();
@@ -241,12 +235,12 @@ void PhysicsSystem::FindContacts() {
       s.collider->inStep_ = in;
       w.changed[i] |= in;
     }
-    if (!in) return;
+    if (!in) continue;
     const bool trigger = w.trigger[i];
     if (w.changed[i] || (trigger && !lastFull_)) moved_.push_back(static_cast<uint32_t>(step_.size()));
-    step_.push_back(static_cast<uint32_t>(i));
+    step_.push_back(i);
     stepTriggers += trigger;
-  });
+  }
   if (stepTriggers == 0) {
     lastFull_ = false;
     return;
@@ -279,6 +273,23 @@ void PhysicsSystem::FindContacts() {
   KeepTouching(nullptr);  // after the last pair found
   for (uint32_t m : moved_) w.shapes[step_[m]].pass = kNoPass;
   lastFull_ = true;
+}
+
+// A pair needs a trigger, and each side's category in the other's mask: a collider no trigger's
+// mask accepts is in no pair (holes are neither).
+void PhysicsSystem::FindParts() {
+  const World& w = world_;
+  const size_t n = w.size();
+  uint32_t accepted = 0;
+  for (size_t i = 0; i < n; ++i) accepted |= w.mask[i] & (0u - w.trigger[i]);
+  meets_.assign((n + 7) / 8 * 8, 0);
+  uint8_t* __restrict out = meets_.data();
+  const uint8_t* __restrict trigger = w.trigger.data();
+  const uint32_t* __restrict category = w.category.data();
+  for (size_t i = 0; i < n; ++i) out[i] = trigger[i] | ((category[i] & accepted) != 0);
+  parts_.clear();
+  ForEachSet(out, meets_.size(), [&](size_t i) { parts_.push_back(static_cast<uint32_t>(i)); });
+  partsStale_ = false;
 }
 
 // Each pair with a moved collider and a trigger whose filters agree and whose bounds meet, once,

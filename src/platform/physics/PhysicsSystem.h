@@ -97,6 +97,8 @@ class PhysicsSystem : public SceneSystem {
   // Drops the holes of what left and takes in what joined, keeping sign-in order.
   void Merge();
   void FindContacts();
+  // Fills parts_.
+  void FindParts();
   // The pairs of the step's colliders (step_) with a moved one (moved_).
   void FindPairs();
   void NearMovedTriggers();
@@ -135,7 +137,7 @@ class PhysicsSystem : public SceneSystem {
     size_t size() const { return keys.size(); }
     void Resize(size_t n);
     void Keep(size_t at, const Collider2D::Cache& k);
-    void Filter(size_t at, const Collider2D& c);
+    bool Filter(size_t at, const Collider2D& c);  // true when it changed
     void Unshape(size_t at);
     void Copy(size_t at, const World& from, size_t i, size_t end);  // entries [i, end)
     // f(array of a, the same array of b), for every array: what is done to all alike.
@@ -163,6 +165,11 @@ class PhysicsSystem : public SceneSystem {
   World world_, spare_;
   std::vector<Collider2D*> nearPoint_;  // Near's answer
   std::vector<uint8_t> meets_;      // the flags of a straight pass over the world
+  // The colliders that can be in a pair at all: triggers and what some trigger's mask accepts,
+  // as indices into world_, ascending. Found again after a collider came, went or changed its
+  // filter or isTrigger.
+  std::vector<uint32_t> parts_;
+  bool partsStale_ = true;
   // A step's colliders: the taking-part ones in the contact layers that can be in a pair, as
   // indices into world_, ascending. What follows indexes into it.
   std::vector<uint32_t> step_;

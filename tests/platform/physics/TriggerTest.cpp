@@ -42,9 +42,14 @@ struct TriggerFixture : ::testing::Test {
     return o;
   }
   void Step() { scene.Step(1.0f / 60); }
-  // With `layers`, objects also move on and off a layer left out of contacts, and colliders
-  // have and change contact filters; points are asked under layer masks.
-  void RandomRun(int count, int parentCount, float area, int steps, bool layers = false);
+  // Contact filters (category, mask) to pick from, for triggers and for solid colliders.
+  struct Filters {
+    std::vector<std::pair<uint32_t, uint32_t>> trigger, solid;
+  };
+  // With `filters`, objects also move on and off a layer left out of contacts, and colliders
+  // have and change contact filters (as they are when picked); points are asked under layer
+  // masks.
+  void RandomRun(int count, int parentCount, float area, int steps, const Filters* filters = nullptr);
 };
 
 }  // namespace
@@ -249,12 +254,36 @@ TEST_F(TriggerFixture, ContactFiltersKeepApartWhatNeitherAccepts) {
   EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
 }
 
+// Only what some trigger accepts is looked at in a step: a collider that comes to be accepted (a
+// trigger's mask widens, or one of them turns into a trigger) touches from that step on.
+TEST_F(TriggerFixture, WhatATriggerComesToAcceptTouchesFromThatStep) {
+  GameObject& a = Make("a", "A", {0, 0}, false);
+  Make("b", "B", {0.2f, 0}, false);
+  GameObject& shot = Make("shot", "Shot", {0.1f, 0}, true);
+  Make("enemy", "Enemy", {5, 0}, false).GetComponent<Collider2D>()->SetContactFilter(4, ~0u);
+  Collider2D& ca = *a.GetComponent<Collider2D>();
+  Collider2D& cs = *shot.GetComponent<Collider2D>();
+  cs.SetContactFilter(2, 4);  // the shot accepts only the enemy, far away
+  Step();
+  EXPECT_TRUE(log.empty());
+  ca.SetTrigger(true);  // and so a accepts b, and b is accepted
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a<-B", "b<-A"}));
+  log.clear();
+  ca.SetTrigger(false);
+  Step();
+  cs.SetContactFilter(2, 4 | 1);  // now the shot accepts a and b
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a<-Shot", "shot<-A", "b<-Shot", "shot<-B"}));
+}
+
 // Reference: every pair worked out from scratch each step, from the transforms and fields alone,
 // and so is the collider under a few points asked between the changes (the system keeps what it
 // was told of, and a query brings it up to date in the middle of a frame).
 // `count` objects in a square of +-`area`, half of them under `parentCount` parents (the second
 // under the first), `steps` steps of random moves and changes.
-void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps, bool layers) {
+void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps, const Filters* filters) {
+  const bool layers = filters != nullptr;
   std::mt19937 rng(19);
   if (layers) scene.System<PhysicsSystem>(FramePhase::Physics).SetContactLayers(~Layers::Mask(Layers::UI));
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
@@ -262,9 +291,11 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
   std::vector<GameObject*> parents;
   for (int i = 0; i < parentCount; ++i)
     parents.push_back(&scene.CreateObject("parent" + std::to_string(i), i == 1 ? parents[0] : nullptr));
-  // Contact filters: some accept only what few are, or nothing.
-  constexpr uint32_t kFilters[][2] = {{1, ~0u}, {2, ~2u}, {4, 1}, {8, 16}, {16, ~0u}, {1, 0}};
-  constexpr int kFilterCount = 6;
+  auto setFilter = [&](Collider2D& c) {
+    const auto& from = c.isTrigger ? filters->trigger : filters->solid;
+    const auto [category, mask] = from[pick(static_cast<int>(from.size()))];
+    c.SetContactFilter(category, mask);
+  };
   std::vector<GameObject*> objects;
   int made = 0;
   auto make = [&] {
@@ -275,10 +306,7 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
     if (pick(2)) Collider2D::AddBox(o, {real(0.3f, 1.5f), real(0.3f, 1.5f)}, pick(3) == 0);
     else Collider2D::AddCircle(o, real(0.2f, 0.8f), pick(3) == 0);
     if (pick(4) == 0) Collider2D::AddCircle(o, 0.4f, pick(2), {0.5f, 0});  // a second one on the object
-    if (layers) {
-      const auto& f = kFilters[pick(kFilterCount)];
-      o.GetComponent<Collider2D>()->SetContactFilter(f[0], f[1]);
-    }
+    if (layers) setFilter(*o.GetComponent<Collider2D>());
     o.AddComponent<ContactLog>(&log);
     objects.push_back(&o);
   };
@@ -324,7 +352,7 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
       if (pick(2) == 0) checkPoint(step);
       GameObject& o = *objects[pick(static_cast<int>(objects.size()))];
       Collider2D& c = *o.GetComponent<Collider2D>();
-      switch (pick(layers ? 14 : 12)) {
+      switch (pick(layers ? 16 : 12)) {
         case 0: o.transform().SetLocalPosition(o.transform().localPosition + glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0)); break;
         case 1: parents[pick(parentCount)]->transform().SetLocalPosition({real(-1, 1), real(-1, 1), 0}); break;
         case 2: parents[pick(parentCount)]->transform().SetLocalRotationZ(real(0, 90)); break;
@@ -350,11 +378,7 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
               if (auto* any = dynamic_cast<Collider2D*>(part.get())) any->SetTrigger(false);
           break;
         case 12: o.layer = o.layer == Layers::UI ? Layers::Default : Layers::UI; break;
-        case 13: {
-          const auto& f = kFilters[pick(kFilterCount)];
-          c.SetContactFilter(f[0], f[1]);
-          break;
-        }
+        case 13: case 14: case 15: setFilter(c); break;
       }
     }
     for (int k = pick(3); k > 0; --k) checkPoint(step);
@@ -395,9 +419,20 @@ TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckThroughRandomMovesAndChange
 TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithManyColliders) { RandomRun(130, 1, 5, 300); }
 
 // Objects moving on and off a layer left out of contacts and changing their contact filters,
-// touching or not.
-TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithALayerLeftOut) { RandomRun(40, 2, 3, 600, true); }
-TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithManyFilteredColliders) { RandomRun(130, 2, 5, 300, true); }
+// touching or not. Some filters accept only what few are, or nothing.
+const std::vector<std::pair<uint32_t, uint32_t>> kSome = {{1, ~0u}, {2, ~2u}, {4, 1}, {8, 16}, {16, ~0u}, {1, 0}};
+const TriggerFixture::Filters kSomeFilters = {kSome, kSome};
+// As in a battle: the triggers (shots) accept only the enemies, so the rest (the interface) can
+// touch nothing until one of them turns into a trigger or a trigger changes its filter.
+const TriggerFixture::Filters kNarrowFilters = {{{2, 4}}, {{4, ~0u}, {1, ~0u}}};
+
+TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithALayerLeftOut) { RandomRun(40, 2, 3, 600, &kSomeFilters); }
+
+TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithManyFilteredColliders) {
+  RandomRun(130, 2, 5, 300, &kSomeFilters);
+}
+
+TEST_F(TriggerFixture, ContactsAreThoseOfAFullRecheckWithNarrowFilters) { RandomRun(40, 2, 3, 600, &kNarrowFilters); }
 
 TEST(Colliders, ShapesFollowPositionRotationAndScale) {
   Scene scene;
