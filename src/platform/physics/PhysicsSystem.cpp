@@ -433,10 +433,15 @@ bool PhysicsSystem::KeepTouching(const Contact* upTo) {
 }
 
 void PhysicsSystem::Step(Scene& scene, float dt) {
-  for (size_t i = 0; i < bodies_.size(); ++i) {
+  const Rigidbody2D::StepTerms terms(dt);
+  for (size_t i = 0; i < bodies_.size(); ++i) {  // indexed: a move's watcher may make a body
     Rigidbody2D* b = bodies_[i];
-    if (!b->isActiveAndEnabled() || b->gameObject().pendingDestroy()) continue;
-    b->Integrate(dt);
+    if (!b->live_ || b->gameObject().pendingDestroy()) continue;
+    if (b->isKinematic) {
+      b->pendingForce_ = {};
+      continue;
+    }
+    b->Integrate(terms);
   }
 
   touchingNext_.clear();

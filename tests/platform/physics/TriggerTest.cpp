@@ -532,3 +532,92 @@ TEST(Bodies, ABodyUnderAParentMovesInWorldUnits) {
   EXPECT_EQ(o.transform().position(), glm::vec3(14, 0, 0));
   EXPECT_EQ(o.transform().localPosition, glm::vec3(2, 0, 0)) << "two world units are one of the parent's";
 }
+
+// The step leaves out terms that cannot change a value (no force, no gravity): every value
+// comes out as the plain formulas make it, bit for bit, -0, NaN and infinities included.
+TEST(Bodies, AStepIsThePlainFormulasBitForBit) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
+  const float values[] = {0.0f, -0.0f, 1.0f, -2.5f, 1e-40f, -1e-40f, 3e38f, kInf, -kInf, kNaN};
+  const float scales[] = {0.0f, -0.0f, 1.0f, -1.0f, kNaN};
+  const float masses[] = {1.0f, 0.0f, -1.0f, 1e-30f, kInf, kNaN};
+  const float drags[] = {0.0f, 3.0f, -0.5f, kNaN};
+  const float steps[] = {1.0f / 60, 0.0f, -0.0f, -0.25f, kInf, kNaN};
+  auto bits = [](float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+  };
+  std::mt19937 rng(7);
+  auto any = [&](const auto& list) { return list[std::uniform_int_distribution<size_t>(0, std::size(list) - 1)(rng)]; };
+  Scene scene;
+  GameObject& o = scene.CreateObject("coin");
+  Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
+  for (int round = 0; round < 20000; ++round) {
+    const glm::vec2 v0{any(values), any(values)}, force{any(values), any(values)};
+    const glm::vec3 p0{any(values), any(values), 1.0f};
+    body.velocity = v0;
+    body.gravityScale = any(scales);
+    body.mass = any(masses);
+    body.linearDrag = any(drags);
+    const float dt = any(steps);
+    o.transform().SetLocalPosition(p0);
+    if (round % 2) body.AddForce(force);  // a force is kept only when finite, with a mass above 0
+    const bool kept = round % 2 && body.mass > 0.0f && std::isfinite(force.x) && std::isfinite(force.y);
+    // The plain formulas, as written out for a body before the step left out any term.
+    glm::vec2 v = v0;
+    const glm::vec2 pending = kept ? glm::vec2(0.0f) + force : glm::vec2(0.0f);
+    if (body.mass > 0.0f) v += pending / body.mass * dt;
+    v.y += Rigidbody2D::kGravity * body.gravityScale * dt;
+    if (body.linearDrag > 0.0f) v /= 1.0f + body.linearDrag * dt;
+    const glm::vec3 p{p0.x + v.x * dt, p0.y + v.y * dt, p0.z};
+    scene.Step(dt);
+    const glm::vec3 got = o.transform().localPosition;
+    ASSERT_EQ(bits(body.velocity.x), bits(v.x)) << round;
+    ASSERT_EQ(bits(body.velocity.y), bits(v.y)) << round;
+    ASSERT_EQ(bits(got.x), bits(p.x)) << round;
+    ASSERT_EQ(bits(got.y), bits(p.y)) << round;
+  }
+}
+
+// Bodies move while enabled on an active object, and not once it is to be destroyed.
+TEST(Bodies, OnlyEnabledBodiesOfActiveObjectsMove) {
+  Scene scene;
+  GameObject& o = scene.CreateObject("coin");
+  Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
+  body.gravityScale = 0;
+  body.velocity = {1, 0};
+  auto x = [&] { return o.transform().localPosition.x; };
+  scene.Step(1);
+  EXPECT_EQ(x(), 1);
+  body.SetEnabled(false);
+  scene.Step(1);
+  EXPECT_EQ(x(), 1);
+  body.SetEnabled(true);
+  scene.Step(1);
+  EXPECT_EQ(x(), 2);
+  o.SetActive(false);
+  scene.Step(1);
+  o.SetActive(true);
+  scene.Step(1);
+  EXPECT_EQ(x(), 3);
+  GameObject& inactive = scene.CreateObject("hidden");
+  inactive.SetActive(false);
+  Rigidbody2D& later = inactive.AddComponent<Rigidbody2D>();  // awakes when shown
+  later.gravityScale = 0;
+  later.velocity = {1, 0};
+  scene.Step(1);
+  EXPECT_EQ(inactive.transform().localPosition.x, 0);
+  inactive.SetActive(true);
+  scene.Step(1);
+  EXPECT_EQ(inactive.transform().localPosition.x, 1);
+  struct Last : Component {
+    float* x;
+    explicit Last(float* at) : x(at) {}
+    void OnDestroy() override { *x = transform().localPosition.x; }
+  };
+  float last = 0;
+  o.AddComponent<Last>(&last);
+  scene.Destroy(o);
+  scene.Step(1);
+  EXPECT_EQ(last, 5) << "not in the frame it is destroyed";
+}
