@@ -259,7 +259,7 @@ void PhysicsSystem::FindContacts() {
   // A pair to test: a moved solid one (and there is a trigger), or a moved trigger and one its
   // mask accepts. Only then are the shapes worked out.
   bool search = movedSolid;
-  for (size_t k = 0; !search && jointMask && k < step_.size(); ++k) search = (w.category[step_[k]] & jointMask) != 0;
+  for (size_t k = 0; !search && jointMask && k < step_.size(); ++k) search = w.category[step_[k]] & jointMask;
   touchingAt_ = 0;
   if (search) {
     triggers_.clear();
@@ -402,8 +402,8 @@ void PhysicsSystem::NearMovedTriggers() {
   if (movedTriggers_ == 0) return;
   for (uint32_t k = 0; k < step_.size(); ++k) {
     const uint32_t j = step_[k];
-    if ((w.category[j] & jointMask) && !(ux1 < w.minX[j]) & !(w.maxX[j] < ux0) & !(uy1 < w.minY[j]) & !(w.maxY[j] < uy0))
-      near_.push_back(k);
+    const bool meets = !(ux1 < w.minX[j]) & !(w.maxX[j] < ux0) & !(uy1 < w.minY[j]) & !(w.maxY[j] < uy0);
+    if (meets && (w.category[j] & jointMask)) near_.push_back(k);
   }
 }
 
