@@ -83,8 +83,9 @@ bool UIHeroList::HeroMoved(int hero) const {
          !SameAt(kept_.rank, HP::HeroArmyRank.raw, h) || !SameAt(kept_.star, HP::HeroStarArmyRank.raw, h);
 }
 
-void UIHeroList::Keep() {
-  // Copied again only when a count moved: otherwise the copy already holds what the tables hold.
+// The tables as the pass leaves them (copied again only when a count moved: otherwise the copy
+// already holds what they hold), the crystals, and the gold band of the rows it left.
+void UIHeroList::Keep(double goldLow, double goldHigh) {
   const std::uint64_t changes = HP::CountedChanges();
   if (!keptValid_ || changes != keptChanges_) {
     kept_ = {HP::HeroUnlock.raw,        HP::HeroSoul.raw,          HP::HeroItem.raw,
@@ -93,18 +94,21 @@ void UIHeroList::Keep() {
     keptChanges_ = changes;
   }
   diamondBits_ = Bits(GameVariables::Diamond);
-  goldLow_ = -std::numeric_limits<double>::infinity();
-  goldHigh_ = std::numeric_limits<double>::infinity();
-  for (const UIHero* row : rows_) {
-    if (!row->Runs() || !row->shown_) continue;
-    const double price = row->shown_->price;
-    if (row->shown_->goldOk) goldLow_ = std::max(goldLow_, price);
-    else if (price < goldHigh_) goldHigh_ = price;  // a NaN price is never affordable: no bound
-  }
+  goldLow_ = goldLow;
+  goldHigh_ = goldHigh;
   keptValid_ = true;
 }
 
+// Most frames nothing a row shows moved: this check is all they cost.
 void UIHeroList::Update(float) {
+  const double gold = GameVariables::Gold;
+  if (keptValid_ && !asked_ && Bits(GameVariables::Diamond) == diamondBits_ && gold >= goldLow_ && gold < goldHigh_ &&
+      HP::CountedChanges() == keptChanges_)
+    return;
+  Pass();
+}
+
+void UIHeroList::Pass() {
   const double gold = GameVariables::Gold;
   const bool first = !keptValid_;
   // A new crystal count changes every unlocked row; gold changes only the rows whose price it
@@ -118,16 +122,30 @@ void UIHeroList::Update(float) {
   }
   if (!first && !crystals && !goldCrossed && !tables && !asked_) return;
   asked_ = false;
+  // The band of gold within which no row's "can afford" look goes stale: above the highest price
+  // shown as affordable, below the lowest shown as not. A NaN price is never affordable: no bound.
+  double goldLow = -std::numeric_limits<double>::infinity();
+  double goldHigh = std::numeric_limits<double>::infinity();
+  const auto bound = [&](const UIHero& row) {
+    if (!row.shown_) return;
+    const double price = row.shown_->price;
+    if (row.shown_->goldOk) goldLow = std::max(goldLow, price);
+    else if (price < goldHigh) goldHigh = price;
+  };
   // Indexed: a row's redraw makes skill icons, never rows, but stays safe if one joins.
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     UIHero& row = *rows_[i];
     if (!row.Runs()) continue;
     const bool crossed = goldCrossed && row.shown_ && (gold >= row.shown_->price) != row.shown_->goldOk;
     const bool moved = first || row.due_ || crossed || (tables && HeroMoved(row.heroID));
-    if (!moved && !crystals) continue;
+    if (!moved && !crystals) {
+      bound(row);
+      continue;
+    }
     row.due_ = false;
     // Nothing but the crystals moved for a row that was not asked: the rest it shows still stands.
     const UIHero::Drew drew = moved ? row.RefreshIfMoved() : row.RefreshCrystals();
+    bound(row);
     if (drew != UIHero::Drew::All) continue;
     // Its redraw may have priced its hero again: it looks again at the next pass, as when each
     // row asked itself every frame, and so does every other row of that hero, the later ones in
@@ -137,7 +155,7 @@ void UIHeroList::Update(float) {
       for (UIHero* other : rows_)
         if (other->heroID == row.heroID) Ask(*other);
   }
-  Keep();
+  Keep(goldLow, goldHigh);
 }
 
 }  // namespace game

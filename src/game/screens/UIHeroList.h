@@ -44,7 +44,9 @@ class UIHeroList : public engine::Component {
   };
   bool TablesMoved() const;
   bool HeroMoved(int hero) const;
-  void Keep();
+  // Apart from Update, which most frames leaves at its first check.
+  [[gnu::noinline]] void Pass();
+  void Keep(double goldLow, double goldHigh);
 
   std::vector<UIHero*> rows_;  // each leaves in its OnDestroy
   Tables kept_{};
