@@ -6,11 +6,6 @@
 
 namespace engine {
 
-TweenSystem* Tween::system() const {
-  auto locked = system_.lock();
-  return locked ? *locked : nullptr;
-}
-
 namespace {
 
 TweenSystem::Data* DataOf(TweenSystem* sys, uint32_t index, uint32_t generation) {

@@ -50,11 +50,14 @@ class Tween {
 
  private:
   friend class TweenSystem;
-  Tween(std::weak_ptr<TweenSystem*> system, uint32_t index, uint32_t generation)
-      : system_(std::move(system)), index_(index), generation_(generation) {}
-  TweenSystem* system() const;
+  Tween(const std::shared_ptr<TweenSystem*>& system, uint32_t index, uint32_t generation)
+      : alive_(system), system_(*system), index_(index), generation_(generation) {}
+  // The system while it lives: asking the weak pointer whether it expired is a plain read,
+  // where locking it would count up and down.
+  TweenSystem* system() const { return alive_.expired() ? nullptr : system_; }
 
-  std::weak_ptr<TweenSystem*> system_;
+  std::weak_ptr<TweenSystem*> alive_;  // expires with the system
+  TweenSystem* system_ = nullptr;
   uint32_t index_ = 0;
   uint32_t generation_ = 0;
 };
