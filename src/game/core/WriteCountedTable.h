@@ -15,7 +15,8 @@ namespace game {
 template <class T, std::size_t N>
 class WriteCountedTable {
  public:
-  // One entry, read as a T; arithmetic assignments keep the built-in operator's types.
+  // One entry, read as a T; arithmetic assignments keep the built-in operator's types. `auto e =
+  // table[i]` holds the entry itself, not a copy of its value: it reads and writes the table.
   class Cell {
    public:
     Cell(const Cell&) = delete;
