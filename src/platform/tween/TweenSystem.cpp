@@ -314,7 +314,10 @@ void TweenSystem::ApplyPath(Data& d, GameObject& obj, double time) {
     loop = p.loop;
     frac = p.frac;
   }
-  const float f = std::clamp(Eased(d, frac), 0.0f, 1.0f);
+  // Only the back curves leave 0..1 on the way (the others stay inside, or give NaN, which
+  // clamping keeps), so only they are clamped.
+  const float e = Eased(d, frac);
+  const float f = d.ease >= Ease::InBack ? std::clamp(e, 0.0f, 1.0f) : e;
   const TweenPath& path = *ColdOf(d).path;
   WritePath(obj.transform(), path, f);  // runs no callback: d is still live
   const float distance = f * path.length();

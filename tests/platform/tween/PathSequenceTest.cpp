@@ -129,6 +129,21 @@ TEST(TweenPathTest, ReusedCourseFliesAsAFreshOne) {
   EXPECT_EQ(first.back().reached, (std::vector<int>{0, 1, 2, 3}));
 }
 
+// A back curve leaves 0..1 on the way: the object waits at the ends of its course, and what it
+// passed counts as passed.
+TEST_F(PathTest, BackCurveStaysOnTheCourse) {
+  std::vector<int> reached;
+  Tweens::Path(obj, {{1, 0, 0}, {2, 0, 0}}, 1.0f, PathType::Linear)
+      .SetEase(Ease::InBack)
+      .OnWaypoint([&](int k) { reached.push_back(k); });
+  Run(1);  // in-back at 0.1 is below 0
+  EXPECT_EQ(pos(), glm::vec3(0));
+  EXPECT_EQ(reached, (std::vector<int>{0}));
+  Run(9);
+  EXPECT_EQ(pos(), glm::vec3(2, 0, 0));
+  EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(PathTest, FacingThePathTopDownAndSideView) {
   GameObject& side = scene.CreateObject("side");
   Tweens::Path(obj, {{0, 5, 0}}, 1, PathType::Linear, PathMode::TopDown2D).SetLookAt(0.01f);
