@@ -47,7 +47,6 @@ bool Component::IsInvoking(std::string_view name) const { return scene().timers(
 RoutineId Component::StartRoutine(Routine routine) {
   // An inactive object runs no routines; like the engines we learn from, starting one there does nothing.
   if (destroyed_ || !object_->activeInHierarchy()) return 0;
-  routined_ = true;
   return scene().routines().Start(this, std::move(routine), scene().time(), scene().frameCount());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/render/ClipWindow.h"
+#include "platform/scene/BlockPool.h"
 #include "platform/time/Routine.h"
 
 #include <cstdint>
@@ -27,6 +28,9 @@ class Component {
   virtual ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+  // Components come and go with every coin and shot: their memory is recycled by size.
+  static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* p, size_t size) noexcept { BlockPool::Release(p, size); }
 
   GameObject& gameObject() const { return *object_; }
   Transform& transform() const;
@@ -79,6 +83,7 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class RoutineRunner;
   GameObject* object_ = nullptr;
   uint64_t serial_ = 0;
   bool enabled_ = true;
@@ -91,9 +96,9 @@ class Component {
   bool starts_ = true;
   bool inUpdateList_ = false;
   bool inStartQueue_ = false;
-  // Ever asked for a timer or a routine: the others are not looked for when they go.
+  // Ever asked for a timer: the others are not looked for when they go.
   bool invoked_ = false;
-  bool routined_ = false;
+  uint32_t routines_ = 0;  // live routines, kept by RoutineRunner: those without are not looked for
   const void* typeKey_ = nullptr;  // set by AddComponent: which class it was made as
   uint32_t classList_ = 0;         // the scene's list of live components of that class
   std::unordered_map<std::string, std::function<void()>> messages_;

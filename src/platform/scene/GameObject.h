@@ -22,6 +22,8 @@ class GameObject {
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
+  static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* p, size_t size) noexcept { BlockPool::Release(p, size); }
 
   Scene& scene() const { return scene_; }
   ObjectId id() const { return id_; }
@@ -51,6 +53,7 @@ class GameObject {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
+    static_assert(alignof(T) <= BlockPool::kGrain, "the component pool hands out blocks aligned to its grain");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     ref.typeKey_ = &kTypeKey<T>;
@@ -91,7 +94,8 @@ class GameObject {
   T* GetComponentInChildren(bool includeInactive = false);
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false);
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  using Components = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+  const Components& components() const { return components_; }
 
  private:
   friend class Scene;
@@ -130,7 +134,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
-  std::vector<std::unique_ptr<Component>> components_;
+  Components components_;
 };
 
 inline bool Component::isActiveAndEnabled() const {

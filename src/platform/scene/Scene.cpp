@@ -178,7 +178,7 @@ void Scene::PropagateActive(GameObject& obj, bool active) {
     for (size_t i = 0; i < n; ++i) {
       Component* c = obj.components_[i].get();
       if (c->live_ && !obj.activeInHierarchy()) SetLive(*c, false);
-      if (c->routined_) routines_.StopAll(c);
+      if (c->routines_) routines_.StopAll(c);
     }
   }
   const ChildrenOnStack children(walkStack_, obj);  // as they are now, with no list per object
@@ -440,7 +440,7 @@ void Scene::DestroyNow(GameObject& obj, std::vector<uint32_t>& freed) {
     std::vector<Component*>& live = classes_[c->classList_].live;
     if (auto it = std::find(live.rbegin(), live.rend(), c); it != live.rend()) live.erase(std::next(it).base());
     if (c->invoked_) timers_.CancelAll(c);
-    if (c->routined_) routines_.StopAll(c);
+    if (c->routines_) routines_.StopAll(c);
   }
   for (auto& s : systems_) s->OnObjectDestroyed(obj);
   if (obj.tag != Tag::kNone) Retag(obj, obj.tag);  // out of the index: it is pending destroy

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/BlockPool.h"
 #include "platform/time/Coroutine.h"
 
 #include <cstdint>
@@ -23,6 +24,9 @@ class Routine {
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+    // A coin's wait makes and ends a routine each: frames are recycled like components.
+    static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* p, size_t size) noexcept { BlockPool::Release(p, size); }
   };
   using Handle = coro::coroutine_handle<promise_type>;
 

@@ -1,5 +1,7 @@
 #include "platform/time/RoutineRunner.h"
 
+#include "platform/scene/Component.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -18,7 +20,7 @@ RoutineId RoutineRunner::Start(Component* owner, Routine routine, double now, ui
   if (!h) return 0;
   RoutineId id = nextId_++;
   entries_.push_back(Entry{id, owner, h, now, frame});
-  ++owners_[owner];
+  ++owner->routines_;
   Resume(entries_.size() - 1, now, frame);
   return id;
 }
@@ -51,7 +53,7 @@ void RoutineRunner::MarkDead(Entry& e) {
   if (e.dead) return;
   e.dead = true;
   anyDead_ = true;
-  if (auto it = owners_.find(e.owner); it != owners_.end() && --it->second == 0) owners_.erase(it);
+  --e.owner->routines_;
 }
 
 void RoutineRunner::Kill(Entry& e) {
@@ -70,7 +72,7 @@ void RoutineRunner::Stop(RoutineId id) {
 
 void RoutineRunner::StopAll(const Component* owner) {
   // Asked for every component of a deactivated subtree: most have no routine at all.
-  if (owners_.find(owner) == owners_.end()) return;
+  if (owner->routines_ == 0) return;
   for (auto& e : entries_)
     if (e.owner == owner && !e.dead) Kill(e);
   if (depth_ == 0) Compact();

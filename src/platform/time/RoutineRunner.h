@@ -2,7 +2,6 @@
 #include "platform/time/Routine.h"
 
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -38,7 +37,6 @@ class RoutineRunner {
   void Kill(Entry& e);
   void Compact();
   std::vector<Entry> entries_;
-  std::unordered_map<const Component*, size_t> owners_;  // how many live routines each has
   RoutineId nextId_ = 1;
   int depth_ = 0;
   // No routine resumes before this (it may be earlier than the soonest left after a stop):
