@@ -12,10 +12,23 @@ namespace {
 const std::string kNone;
 }  // namespace
 
-void SkeletonAnimation::Awake() { scene().System<AnimationSystem>(FramePhase::Animation).Register(*this); }
-void SkeletonAnimation::OnDestroy() {
-  if (auto* sys = scene().GetSystem<AnimationSystem>()) sys->Unregister(*this);
+void SkeletonAnimation::Awake() {
+  gameObject().AddWatcher(*this);
+  scene().System<AnimationSystem>(FramePhase::Animation).Register(*this);
 }
+void SkeletonAnimation::OnEnable() { Regate(); }
+void SkeletonAnimation::OnDisable() { Regate(); }
+void SkeletonAnimation::OnDestroy() {
+  gameObject().RemoveWatcher(*this);
+  if (system_) system_->Unregister(*this);
+}
+
+
+void SkeletonAnimation::SetTimeScale(float scale) {
+  timeScale_ = scale;
+  rate() = std::max(scale, 0.0f);
+}
+
 
 bool SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
   if (track != 0 || !clips) return false;
@@ -27,12 +40,16 @@ bool SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop
   loop_ = loop;
   finished_ = false;
   advancing_ = true;
-  time_ = 0;
+  time() = 0;
   nextEvent_ = 0;
   AimAtEvent(*clip);
   ++generation_;
-  const AnimationSystem* sys = scene().GetSystem<AnimationSystem>();
+  const AnimationSystem* sys = system_ ? system_ : scene().GetSystem<AnimationSystem>();
   startPass_ = sys && sys->stepping() ? sys->pass() : 0;
+  if (system_) {
+    if (startPass_ && system_->Ahead(lane_)) system_->heldBack_.push_back(lane_);
+    Regate();
+  }
   return true;
 }
 
@@ -52,25 +69,29 @@ void SkeletonAnimation::Report() {
       a.retired_.reset();
     }
   } done{*this};
+  // Only SetAnimation changes the time besides this, and a callback that calls it ends the report.
+  float time = this->time();
   for (;;) {
     const AnimationClip& clip = *clip_;
-    const float reach = std::min(time_, clip.duration) + kEpsilon;
+    const float reach = std::min(time, clip.duration) + kEpsilon;
     while (nextEvent_ < clip.events.size() && clip.events[nextEvent_].time <= reach) {
       const std::string& name = clip.events[nextEvent_++].name;
       AimAtEvent(clip);
       if (onEvent) onEvent(name);
       if (Interrupted(generation)) return;
     }
-    if (time_ + kEpsilon < clip.duration) return;
+    if (time + kEpsilon < clip.duration) return;
     if (!loop_) {
-      time_ = clip.duration;
+      this->time() = clip.duration;
       finished_ = true;
       advancing_ = false;
+      Regate();
       if (onComplete) onComplete(clip.name);
       return;
     }
     // A clip of no length completes once a frame instead of without end.
-    time_ = clip.duration > 0 ? std::max(time_ - clip.duration, 0.0f) : 0.0f;
+    time = clip.duration > 0 ? std::max(time - clip.duration, 0.0f) : 0.0f;
+    this->time() = time;
     nextEvent_ = 0;
     AimAtEvent(clip);
     if (onComplete) onComplete(clip.name);

@@ -14,6 +14,21 @@ namespace engine {
 
 class Scene;
 
+// Told at once when its object's activeInHierarchy flips or the object is marked destroyed:
+// also while a template is built, when components hear nothing, and before the notification
+// walk. What keeps a flag derived from those reads it here instead of on every use.
+class ObjectWatcher {
+ public:
+  virtual void ObjectStateChanged() = 0;
+
+ protected:
+  ~ObjectWatcher() = default;
+
+ private:
+  friend class GameObject;
+  ObjectWatcher* nextWatcher_ = nullptr;  // the next one on the same object
+};
+
 // A node of the scene: a transform, a name, a tag, a layer and its components.
 // Made only by Scene::Instantiate / Scene::CreateObject; removed only by Scene::Destroy.
 class GameObject {
@@ -49,6 +64,9 @@ class GameObject {
   std::vector<GameObject*> children() const;
   GameObject* FindChild(std::string_view childName) const;  // direct children, by name
   void SetParent(GameObject* parent) { transform_.SetParent(parent ? &parent->transform() : nullptr); }
+  // A watcher is told from now on; remove it before it goes.
+  void AddWatcher(ObjectWatcher& w);
+  void RemoveWatcher(ObjectWatcher& w);
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -123,6 +141,7 @@ class GameObject {
   // activeSelf or the parent changed: refresh the cached flag below here and notify.
   void RefreshActive();
   void SetActiveInHierarchy(bool on);
+  void TellWatchers();
   // Hints only: ask the memory of a child (given by its transform) or of the component list
   // ahead of a walk that reads it. They change nothing.
   void PrefetchObject(const Transform& child) const;
@@ -135,6 +154,7 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
   Components components_;
+  ObjectWatcher* watchers_ = nullptr;
 };
 
 inline bool Component::isActiveAndEnabled() const {

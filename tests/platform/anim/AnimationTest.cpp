@@ -5,7 +5,12 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -118,7 +123,7 @@ TEST_F(SkeletonTest, EventThatDestroysTheObject) {
 }
 
 TEST_F(SkeletonTest, TimeScaleAndInactiveObjects) {
-  anim.timeScale = 0.5f;
+  anim.SetTimeScale(0.5f);
   anim.SetAnimation(0, "hit", false);
   Run(3);
   EXPECT_TRUE(log.empty());
@@ -275,3 +280,147 @@ TEST(AnimationSystemTest, FiguresMadeByACallbackWaitForTheNextPass) {
   EXPECT_EQ(log[1], "after");
   EXPECT_EQ(log[2], "made0");
 }
+
+namespace {
+
+// Runs a function in its Update: the frame's work before the animation pass.
+struct Doer : Component {
+  std::function<void()> each;
+  void Update(float) override {
+    if (each) each();
+  }
+};
+
+uint32_t Bits(float f) {
+  uint32_t b;
+  std::memcpy(&b, &f, sizeof b);
+  return b;
+}
+
+// The pass advances the clocks four at a time: each must still come out as one float add of
+// dt * max(timeScale, 0) a frame while it runs (to the bit), keep its exact time while it does
+// not, and follow every way of stopping and starting it, over lanes that move when figures go.
+TEST(AnimationSystemTest, EveryClockIsItsOwnFloatSumWhateverStopsAndStartsItsNeighbours) {
+  Scene scene;
+  auto clips = std::make_shared<const ClipSet>(ClipSet{{"long", 1e9f, {}}});
+  struct Figure {
+    GameObject* object;
+    SkeletonAnimation* skeleton;
+    float time = 0;
+  };
+  std::vector<Figure> figures;
+  for (int i = 0; i < 11; ++i) {  // two blocks of four and a part
+    GameObject& o = scene.CreateObject("figure" + std::to_string(i));
+    auto& s = o.AddComponent<SkeletonAnimation>();
+    s.clips = clips;
+    s.SetAnimation(0, "long", true);
+    figures.push_back({&o, &s});
+  }
+  const float scales[] = {1.0f, 0.5f, 0.0f, -1.0f, -0.0f, 3.3f, 1e-30f, 0.37f};
+  std::mt19937 rng(7);
+  auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+  for (int frame = 0; frame < 400; ++frame) {
+    Figure& f = figures[pick(figures.size())];
+    switch (pick(6)) {
+      case 0: f.skeleton->SetEnabled(!f.skeleton->enabled()); break;
+      case 1: f.object->SetActive(!f.object->activeSelf()); break;
+      case 2: f.skeleton->SetTimeScale(scales[pick(std::size(scales))]); break;
+      case 3:
+        if (figures.size() > 5) {
+          scene.Destroy(*f.object);
+          scene.FlushDestroys();
+          std::erase_if(figures, [&](const Figure& g) { return g.object == f.object; });
+        }
+        break;
+      default: break;
+    }
+    const float dt = std::uniform_real_distribution<float>(0.001f, 0.05f)(rng);
+    scene.Step(dt);
+    for (Figure& g : figures) {
+      if (g.skeleton->enabled() && g.object->activeInHierarchy())
+        g.time += dt * std::max(g.skeleton->timeScale(), 0.0f);
+      ASSERT_EQ(Bits(g.skeleton->trackTime()), Bits(g.time)) << "frame " << frame << " " << g.object->name;
+    }
+  }
+}
+
+// The pass keeps for each figure whether it runs, so every change of that must reach it the
+// moment it happens: a figure destroyed or deactivated earlier in the frame, also by a template
+// while it is built (when components are told nothing), must not report in that frame.
+TEST(AnimationSystemTest, AFigureStoppedEarlierInTheFrameDoesNotReportInIt) {
+  Scene scene;
+  std::vector<std::string> log;
+  auto figure = [&](const std::string& name) -> GameObject& {
+    GameObject& o = scene.CreateObject(name);
+    auto& s = o.AddComponent<SkeletonAnimation>();
+    s.clips = Figure();
+    s.onComplete = [&log, name](const std::string&) { log.push_back(name); };
+    s.SetAnimation(0, "hit", true);  // completes every other frame of 0.1 s
+    return o;
+  };
+  GameObject& destroyed = figure("destroyed");
+  GameObject& hidden = figure("hidden");
+  GameObject& shown = figure("shown");
+  shown.SetActive(false);
+  figure("steady");
+  Doer& doer = scene.CreateObject("doer").AddComponent<Doer>();
+  scene.Step(0.1f);
+  EXPECT_TRUE(log.empty());
+  doer.each = [&] {
+    scene.Destroy(destroyed);
+    scene.Instantiate(Template{"switch", [&](GameObject&) {
+                                 hidden.SetActive(false);
+                                 shown.SetActive(true);
+                               }});
+    doer.each = nullptr;
+  };
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (Log{"steady"}));
+  log.clear();
+  scene.Step(0.1f);
+  scene.Step(0.1f);
+  EXPECT_EQ(log, (Log{"shown", "steady"}));
+  EXPECT_FLOAT_EQ(hidden.GetComponent<SkeletonAnimation>()->trackTime(), 0.1f);
+}
+
+// Reports run one after the other in sign-in order: what a callback does to the figures after
+// it in the same pass is seen by them at once, and a figure it makes waits for the next pass
+// wherever its clock lands among the others.
+TEST(AnimationSystemTest, ACallbackStopsRestartsOrMakesFiguresAfterItInTheSamePass) {
+  Scene scene;
+  std::vector<std::string> log;
+  auto figure = [&](const std::string& name, const char* clip) -> SkeletonAnimation& {
+    auto& s = scene.CreateObject(name).AddComponent<SkeletonAnimation>();
+    s.clips = Figure();
+    s.onComplete = [&log, name](const std::string&) { log.push_back(name); };
+    s.SetAnimation(0, clip, true);
+    return s;
+  };
+  SkeletonAnimation& caller = figure("caller", "hit");
+  SkeletonAnimation& disabled = figure("disabled", "hit");
+  SkeletonAnimation& restarted = figure("restarted", "hit");
+  SkeletonAnimation& destroyed = figure("destroyed", "hit");
+  SkeletonAnimation& slow = figure("slow", "idle");  // not due in the first pass
+  SkeletonAnimation* made = nullptr;
+  caller.onComplete = [&](const std::string&) {
+    log.push_back("caller");
+    disabled.SetEnabled(false);
+    restarted.SetAnimation(0, "hit", true);  // waits for the next pass: its time stays 0
+    scene.Destroy(destroyed.gameObject());
+    made = &figure("made", "idle");  // lands among the lanes of "slow", also not due
+  };
+  scene.Step(0.2f);
+  EXPECT_EQ(log, (Log{"caller"}));
+  EXPECT_EQ(restarted.trackTime(), 0.0f);
+  EXPECT_EQ(disabled.trackTime(), 0.0f);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->trackTime(), 0.0f);
+  EXPECT_FLOAT_EQ(slow.trackTime(), 0.2f);
+  log.clear();
+  caller.onComplete = nullptr;
+  scene.Step(0.2f);
+  EXPECT_EQ(log, (Log{"restarted", "slow"}));
+  EXPECT_FLOAT_EQ(made->trackTime(), 0.2f);
+}
+
+}  // namespace
