@@ -27,7 +27,7 @@ void GameObject::RefreshActive() {
 
 void GameObject::SetActiveInHierarchy(bool on) {
   activeInHierarchy_ = on;
-  if (watchers_) [[unlikely]] TellWatchers();
+  if (!watchers_.empty()) [[unlikely]] TellWatchers();
   // A tab opened or closed flips ~950 objects that nothing touched since the load: ask for all
   // the children's memory at once rather than wait for each in turn, and for the component
   // list the notification walk reads next.
@@ -49,22 +49,8 @@ void GameObject::PrefetchComponents() const {
   if (!components_.empty()) __builtin_prefetch(components_.data());
 }
 
-void GameObject::AddWatcher(ObjectWatcher& w) {
-  w.nextWatcher_ = watchers_;
-  watchers_ = &w;
-}
-
-void GameObject::RemoveWatcher(ObjectWatcher& w) {
-  for (ObjectWatcher** at = &watchers_; *at; at = &(*at)->nextWatcher_)
-    if (*at == &w) {
-      *at = w.nextWatcher_;
-      w.nextWatcher_ = nullptr;
-      return;
-    }
-}
-
 [[gnu::cold, gnu::noinline]] void GameObject::TellWatchers() {
-  for (ObjectWatcher* w = watchers_; w; w = w->nextWatcher_) w->ObjectStateChanged();
+  watchers_.ForEach([](ObjectWatcher& w) { w.ObjectStateChanged(); });
 }
 
 GameObject* GameObject::parent() const {

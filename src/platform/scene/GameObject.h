@@ -4,6 +4,7 @@
 #include "platform/scene/ObjectId.h"
 #include "platform/scene/Tag.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/Watchers.h"
 
 #include <memory>
 #include <string>
@@ -17,16 +18,12 @@ class Scene;
 // Told at once when its object's activeInHierarchy flips or the object is marked destroyed:
 // also while a template is built, when components hear nothing, and before the notification
 // walk. What keeps a flag derived from those reads it here instead of on every use.
-class ObjectWatcher {
+class ObjectWatcher : public Watchers<ObjectWatcher>::Link {
  public:
   virtual void ObjectStateChanged() = 0;
 
  protected:
   ~ObjectWatcher() = default;
-
- private:
-  friend class GameObject;
-  ObjectWatcher* nextWatcher_ = nullptr;  // the next one on the same object
 };
 
 // A node of the scene: a transform, a name, a tag, a layer and its components.
@@ -65,8 +62,8 @@ class GameObject {
   GameObject* FindChild(std::string_view childName) const;  // direct children, by name
   void SetParent(GameObject* parent) { transform_.SetParent(parent ? &parent->transform() : nullptr); }
   // A watcher is told from now on; remove it before it goes.
-  void AddWatcher(ObjectWatcher& w);
-  void RemoveWatcher(ObjectWatcher& w);
+  void AddWatcher(ObjectWatcher& w) { watchers_.Add(w); }
+  void RemoveWatcher(ObjectWatcher& w) { watchers_.Remove(w); }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -154,7 +151,7 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
   Components components_;
-  ObjectWatcher* watchers_ = nullptr;
+  Watchers<ObjectWatcher> watchers_;
 };
 
 inline bool Component::isActiveAndEnabled() const {

@@ -214,7 +214,7 @@ void Scene::MarkDestroyed(GameObject& obj) {
   WorldChanged();
   if (obj.watchActivity) ActivityChanged();
   obj.pendingDestroy_ = true;
-  if (obj.watchers_) obj.TellWatchers();
+  if (!obj.watchers_.empty()) obj.TellWatchers();
   for (Transform* t : obj.transform().children()) MarkDestroyed(t->gameObject());
 }
 

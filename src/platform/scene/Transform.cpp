@@ -46,7 +46,7 @@ const glm::mat4& Transform::RefreshWorld() const {
 // Out of line: inlined, it made every setter heavy enough to stop callers inlining them.
 [[gnu::noinline]] void Transform::MarkSubtreeMoved() {
   cache_.moved = true;
-  for (MoveWatcher* w = watchers_; w; w = w->nextWatcher_) w->TransformMoved();
+  watchers_.ForEach([](MoveWatcher& w) { w.TransformMoved(); });
   for (Transform* child : children_) child->MarkMoved();
 }
 
@@ -82,20 +82,6 @@ void Transform::SetParent(Transform* parent) {
   joinedAt_ = ++treeClock_;
   // Under an inactive parent the object stops, as if deactivated (and starts again when moved out).
   if (!owner_.pendingDestroy()) owner_.RefreshActive();
-}
-
-void Transform::AddWatcher(MoveWatcher& w) {
-  w.nextWatcher_ = watchers_;
-  watchers_ = &w;
-}
-
-void Transform::RemoveWatcher(MoveWatcher& w) {
-  for (MoveWatcher** at = &watchers_; *at; at = &(*at)->nextWatcher_)
-    if (*at == &w) {
-      *at = w.nextWatcher_;
-      w.nextWatcher_ = nullptr;
-      return;
-    }
 }
 
 void Transform::MarkTreeChanged() {

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/scene/Watchers.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -10,16 +12,12 @@ class GameObject;
 
 // Told when a transform's world matrix may have changed (it or a parent moved): once, until the
 // matrix is worked out again, so what keeps a shape derived from it need not ask every frame.
-class MoveWatcher {
+class MoveWatcher : public Watchers<MoveWatcher>::Link {
  public:
   virtual void TransformMoved() = 0;
 
  protected:
   ~MoveWatcher() = default;
-
- private:
-  friend class Transform;
-  MoveWatcher* nextWatcher_ = nullptr;  // the next one on the same transform
 };
 
 // Position, rotation (Euler angles in degrees; 2D uses z) and scale of an object, relative to
@@ -74,8 +72,8 @@ class Transform {
   static uint64_t treeClock() { return treeClock_; }
   void MarkTreeChanged();
   // A watcher is told from now on; remove it before it goes.
-  void AddWatcher(MoveWatcher& w);
-  void RemoveWatcher(MoveWatcher& w);
+  void AddWatcher(MoveWatcher& w) { watchers_.Add(w); }
+  void RemoveWatcher(MoveWatcher& w) { watchers_.Remove(w); }
 
  private:
   glm::mat4 LocalMatrix() const;
@@ -102,7 +100,7 @@ class Transform {
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  MoveWatcher* watchers_ = nullptr;
+  Watchers<MoveWatcher> watchers_;
   static inline uint64_t treeClock_ = 0;
   uint64_t treeVersion_ = 0;
   uint64_t joinedAt_ = 0;
