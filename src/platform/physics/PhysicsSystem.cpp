@@ -104,11 +104,12 @@ void PhysicsSystem::Leave(size_t at) {
   s.collider->inWorld_ = false;
   s.collider = nullptr;
   s.object = nullptr;
+  // Still in parts_ as a hole, and what it alone accepted stays there too: more than needed.
+  if (!partsStale_ && (world_.category[at] & accepted_)) --pairable_;
   world_.trigger[at] = 0;
   world_.category[at] = world_.mask[at] = 0;
   world_.inStep[at] = 0;
   ++left_;
-  partsStale_ = true;
 }
 
 // The shapes wait: a step or a query works out the one it needs.
@@ -132,14 +133,16 @@ void PhysicsSystem::Sync() {
     dirty_.clear();
   }
   if (!joining_.empty()) {
-    partsStale_ = true;
     std::sort(joining_.begin(), joining_.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->signIn_ < b->signIn_; });
     // New colliders sign in last, so they join at the end; one that comes back needs its place.
     if (world_.size() == 0 || joining_.front()->signIn_ > world_.keys.back()) {
       size_t at = world_.size();
       world_.Resize(at + joining_.size());
-      for (Collider2D* c : joining_) world_.Join(*c, at++);
+      for (Collider2D* c : joining_) {
+        world_.Join(*c, at);
+        JoinParts(at++);
+      }
       joining_.clear();
     }
   }
@@ -217,6 +220,10 @@ void PhysicsSystem::FindContacts() {
   Sync();
   World& w = world_;
   if (partsStale_) FindParts();
+  if (pairable_ == 0) {  // as a step without a trigger: nothing can touch
+    lastFull_ = false;
+    return;
+  }
   // Of those, the ones in the step. Layers are plain fields, so each is read again: one back in
   // the contact layers took no part in the previous step. What was destroyed this frame (the
   // system hears of it only at the frame's end) takes no part either. Moved: changed since the
@@ -228,6 +235,7 @@ void PhysicsSystem::FindContacts() {
   uint32_t stepTriggers = 0;
   for (const uint32_t i : parts_) {
     const Shape& s = w.shapes[i];
+    if (!s.object) continue;  // a hole
     const GameObject& o = *s.object;
     const uint8_t in = InContactLayers(o) && !o.pendingDestroy() && o.activeInHierarchy();
     if (in != w.inStep[i]) {
@@ -288,8 +296,26 @@ void PhysicsSystem::FindParts() {
   const uint32_t* __restrict category = w.category.data();
   for (size_t i = 0; i < n; ++i) out[i] = trigger[i] | ((category[i] & accepted) != 0);
   parts_.clear();
-  ForEachSet(out, meets_.size(), [&](size_t i) { parts_.push_back(static_cast<uint32_t>(i)); });
+  pairable_ = 0;
+  ForEachSet(out, meets_.size(), [&](size_t i) {
+    parts_.push_back(static_cast<uint32_t>(i));
+    pairable_ += (category[i] & accepted) != 0;
+  });
+  accepted_ = accepted;
   partsStale_ = false;
+}
+
+// A new collider at the end of the world: it keeps parts_ in order.
+void PhysicsSystem::JoinParts(size_t at) {
+  const World& w = world_;
+  if (partsStale_) return;
+  if (w.trigger[at] && (w.mask[at] & ~accepted_)) {  // more colliders may be in pairs now
+    partsStale_ = true;
+    return;
+  }
+  const bool accepted = w.category[at] & accepted_;
+  if (w.trigger[at] || accepted) parts_.push_back(static_cast<uint32_t>(at));
+  pairable_ += accepted;
 }
 
 // Each pair with a moved collider and a trigger whose filters agree and whose bounds meet, once,

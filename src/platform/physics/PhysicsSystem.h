@@ -99,6 +99,7 @@ class PhysicsSystem : public SceneSystem {
   void FindContacts();
   // Fills parts_.
   void FindParts();
+  void JoinParts(size_t at);
   // The pairs of the step's colliders (step_) with a moved one (moved_).
   void FindPairs();
   void NearMovedTriggers();
@@ -166,10 +167,13 @@ class PhysicsSystem : public SceneSystem {
   std::vector<Collider2D*> nearPoint_;  // Near's answer
   std::vector<uint8_t> meets_;      // the flags of a straight pass over the world
   // The colliders that can be in a pair at all: triggers and what some trigger's mask accepts,
-  // as indices into world_, ascending. Found again after a collider came, went or changed its
-  // filter or isTrigger.
+  // as indices into world_, ascending (holes and more may stay until found again). Found again
+  // after a collider changed its filter or isTrigger, came with a mask that accepts more, or a
+  // Merge moved the places; a new one otherwise joins at the end.
   std::vector<uint32_t> parts_;
   bool partsStale_ = true;
+  uint32_t accepted_ = 0;  // what some trigger's mask accepted when they were found
+  size_t pairable_ = 0;    // of them, the colliders accepted then: without one, no pair can touch
   // A step's colliders: the taking-part ones in the contact layers that can be in a pair, as
   // indices into world_, ascending. What follows indexes into it.
   std::vector<uint32_t> step_;

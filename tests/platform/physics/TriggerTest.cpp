@@ -277,6 +277,47 @@ TEST_F(TriggerFixture, WhatATriggerComesToAcceptTouchesFromThatStep) {
   EXPECT_EQ(log, (std::vector<std::string>{"a<-Shot", "shot<-A", "b<-Shot", "shot<-B"}));
 }
 
+// A step in which no trigger accepts anything there is stops early; it goes on as soon as there is.
+TEST_F(TriggerFixture, TriggersThatAcceptEachOtherAndShotsTouchWhatComes) {
+  Make("ui", "UI", {0, 0}, false);
+  GameObject& p = Make("p", "P", {3, 0}, true);
+  GameObject& q = Make("q", "Q", {3.2f, 0}, true);
+  p.GetComponent<Collider2D>()->SetContactFilter(8, 8);
+  q.GetComponent<Collider2D>()->SetContactFilter(8, 8);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"p<-Q", "q<-P"}));
+  log.clear();
+  scene.Destroy(p);
+  scene.Destroy(q);
+  Make("shot", "Shot", {0, 0}, true).GetComponent<Collider2D>()->SetContactFilter(2, 4);
+  Step();
+  Step();
+  EXPECT_TRUE(log.empty());
+  Make("enemy", "Enemy", {0.3f, 0}, false).GetComponent<Collider2D>()->SetContactFilter(4, ~0u);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Enemy", "enemy<-Shot"}));
+}
+
+// New colliders join at the end of the kept ones: each touches from its first step, whether the
+// triggers there accept it already or it is a trigger accepting what none did.
+TEST_F(TriggerFixture, NewCollidersTouchFromTheirFirstStep) {
+  for (int i = 0; i < 8; ++i) Make("ui" + std::to_string(i), "UI", {10.0f + 2 * i, 0}, false);
+  Make("shot", "Shot", {0, 0}, true).GetComponent<Collider2D>()->SetContactFilter(2, 4);
+  Make("far", "Far", {-5, 0}, false).GetComponent<Collider2D>()->SetContactFilter(16, ~0u);
+  Step();
+  Make("enemy", "Enemy", {0.3f, 0}, false).GetComponent<Collider2D>()->SetContactFilter(4, ~0u);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shot<-Enemy", "enemy<-Shot"}));
+  log.clear();
+  Make("second", "Second", {0.2f, 0}, true).GetComponent<Collider2D>()->SetContactFilter(2, 4);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"enemy<-Second", "second<-Enemy"}));
+  log.clear();
+  Make("hook", "Hook", {-5.2f, 0}, true).GetComponent<Collider2D>()->SetContactFilter(8, 16);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"far<-Hook", "hook<-Far"}));
+}
+
 // Reference: every pair worked out from scratch each step, from the transforms and fields alone,
 // and so is the collider under a few points asked between the changes (the system keeps what it
 // was told of, and a query brings it up to date in the middle of a frame).
