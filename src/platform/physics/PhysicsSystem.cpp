@@ -461,13 +461,14 @@ bool PhysicsSystem::KeepTouching(const Contact* upTo) {
 void PhysicsSystem::Step(Scene& scene, float dt) {
   const Rigidbody2D::StepTerms terms(dt);
   for (size_t i = 0; i < bodies_.size(); ++i) {  // indexed: a move's watcher may make a body
-    Rigidbody2D* b = bodies_[i];
-    if (!b->live_ || b->gameObject().pendingDestroy()) continue;
-    if (b->isKinematic) {
-      b->pendingForce_ = {};
+    Rigidbody2D& b = *bodies_[i];
+    if (!b.live_) continue;
+    if (b.isKinematic) {  // also when its object is being destroyed: no step reads the force then
+      b.pendingForce_ = {};
       continue;
     }
-    b->Integrate(terms);
+    GameObject& o = b.gameObject();
+    if (!o.pendingDestroy()) b.Integrate(terms, o.transform());
   }
 
   touchingNext_.clear();

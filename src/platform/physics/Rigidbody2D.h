@@ -40,34 +40,37 @@ class Rigidbody2D : public Component {
   // What a step adds for a term that is zero, worked out once for all bodies.
   struct StepTerms {
     explicit StepTerms(float dt)
-        : dt(dt), noForce(0.0f * dt), noGravityIsExact(std::isfinite(dt) && !std::signbit(dt)) {}
+        : dt(dt), noForce(0.0f * dt), gravityAlways(!(std::isfinite(dt) && !std::signbit(dt))) {}
     float dt;
     float noForce;  // pendingForce_ / mass * dt with no force and a mass above 0
-    // With no gravity the term is -0, which leaves every velocity as it is (-0 and NaN too).
-    bool noGravityIsExact;
+    // With a +0 scale the gravity term is -0 when dt is not negative: it leaves every velocity as
+    // it is (-0 and NaN too), so it is added only for other scales, or always (1) for such a dt.
+    uint32_t gravityAlways;
   };
-  void Integrate(const StepTerms& s);
+  // Not kinematic, live, its object not being destroyed.
+  void Integrate(const StepTerms& s, Transform& t);
   glm::vec2 pendingForce_{0.0f, 0.0f};
   bool live_ = false;  // between OnEnable and OnDisable
 };
 
 // Inline: the step calls it for every moving body. The same arithmetic as the plain formulas,
 // bit for bit; only terms that cannot change a value are left out.
-inline void Rigidbody2D::Integrate(const StepTerms& s) {
+inline void Rigidbody2D::Integrate(const StepTerms& s, Transform& t) {
   const float dt = s.dt;
   glm::vec2 v = velocity;
-  if (mass > 0.0f) {
-    uint64_t force;
-    std::memcpy(&force, &pendingForce_, sizeof force);
-    v += force == 0 ? glm::vec2(s.noForce) : pendingForce_ / mass * dt;  // no division for +0
+  uint64_t force;
+  std::memcpy(&force, &pendingForce_, sizeof force);
+  if (force != 0) {  // a force since the last step
+    if (mass > 0.0f) v += pendingForce_ / mass * dt;
+    pendingForce_ = {};
+  } else if (mass > 0.0f) {
+    v += glm::vec2(s.noForce);  // +0 / mass is +0: no division
   }
-  pendingForce_ = {};
   uint32_t gravity;
   std::memcpy(&gravity, &gravityScale, sizeof gravity);
-  if (gravity != 0 || !s.noGravityIsExact) v.y += kGravity * gravityScale * dt;  // +0 scale: -0
+  if ((gravity | s.gravityAlways) != 0) v.y += kGravity * gravityScale * dt;
   if (linearDrag > 0.0f) v /= 1.0f + linearDrag * dt;
   velocity = v;
-  Transform& t = gameObject().transform();
   if (!t.parent()) {  // most bodies: world is local, and no matrix is needed
     const glm::vec3& p = t.localPosition;
     t.SetLocalPosition({p.x + v.x * dt, p.y + v.y * dt, p.z});

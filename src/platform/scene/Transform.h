@@ -80,7 +80,7 @@ class Transform {
   glm::mat4 TurnedAboutZ(glm::mat4 translation, float degrees) const;
   const glm::mat4& RefreshWorld() const;
   void Write(glm::vec3& field, glm::vec3 v) {
-    if (field != v) MarkMoved();
+    if (!cache_.moved && field != v) MarkSubtreeMoved();  // marked already: no compare
     field = v;  // also when equal: -0 stays -0 for whoever reads it
   }
   // Every transform below a moved one is moved too, so marking stops at the first that is.
