@@ -7,8 +7,14 @@
 namespace engine {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}
+// For the heap of wakes: the soonest on top (std heaps put the greatest there).
+struct Later {
+  template <class W>
+  bool operator()(const W& a, const W& b) const {
+    return a.at > b.at;
+  }
+};
+}  // namespace
 
 RoutineRunner::~RoutineRunner() {
   for (auto& e : entries_)
@@ -46,13 +52,23 @@ void RoutineRunner::Resume(size_t index, double now, uint64_t frame) {
   }
   e->resumeAt = now + h.promise().waitSeconds;
   e->waitFrame = frame;
-  soonest_ = std::min(soonest_, e->resumeAt);
+  Suspended(*e);
+}
+
+void RoutineRunner::Suspended(const Entry& e) {
+  wakes_.push_back({e.resumeAt, e.id});
+  std::push_heap(wakes_.begin(), wakes_.end(), Later{});
+}
+
+size_t RoutineRunner::IndexOf(RoutineId id) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, RoutineId i) { return e.id < i; });
+  return it != entries_.end() && it->id == id ? static_cast<size_t>(it - entries_.begin()) : entries_.size();
 }
 
 void RoutineRunner::MarkDead(Entry& e) {
   if (e.dead) return;
   e.dead = true;
-  anyDead_ = true;
+  ++dead_;
   --e.owner->routines_;
 }
 
@@ -65,8 +81,7 @@ void RoutineRunner::Kill(Entry& e) {
 }
 
 void RoutineRunner::Stop(RoutineId id) {
-  for (auto& e : entries_)
-    if (e.id == id && !e.dead) Kill(e);
+  if (const size_t i = IndexOf(id); i < entries_.size() && !entries_[i].dead) Kill(entries_[i]);
   if (depth_ == 0) Compact();
 }
 
@@ -78,36 +93,54 @@ void RoutineRunner::StopAll(const Component* owner) {
   if (depth_ == 0) Compact();
 }
 
-void RoutineRunner::Pass(double now, uint64_t frame) {
-  if (now + kTimeEpsilon < soonest_) return;  // most frames: nothing due yet
-  // A whole look makes the bound exact again; what resumes or starts meanwhile lowers it.
-  soonest_ = std::numeric_limits<double>::infinity();
-  const size_t n = entries_.size();
-  for (size_t i = 0; i < n && i < entries_.size(); ++i) {
-    Entry& e = entries_[i];
-    if (e.dead || e.running) continue;
-    if (frame <= e.waitFrame || now + kTimeEpsilon < e.resumeAt) {
-      soonest_ = std::min(soonest_, e.resumeAt);
-      continue;
-    }
-    Resume(i, now, frame);
+void RoutineRunner::ResumeDue(double now, uint64_t frame) {
+  // What is due now, taken whole before any of it runs: what starts or suspends meanwhile waits.
+  std::vector<RoutineId> due = std::move(due_);
+  due.clear();
+  notYet_.clear();
+  while (!wakes_.empty() && !(now + kTimeEpsilon < wakes_.front().at)) {
+    std::pop_heap(wakes_.begin(), wakes_.end(), Later{});
+    const Wake w = wakes_.back();
+    wakes_.pop_back();
+    const size_t i = IndexOf(w.id);
+    if (i == entries_.size() || entries_[i].dead) continue;  // stopped since it suspended
+    if (frame <= entries_[i].waitFrame) notYet_.push_back(w);
+    else due.push_back(w.id);
   }
+  for (const Wake& w : notYet_) {
+    wakes_.push_back(w);
+    std::push_heap(wakes_.begin(), wakes_.end(), Later{});
+  }
+  // In start order, as a walk over every routine would meet them.
+  std::sort(due.begin(), due.end());
+  size_t next = 0;
+  try {
+    for (; next < due.size(); ++next) {
+      const size_t i = IndexOf(due[next]);
+      if (i == entries_.size() || entries_[i].dead || entries_[i].running) continue;
+      Resume(i, now, frame);
+    }
+  } catch (...) {
+    // A routine failed: the rest of what was due stays due for the next pass.
+    for (size_t k = next + 1; k < due.size(); ++k)
+      if (const size_t i = IndexOf(due[k]); i < entries_.size() && !entries_[i].dead) Suspended(entries_[i]);
+    throw;
+  }
+  due_ = std::move(due);
   if (depth_ == 0) Compact();
 }
 
 void RoutineRunner::Compact() {
-  if (!anyDead_) return;
-  anyDead_ = false;
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead && !e.handle; }),
-                 entries_.end());
+  // A pass looks routines up by id, so the dead may wait until they are as many as the rest.
+  if (dead_ == 0 || dead_ * 2 < entries_.size()) return;
+  std::erase_if(entries_, [](const Entry& e) { return e.dead && !e.handle; });
+  dead_ = static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }));
 }
 
 size_t RoutineRunner::Count(const Component* owner) const {
   return std::count_if(entries_.begin(), entries_.end(), [owner](const Entry& e) { return e.owner == owner && !e.dead; });
 }
 
-size_t RoutineRunner::size() const {
-  return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; });
-}
+size_t RoutineRunner::size() const { return entries_.size() - dead_; }
 
 }  // namespace engine

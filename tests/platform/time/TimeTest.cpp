@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -224,3 +225,56 @@ TEST(Routines, ARoutineMayDestroyItsOwnObject) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(scene.routines().size(), 0u);
 }
+
+namespace {
+
+// A pass takes what is due from the soonest wake on: still, what falls due in one pass resumes
+// in the order the routines started, a wait begun in this frame ends in a later one however
+// short, and a routine that fails leaves what was due after it for the next pass.
+TEST(Routines, WhatIsDueResumesInStartOrderAndAWaitBegunThisFrameEndsInALaterOne) {
+  Scene scene;
+  struct Log : Component {
+    std::vector<std::string> log;
+    Routine Waits(std::string name, double first, double second) {
+      co_await Wait(first);
+      log.push_back(name + " 1");
+      co_await Wait(second);
+      log.push_back(name + " 2");
+    }
+    Routine Throws() {
+      co_await Wait(0.1);
+      throw std::runtime_error("routine failed");
+    }
+    bool startInUpdate = false;
+    void Update(float) override {
+      if (!startInUpdate) return;
+      startInUpdate = false;
+      StartRoutine(Waits("zero", 0, 0));
+    }
+  };
+  auto& l = scene.CreateObject().AddComponent<Log>();
+  l.StartRoutine(l.Waits("first", 0.4, 10));  // due at 0.4
+  l.StartRoutine(l.Waits("second", 0.1, 0.1));  // due at 0.1, resumed at 0.25, due again at 0.35
+  scene.Step(0.25f);
+  EXPECT_EQ(l.log, (std::vector<std::string>{"second 1"}));
+  scene.Step(0.25f);  // both due: the first started first
+  EXPECT_EQ(l.log, (std::vector<std::string>{"second 1", "first 1", "second 2"}));
+
+  l.log.clear();
+  l.startInUpdate = true;
+  scene.Step(0.25f);
+  EXPECT_EQ(l.log, (std::vector<std::string>{}));
+  scene.Step(0.25f);
+  EXPECT_EQ(l.log, (std::vector<std::string>{"zero 1"}));
+  scene.Step(0.25f);
+  EXPECT_EQ(l.log, (std::vector<std::string>{"zero 1", "zero 2"}));
+
+  l.log.clear();
+  l.StartRoutine(l.Throws());
+  l.StartRoutine(l.Waits("after", 0.1, 0));
+  EXPECT_THROW(scene.Step(0.25f), std::runtime_error);
+  scene.Step(0.25f);
+  EXPECT_EQ(l.log, (std::vector<std::string>{"after 1"}));
+}
+
+}  // namespace
