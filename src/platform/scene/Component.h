@@ -101,6 +101,7 @@ class Component {
   uint32_t routines_ = 0;  // live routines, kept by RoutineRunner: those without are not looked for
   const void* typeKey_ = nullptr;  // set by AddComponent: which class it was made as
   uint32_t classList_ = 0;         // the scene's list of live components of that class
+  uint32_t classSlot_ = 0;         // and its place there
   std::unordered_map<std::string, std::function<void()>> messages_;
 };
 

@@ -122,7 +122,9 @@ void Scene::OnComponentAttached(Component& c) {
   auto [it, added] = classIndex_.try_emplace(c.typeKey_, classes_.size());
   if (added) classes_.push_back({c.typeKey_, {}});
   c.classList_ = static_cast<uint32_t>(it->second);
-  classes_[it->second].live.push_back(&c);
+  std::vector<Component*>& live = classes_[it->second].live;
+  c.classSlot_ = static_cast<uint32_t>(live.size());
+  live.push_back(&c);
   if (building_ == 0 && c.gameObject().activeInHierarchy()) {
     c.awoken_ = true;
     c.Awake();
@@ -439,7 +441,9 @@ void Scene::DestroyNow(GameObject& obj, std::vector<uint32_t>& freed) {
     c->destroyed_ = true;
     if (c->inUpdateList_ || c->inStartQueue_) listsNeedPruning_ = true;
     std::vector<Component*>& live = classes_[c->classList_].live;
-    if (auto it = std::find(live.rbegin(), live.rend(), c); it != live.rend()) live.erase(std::next(it).base());
+    live[c->classSlot_] = live.back();
+    live[c->classSlot_]->classSlot_ = c->classSlot_;
+    live.pop_back();
     if (c->invoked_) timers_.CancelAll(c);
     if (c->routines_) routines_.StopAll(c);
   }

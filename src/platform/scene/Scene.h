@@ -217,7 +217,8 @@ class Scene {
   std::vector<std::unique_ptr<SceneSystem>> systems_;  // owned, in the order they were made
   std::vector<SceneSystem*> byPhase_[kFramePhases];  // each in the order they were made
   std::vector<SceneSystem*> systemBySlot_;  // by detail::SystemSlot
-  // Live components by the class they were made as, each list in attach order.
+  // Live components by the class they were made as, in no order (the finds order what they
+  // take by serial): one leaves by the last taking its place.
   struct ClassList {
     const void* key;
     std::vector<Component*> live;

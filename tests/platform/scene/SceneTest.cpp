@@ -710,6 +710,29 @@ TEST(SceneLists, FindObjectsOfTypeListsEveryLiveOneInCreationOrderWhateverItsCla
   EXPECT_EQ(scene.FindObjectsOfType<Other>(true), std::vector<Other*>{});
 }
 
+// A component leaves its class's list by the last one taking its place, which must then be
+// found at its new place when it goes in turn: whatever order they go in, the rest are found.
+TEST(SceneLists, FindObjectsOfTypeKeepsEveryOneLeftWhateverOrderTheOthersGoIn) {
+  Scene scene;
+  std::vector<GameObject*> objects;
+  std::vector<Quiet*> left;
+  for (int i = 0; i < 12; ++i) {
+    GameObject& o = scene.CreateObject("quiet" + std::to_string(i));
+    left.push_back(&o.AddComponent<Quiet>());
+    objects.push_back(&o);
+  }
+  std::mt19937 rng(3);
+  while (!objects.empty()) {
+    const size_t i = rng() % objects.size();
+    scene.Destroy(*objects[i]);
+    scene.FlushDestroys();
+    objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
+    ASSERT_EQ(scene.FindObjectsOfType<Quiet>(), left);
+    ASSERT_EQ(scene.FindObjectOfType<Quiet>(), left.empty() ? nullptr : left.front());
+  }
+}
+
 TEST(SceneLists, GetComponentFindsTheFirstOfAClassOrItsSubclassesOnEveryObject) {
   struct Base : Component {};
   struct Derived : Base {};
