@@ -80,6 +80,50 @@ TEST(Timers, OutOfOrderAndAfterCancelsEachFiresAtItsTime) {
   EXPECT_TRUE(other.at.empty());
 }
 
+// A pass takes everything due at once and fires it in order of due time, then of scheduling:
+// a handler may still cancel what is due after it in the same pass, and one that fails leaves
+// the rest for the next pass.
+TEST(Timers, WhatIsDueFiresInOrderAndStaysCancellableAndAFailureLeavesTheRest) {
+  Scene scene;
+  struct Calls : Component {
+    std::vector<std::string>* log;
+    explicit Calls(std::vector<std::string>* l) : log(l) {
+      for (const char* name : {"a", "b", "c"})
+        Message(name, [this, name] { log->push_back(std::string(name)); });
+      Message("cancels b", [this] {
+        log->push_back("cancels b");
+        EXPECT_TRUE(IsInvoking("b")) << "due in this pass and not fired yet";
+        CancelInvoke("b");
+        EXPECT_FALSE(IsInvoking("b"));
+      });
+      Message("fails", [this] {
+        log->push_back("fails");
+        throw std::runtime_error("handler failed");
+      });
+    }
+  };
+  std::vector<std::string> log;
+  auto& first = scene.CreateObject().AddComponent<Calls>(&log);
+  auto& second = scene.CreateObject().AddComponent<Calls>(&log);
+  second.Invoke("a", 0.2);
+  first.Invoke("b", 0.1);
+  first.Invoke("cancels b", 0.05);
+  second.Invoke("c", 0.1);  // the same due time as b: after it, as scheduled after it
+  first.Invoke("a", 0.05);  // the same due time as the cancel: after it
+  scene.Step(0.25f);
+  EXPECT_EQ(log, (std::vector<std::string>{"cancels b", "a", "c", "a"}));
+
+  log.clear();
+  first.Invoke("fails", 0.1);
+  second.Invoke("c", 0.1);
+  EXPECT_THROW(scene.Step(0.25f), std::runtime_error);
+  EXPECT_EQ(log, (std::vector<std::string>{"fails"}));
+  EXPECT_TRUE(second.IsInvoking("c"));
+  scene.Step(0.25f);
+  EXPECT_EQ(log, (std::vector<std::string>{"fails", "c"}));
+  EXPECT_EQ(scene.timers().size(), 0u);
+}
+
 TEST(Timers, AZeroDelayRunsOnTheNextPassNeverReentrantly) {
   Scene scene;
   auto& t = scene.CreateObject().AddComponent<Ticker>();
