@@ -6,11 +6,13 @@
 // A benchmark whose name contains "_VsFrame" is compared with the 16.7 ms frame budget instead,
 // and one whose name contains "_VsRealMinute" (a minute of game time) with a minute of the clock;
 // one whose name contains "_Vs10ns" times one item (manual time) against 10 ns. A counter whose
-// name starts with "ratio_" is printed as a figure of its own (a ratio the benchmark measured).
+// name starts with "ratio_" is printed as a figure of its own (a ratio the benchmark measured), in
+// place of the benchmark's own line when it has no reference.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +28,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       results_[r.benchmark_name()] = r.GetAdjustedRealTime() * ToSeconds(r.time_unit);
       order_.push_back(r.benchmark_name());
       for (const auto& [key, counter] : r.counters)
-        if (key.rfind("ratio_", 0) == 0) measured_.push_back({r.benchmark_name() + " " + key.substr(6), counter.value});
+        if (key.rfind("ratio_", 0) == 0) {
+          measured_.push_back({r.benchmark_name() + " " + key.substr(6), counter.value});
+          measuredBy_.insert(r.benchmark_name());
+        }
     }
   }
 
@@ -54,7 +59,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       ref.insert(slash == std::string::npos ? ref.size() : slash, "_Reference");
       auto it = results_.find(ref);
       if (it == results_.end() || it->second <= 0) {
-        std::printf("%-58s %14s  (no reference)\n", name.c_str(), "-");
+        if (!measuredBy_.count(name)) std::printf("%-58s %14s  (no reference)\n", name.c_str(), "-");
         continue;
       }
       std::printf("%-58s %14.3f  x %s\n", name.c_str(), t / it->second, ref.c_str());
@@ -74,6 +79,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> results_;
   std::vector<std::string> order_;
   std::vector<std::pair<std::string, double>> measured_;
+  std::set<std::string> measuredBy_;  // benchmarks that measured a ratio of their own
 };
 
 }  // namespace bench

@@ -139,34 +139,51 @@ BENCHMARK(BM_SimMinuteThirtyHeroesListOpen_VsRealMinute)->Unit(benchmark::kMilli
 // stretch of play on both sides (the minute after the first ten seconds of a new session), each
 // saving to a file of its own. Left to run on, the benchmark library would take the cheap fresh
 // frame hours further into the game than the other, and a fresh game's frame gets cheaper as it
-// goes on. An iteration is one such minute of a new session; its time is the mean frame.
+// goes on. An iteration plays one such minute of each side, the order swapped every time, and its
+// time is the mean 30-hero frame; the figure is the 30-hero minutes over the fresh ones. The sides
+// take turns because on a shared machine one second's load is not the next one's: timed one
+// after the other, they gave ratios from 1.3x to 2.5x in runs a minute apart.
 constexpr int kGrowthWarmUpFrames = 600;
 constexpr int kGrowthFrames = 3600;
 
 template <typename Game>
-void TimeGrowthFrames(benchmark::State& state, Game& g) {
+double GrowthMinute(Game& g) {
   for (int f = 0; f < kGrowthWarmUpFrames; ++f) g.Frame();
   const auto t0 = std::chrono::steady_clock::now();
   for (int f = 0; f < kGrowthFrames; ++f) g.Frame();
-  state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kGrowthFrames);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double ThirtyHeroMinute() {
+  ThirtyHeroGame g;
+  return GrowthMinute(g);
+}
+
+double FreshMinute() {
+  bench::SaveFolder folder;
+  GreedyGame g{OnFile(folder.path / "save.sqlite3")};
+  return GrowthMinute(g);
 }
 
 void BM_GreedyFrameGrowth(benchmark::State& state) {
+  double thirty = 0, fresh = 0;
+  bool thirtyFirst = true;
   for (auto _ : state) {
-    ThirtyHeroGame g;
-    TimeGrowthFrames(state, g);
+    double t30 = 0;
+    if (thirtyFirst) {
+      t30 = ThirtyHeroMinute();
+      fresh += FreshMinute();
+    } else {
+      fresh += FreshMinute();
+      t30 = ThirtyHeroMinute();
+    }
+    thirty += t30;
+    thirtyFirst = !thirtyFirst;
+    state.SetIterationTime(t30 / kGrowthFrames);
   }
+  state.counters["ratio_vs_fresh_frame"] = fresh > 0 ? thirty / fresh : 0;
 }
 BENCHMARK(BM_GreedyFrameGrowth)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(8);
-
-void BM_GreedyFrameGrowth_Reference(benchmark::State& state) {
-  for (auto _ : state) {
-    bench::SaveFolder folder;
-    GreedyGame g{OnFile(folder.path / "save.sqlite3")};
-    TimeGrowthFrames(state, g);
-  }
-}
-BENCHMARK(BM_GreedyFrameGrowth_Reference)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(8);
 
 // The worst single frame of a greedy hour on a real save file (its saves and autosaves included).
 void BM_SlowestFrameOfGreedyHour_VsFrame(benchmark::State& state) {
