@@ -71,20 +71,24 @@ struct HeroProperties {
   // together, which stand still while none of them moved; and, for what wrote them through
   // `raw` (a load), a move of every count.
   static std::uint64_t CountedChanges() {
-    return HeroUnlock.changes() + HeroSoul.changes() + HeroItem.changes() + HeroArmyRank.changes() +
-           HeroStarArmyRank.changes() + HeroArmyRankDamage.changes() + HeroDamage.changes() + HeroPrice.changes() +
-           HeroDamagePercent.changes();
+    std::uint64_t n = 0;
+    ForEachCounted([&n](const auto& table) { n += table.changes(); });
+    return n;
   }
   static void CountedRewritten() {
-    HeroUnlock.Rewritten();
-    HeroSoul.Rewritten();
-    HeroItem.Rewritten();
-    HeroArmyRank.Rewritten();
-    HeroStarArmyRank.Rewritten();
-    HeroArmyRankDamage.Rewritten();
-    HeroDamage.Rewritten();
-    HeroPrice.Rewritten();
-    HeroDamagePercent.Rewritten();
+    ForEachCounted([](auto& table) { table.Rewritten(); });
+  }
+  template <class F>
+  static void ForEachCounted(F&& f) {
+    f(HeroUnlock);
+    f(HeroSoul);
+    f(HeroItem);
+    f(HeroArmyRank);
+    f(HeroStarArmyRank);
+    f(HeroArmyRankDamage);
+    f(HeroDamage);
+    f(HeroPrice);
+    f(HeroDamagePercent);
   }
 
   static constexpr bool IsHero(int hero) { return hero >= 0 && hero < kHeroCount; }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "game/core/Bitwise.h"
+
 namespace game {
 
 template <class T, std::size_t N>
@@ -28,21 +30,15 @@ class WriteCountedTable {
     Cell& operator=(const Cell& other) { return *this = static_cast<T>(other); }
     template <class U>
     Cell& operator+=(U d) {
-      T v = table_.raw[i_];
-      v += d;
-      return *this = v;
+      return Update([d](T& v) { v += d; });
     }
     template <class U>
     Cell& operator-=(U d) {
-      T v = table_.raw[i_];
-      v -= d;
-      return *this = v;
+      return Update([d](T& v) { v -= d; });
     }
     template <class U>
     Cell& operator*=(U d) {
-      T v = table_.raw[i_];
-      v *= d;
-      return *this = v;
+      return Update([d](T& v) { v *= d; });
     }
     Cell& operator++() { return *this += 1; }
     Cell& operator--() { return *this -= 1; }
@@ -50,6 +46,12 @@ class WriteCountedTable {
    private:
     friend class WriteCountedTable;
     Cell(WriteCountedTable& table, std::size_t i) : table_(table), i_(i) {}
+    template <class Op>
+    Cell& Update(Op op) {
+      T v = table_.raw[i_];
+      op(v);
+      return *this = v;
+    }
     WriteCountedTable& table_;
     std::size_t i_;
   };
@@ -60,7 +62,7 @@ class WriteCountedTable {
   // Another table's values are a write here: its count says nothing of this one.
   WriteCountedTable& operator=(const WriteCountedTable& other) { return *this = other.raw; }
   WriteCountedTable& operator=(const std::array<T, N>& values) {
-    if (std::memcmp(raw.data(), values.data(), sizeof raw) != 0) ++changes_;
+    if (!bitwise::Same(raw, values)) ++changes_;
     raw = values;
     return *this;
   }
