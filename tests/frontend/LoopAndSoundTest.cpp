@@ -86,7 +86,7 @@ TEST_F(ScreenshotFixture, WritesTheLastOfNFramesAsAPortraitPng) {
   std::string error;
   ASSERT_TRUE(frontend::Screenshot(scene, 30, png, {}, [&](float dt) {
     ++steps;
-    o.transform().SetLocalX(o.transform().localPosition.x + 0.1f);  // three units right by the last frame
+    o.transform().SetLocalX(o.transform().localPosition().x + 0.1f);  // three units right by the last frame
   }, &error)) << error;
   EXPECT_EQ(steps, 30);
   EXPECT_EQ(scene.frameCount(), 30u);

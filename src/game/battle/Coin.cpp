@@ -35,8 +35,8 @@ void Coin::Start() {
 engine::Routine Coin::move() {
   co_await engine::Wait(PickupEffects::Random(scene()).Range(1.5f, 3.0f));
   if (Rigid2D) {
-    Rigid2D->isKinematic = true;
-    Rigid2D->velocity = glm::vec2(0.0f);
+    Rigid2D->SetKinematic(true);
+    Rigid2D->SetVelocity(glm::vec2(0.0f));
   }
   const glm::vec3 p = transform().position();
   const float s = std::fabs(2.95f - p.y) / 5.0f;

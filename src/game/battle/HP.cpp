@@ -41,7 +41,7 @@ void HP::Show(float f) {
     // Each part reads its start when it first moves, after the parts before it wrote. The
     // shrink starts from the first frame's grown scale and writes after the grow, so the grow
     // is never seen after that frame.
-    startScale_ = Mix(t.localScale, glm::vec3(kGrownScale), EaseValue(Ease::OutQuad, f * (kSeconds / kGrowSeconds)));
+    startScale_ = Mix(t.localScale(), glm::vec3(kGrownScale), EaseValue(Ease::OutQuad, f * (kSeconds / kGrowSeconds)));
     startPosition_ = t.position();
     look_ = gameObject().GetComponent<engine::Renderer>();
     startAlpha_ = look_ ? look_->color.a : 0.0f;

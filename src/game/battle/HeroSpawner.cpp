@@ -63,7 +63,7 @@ Hero* HeroSpawner::Place(int hero, bool arriving) {
   }
   engine::GameObject* slot = (*list)[m].get();
   figure.SetParent(slot);
-  figure.transform().SetLocalPosition(glm::vec3(0.0f, 0.0f, slot->transform().localPosition.y));
+  figure.transform().SetLocalPosition(glm::vec3(0.0f, 0.0f, slot->transform().localPosition().y));
   figure.transform().SetLocalEulerAngles(glm::vec3(0.0f));
   list->erase(list->begin() + static_cast<std::ptrdiff_t>(m));
 

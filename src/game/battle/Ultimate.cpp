@@ -9,7 +9,7 @@
 namespace game {
 
 void Ultimate::Awake() {
-  StartPosition = transform().localPosition;
+  StartPosition = transform().localPosition();
   if (auto* button = gameObject().GetComponent<engine::Button>()) button->onClick = [this] { OnClick(); };
 }
 

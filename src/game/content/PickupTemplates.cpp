@@ -21,8 +21,8 @@ using content::Text;
 
 engine::Rigidbody2D& AddBody(engine::GameObject& o) {
   auto& body = o.AddComponent<engine::Rigidbody2D>();
-  body.gravityScale = 0.0f;
-  body.linearDrag = PickupTemplates::kBodyDrag;
+  body.SetGravityScale(0.0f);
+  body.SetLinearDrag(PickupTemplates::kBodyDrag);
   return body;
 }
 }  // namespace

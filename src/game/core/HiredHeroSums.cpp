@@ -1,6 +1,7 @@
 #include "game/core/HiredHeroSums.h"
 
 #include <array>
+#include <cstdint>
 
 #include "game/core/Bitwise.h"
 #include "game/core/HeroProperties.h"
@@ -18,6 +19,7 @@ struct Kept {
   std::array<float, kHeroes> percent{}, rankDamage{};
   std::array<double, kHeroes> damage{};
   HiredHeroSums sums;
+  std::uint64_t changes = 0;  // the tables' write count when they were compared last
   bool valid = false;
 };
 
@@ -26,6 +28,10 @@ struct Kept {
 const HiredHeroSums& HiredHeroSums::Now() {
   using bitwise::Same;
   static Kept s;
+  // Nothing written since the last look: one compare instead of the five tables.
+  const std::uint64_t changes = HP::CountedChanges();
+  if (s.valid && changes == s.changes) return s.sums;
+  s.changes = changes;
   if (s.valid && Same(s.unlock, HP::HeroUnlock.raw) && Same(s.damage, HP::HeroDamage.raw) &&
       Same(s.item, HP::HeroItem.raw) && Same(s.percent, HP::HeroDamagePercent.raw) &&
       Same(s.rankDamage, HP::HeroArmyRankDamage.raw))

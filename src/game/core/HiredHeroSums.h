@@ -2,8 +2,7 @@
 // The sums over the hired heroes that the HUD asks for every frame and the character at every
 // tap: their hits, each as HeroProperties::GetDamageOfHero gives it, and their base damage, both
 // added in hero order. They are worked out again only when one of the five tables they read
-// changed, bit for bit: comparing the tables costs about what one walk does with a few heroes
-// hired, and a third of it with all thirty.
+// changed, bit for bit; the tables are compared only when their write counts moved.
 namespace game {
 
 class HiredHeroSums {

@@ -29,7 +29,7 @@ void BtnOptions::OnClickSetting() {
   AudioController::Play(AudioController::effect_click_btn);
   engine::GameObject* gear = BtnSetting.get();
   if (!gear) return;
-  glm::vec3 euler = gear->transform().localEulerAngles;
+  glm::vec3 euler = gear->transform().localEulerAngles();
   euler.z += isSetting ? 180.0f : -180.0f;
   engine::ObjectRef<BtnOptions> self(this);
   engine::Tweens::Rotate(*gear, euler, kTurnSeconds).SetEase(engine::Ease::Linear).OnComplete([self] {

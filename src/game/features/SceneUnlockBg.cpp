@@ -8,7 +8,7 @@ namespace game {
 namespace {
 void SlideIn(engine::GameObject* half, float from) {
   if (!half) return;
-  const float placed = half->transform().localPosition.x;
+  const float placed = half->transform().localPosition().x;
   half->transform().SetLocalX(placed + from);
   engine::Tweens::LocalMoveX(*half, placed, 0.5f).SetEase(engine::Ease::Linear);
 }

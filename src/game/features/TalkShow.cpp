@@ -16,8 +16,8 @@ void ShowLabel(const engine::ObjectRef<engine::Label>& label, bool on) {
 
 void TalkShow::Start() {
   // Where the editor placed them, read once they are all set up.
-  if (engine::GameObject* icon = Icon.get()) iconX_ = icon->transform().localPosition.x;
-  if (engine::GameObject* box = TalkBox.get()) boxX_ = box->transform().localPosition.x;
+  if (engine::GameObject* icon = Icon.get()) iconX_ = icon->transform().localPosition().x;
+  if (engine::GameObject* box = TalkBox.get()) boxX_ = box->transform().localPosition().x;
   if (GameVariables::TutorialIndex != 1) return;
   if (engine::GameObject* content = Content.get()) content->SetActive(true);
   DOIn();

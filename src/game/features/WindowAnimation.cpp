@@ -16,7 +16,7 @@ void WindowAnimation::OnEnable() {
     return;
   }
   engine::Tweens::Kill(*content);
-  openScale_ = content->transform().localScale;
+  openScale_ = content->transform().localScale();
   content->transform().SetLocalScale(glm::vec3(0.0f));
   engine::ObjectRef<WindowAnimation> self(this);
   zoom_ = engine::Tweens::Scale(*content, openScale_, kSeconds)

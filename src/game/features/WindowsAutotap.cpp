@@ -173,7 +173,7 @@ void WindowsAutotap::ShowLight(bool on) { Show(Light, on); }
 void WindowsAutotap::LightOn(int i) {
   ShowLight(true);
   if (auto* time = TextTime[static_cast<size_t>(i)].get())
-    if (engine::GameObject* slot = time->gameObject().parent()) SetLight(slot->transform().localPosition);
+    if (engine::GameObject* slot = time->gameObject().parent()) SetLight(slot->transform().localPosition());
 }
 
 void WindowsAutotap::StartNotEnough() {

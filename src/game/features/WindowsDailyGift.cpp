@@ -84,7 +84,7 @@ void WindowsDailyGift::SetPositionGiftLight() {
   if (i < 0) return;
   engine::GameObject* light = GiftLight.get();
   engine::GameObject* marker = schedule[static_cast<size_t>(i)].get();
-  if (light && marker) light->transform().SetLocalPosition(marker->transform().localPosition);
+  if (light && marker) light->transform().SetLocalPosition(marker->transform().localPosition());
   gift = kWeek[static_cast<size_t>(i)].text;
 }
 

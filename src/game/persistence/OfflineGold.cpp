@@ -56,7 +56,7 @@ void OfflineGold::ShowButton() {
   }
   if (button) button->SetActive(true);
   // Slides in: x jumps to 0, then eases back to where it stands.
-  if (slideElapsed_ < 0) slideFromX_ = transform().localPosition.x;
+  if (slideElapsed_ < 0) slideFromX_ = transform().localPosition().x;
   transform().SetLocalX(0);
   slideElapsed_ = 0;
 }

@@ -67,7 +67,7 @@ void UISkin::UpgradeSkin() {
   // Enlarged and lowered once: a second refresh must not grow it again.
   if (auto* l = TxtSkinIncrease.get(); l && !maxShown_) {
     l->fontSize *= 1.5f;
-    l->transform().SetLocalY(l->transform().localPosition.y - 0.15f);
+    l->transform().SetLocalY(l->transform().localPosition().y - 0.15f);
     maxShown_ = true;
   }
 }

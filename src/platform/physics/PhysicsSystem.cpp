@@ -33,7 +33,37 @@ void PhysicsSystem::Register(Collider2D& c) {
   colliders_.push_back(&c);
 }
 
-void PhysicsSystem::Register(Rigidbody2D& b) { bodies_.push_back(&b); }
+void PhysicsSystem::StartMoving(Rigidbody2D& b) {
+  b.movingAt_ = static_cast<uint32_t>(moving_.size());
+  moving_.push_back({b.own_, &b, &b.gameObject()});
+}
+
+void PhysicsSystem::StopMoving(Rigidbody2D& b) {
+  Moving& m = moving_[b.movingAt_];
+  b.own_ = m.state;
+  if (stepping_) {
+    m.body = nullptr;
+    stopped_ = true;
+    return;
+  }
+  Moving& last = moving_.back();
+  if (&m != &last) {
+    m = last;
+    m.body->movingAt_ = b.movingAt_;
+  }
+  moving_.pop_back();
+}
+
+void PhysicsSystem::DropStopped() {
+  size_t kept = 0;
+  for (Moving& m : moving_) {
+    if (!m.body) continue;
+    m.body->movingAt_ = static_cast<uint32_t>(kept);
+    moving_[kept++] = m;
+  }
+  moving_.resize(kept);
+  stopped_ = false;
+}
 
 void PhysicsSystem::Unregister(Collider2D& c) {
   SetLive(c, false);  // already, after its OnDisable
@@ -44,7 +74,6 @@ void PhysicsSystem::Unregister(Collider2D& c) {
   if (c.inWorld_) Leave(c.slot_);
 }
 
-void PhysicsSystem::Unregister(Rigidbody2D& b) { std::erase(bodies_, &b); }
 
 void PhysicsSystem::SetLive(Collider2D& c, bool live) {
   if (c.live_ == live) return;
@@ -460,15 +489,17 @@ bool PhysicsSystem::KeepTouching(const Contact* upTo) {
 
 void PhysicsSystem::Step(Scene& scene, float dt) {
   const Rigidbody2D::StepTerms terms(dt);
-  for (size_t i = 0; i < bodies_.size(); ++i) {  // indexed: a move's watcher may make a body
-    Rigidbody2D& b = *bodies_[i];
-    if (!b.live_) continue;
-    if (b.isKinematic) {  // also when its object is being destroyed: no step reads the force then
-      b.pendingForce_ = {};
-      continue;
+  {
+    // What a move's watcher starts moving is appended past n, and waits.
+    stepping_ = true;
+    const size_t n = moving_.size();
+    for (size_t i = 0; i < n; ++i) {
+      // Indexed: a watcher's new body may move the list.
+      Moving& m = moving_[i];
+      if (m.body && !m.object->pendingDestroy()) Rigidbody2D::Integrate(m.state, terms, m.object->transform());
     }
-    GameObject& o = b.gameObject();
-    if (!o.pendingDestroy()) b.Integrate(terms, o.transform());
+    stepping_ = false;
+    if (stopped_) DropStopped();
   }
 
   touchingNext_.clear();

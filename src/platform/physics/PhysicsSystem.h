@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/ObjectId.h"
 #include "platform/scene/SceneSystem.h"
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace engine {
-
-class Rigidbody2D;
 
 // Steps the bodies and finds trigger contacts, once per frame in FramePhase::Physics.
 // Colliders and bodies sign in when they wake and leave when destroyed.
@@ -46,9 +45,7 @@ class PhysicsSystem : public SceneSystem {
   void SetContactLayers(unsigned mask) { contactLayers_ = mask; }
   unsigned contactLayers() const { return contactLayers_; }
   void Register(Collider2D& c);
-  void Register(Rigidbody2D& b);
   void Unregister(Collider2D& c);
-  void Unregister(Rigidbody2D& b);
   // From a collider's OnEnable / OnDisable.
   void SetLive(Collider2D& c, bool live);
   // From a live collider's SetTrigger.
@@ -69,6 +66,13 @@ class PhysicsSystem : public SceneSystem {
   const std::vector<Collider2D*>& Near(glm::vec2 worldPoint, unsigned layerMask);
 
  private:
+  friend class Rigidbody2D;
+  // A body is in the step's list while it is awake, enabled and not kinematic: the step reads
+  // no other. One that starts moving during a step waits for the next.
+  void StartMoving(Rigidbody2D& b);
+  void StopMoving(Rigidbody2D& b);
+  // A moving body's state, at its place in the list.
+  Rigidbody2D::State& StateAt(uint32_t at) { return moving_[at].state; }
   // A pair that touched, earlier signed-in collider first. Kept sorted by sign-in: the order in
   // which a step finds its pairs, so a step merges instead of sorting and searching.
   struct Contact {
@@ -112,7 +116,17 @@ class PhysicsSystem : public SceneSystem {
   int64_t liveTriggers_ = 0;  // live colliders that are triggers
   unsigned contactLayers_ = Layers::Everything;
   uint64_t signIns_ = 0;
-  std::vector<Rigidbody2D*> bodies_;
+  // The bodies a step moves, their state beside their object, so that a step reads one array
+  // and the objects' first lines. Unordered: each body's step is its own.
+  struct Moving {
+    Rigidbody2D::State state;
+    Rigidbody2D* body;  // null: it stopped during the step, and goes after it
+    GameObject* object;
+  };
+  std::vector<Moving> moving_;
+  void DropStopped();  // after a step in which bodies stopped
+  bool stepping_ = false;  // in the body loop
+  bool stopped_ = false;   // some body stopped during it
   std::vector<Contact> touching_, touchingNext_;  // sorted
   size_t touchingAt_ = 0;  // how far this step's merge has read touching_
   std::vector<Begin> begins_;

@@ -17,7 +17,7 @@ void BlockPool::Drain() {
   for (size_t c = 0; c < std::size(heads_); ++c)
     while (Free* f = heads_[c]) {
       heads_[c] = f->next;
-      ::operator delete(f);
+      Return(f, c * kGrain);
     }
 }
 

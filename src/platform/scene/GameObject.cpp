@@ -4,7 +4,9 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, ObjectId id) : scene_(scene), id_(id), transform_(*this) {}
+GameObject::GameObject(Scene& scene, ObjectId id) : transform_(*this), id_(id), scene_(scene) {
+  static_assert(sizeof(GameObject) % BlockPool::kLine == 0, "the pool starts it on a cache line");
+}
 
 GameObject::~GameObject() = default;
 

@@ -28,7 +28,15 @@ class ObjectWatcher : public Watchers<ObjectWatcher>::Link {
 
 // A node of the scene: a transform, a name, a tag, a layer and its components.
 // Made only by Scene::Instantiate / Scene::CreateObject; removed only by Scene::Destroy.
-class GameObject {
+class alignas(BlockPool::kLine) GameObject {
+  // The first cache line, with the transform's own first fields: what the bodies, tweens and
+  // update lists of every frame read of an object.
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool pendingDestroy_ = false;
+  Transform transform_;
+  ObjectId id_;
+
  public:
   GameObject(Scene& scene, ObjectId id);
   ~GameObject();
@@ -144,12 +152,7 @@ class GameObject {
   void PrefetchObject(const Transform& child) const;
   void PrefetchComponents() const;
   Scene& scene_;
-  ObjectId id_;
   uint64_t serial_ = 0;
-  Transform transform_;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool pendingDestroy_ = false;
   Components components_;
   Watchers<ObjectWatcher> watchers_;
 };

@@ -10,14 +10,14 @@
 namespace engine {
 
 glm::mat4 Transform::LocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-  const glm::vec3& e = localEulerAngles;
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), position_);
+  const glm::vec3& e = euler_;
   if (e.x == 0 && e.y == 0 && e.z != 0 && std::isfinite(e.z)) return TurnedAboutZ(m, e.z);
   // Most objects never turn: skip the trigonometry for them.
-  if (localEulerAngles.z != 0) m = glm::rotate(m, glm::radians(localEulerAngles.z), {0, 0, 1});
-  if (localEulerAngles.y != 0) m = glm::rotate(m, glm::radians(localEulerAngles.y), {0, 1, 0});
-  if (localEulerAngles.x != 0) m = glm::rotate(m, glm::radians(localEulerAngles.x), {1, 0, 0});
-  return glm::scale(m, localScale);
+  if (euler_.z != 0) m = glm::rotate(m, glm::radians(euler_.z), {0, 0, 1});
+  if (euler_.y != 0) m = glm::rotate(m, glm::radians(euler_.y), {0, 1, 0});
+  if (euler_.x != 0) m = glm::rotate(m, glm::radians(euler_.x), {1, 0, 0});
+  return glm::scale(m, scale_);
 }
 
 // What glm::rotate about z and then glm::scale make of a translation, bit for bit, without the
@@ -28,7 +28,7 @@ glm::mat4 Transform::TurnedAboutZ(glm::mat4 m, float degrees) const {
   const float a = glm::radians(degrees);
   const float c = std::cos(a);
   const float s = std::sin(a);
-  const glm::vec3& k = localScale;
+  const glm::vec3& k = scale_;
   m[0] = glm::vec4(c, 0.0f + s, 0.0f, 0.0f) * k.x;
   m[1] = glm::vec4(0.0f - s, c, 0.0f, 0.0f) * k.y;
   m[2] = glm::vec4(0.0f, 0.0f, c + (1.0f - c), 0.0f) * k.z;
@@ -38,20 +38,20 @@ glm::mat4 Transform::TurnedAboutZ(glm::mat4 m, float degrees) const {
 const glm::mat4& Transform::RefreshWorld() const {
   // The parent first: a transform is worked out only below one that is right.
   cache_.world = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
-  cache_.moved = false;
+  moved_ = false;
   ++cache_.stamp;
   return cache_.world;
 }
 
 // Out of line: inlined, it made every setter heavy enough to stop callers inlining them.
 [[gnu::noinline]] void Transform::MarkSubtreeMoved() {
-  cache_.moved = true;
+  moved_ = true;
   watchers_.ForEach([](MoveWatcher& w) { w.TransformMoved(); });
   for (Transform* child : children_) child->MarkMoved();
 }
 
 glm::vec3 Transform::position() const {
-  return parent_ ? glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
+  return parent_ ? glm::vec3(parent_->LocalToWorld() * glm::vec4(position_, 1.0f)) : position_;
 }
 
 void Transform::SetPosition(glm::vec3 world) {
@@ -59,11 +59,11 @@ void Transform::SetPosition(glm::vec3 world) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale : localScale;
+  return parent_ ? parent_->lossyScale() * scale_ : scale_;
 }
 
 float Transform::worldRotationZ() const {
-  return parent_ ? parent_->worldRotationZ() + localEulerAngles.z : localEulerAngles.z;
+  return parent_ ? parent_->worldRotationZ() + euler_.z : euler_.z;
 }
 
 void Transform::SetParent(Transform* parent) {

@@ -32,9 +32,9 @@ class Transform {
 
   // The local values, read-only: write them with the setters, which tell the cached world
   // matrices. Writing a value equal to the old one moves nothing.
-  const glm::vec3& localPosition{position_};
-  const glm::vec3& localEulerAngles{euler_};
-  const glm::vec3& localScale{scale_};
+  const glm::vec3& localPosition() const { return position_; }
+  const glm::vec3& localEulerAngles() const { return euler_; }
+  const glm::vec3& localScale() const { return scale_; }
   void SetLocalPosition(glm::vec3 v) { Write(position_, v); }
   void SetLocalEulerAngles(glm::vec3 v) { Write(euler_, v); }
   void SetLocalScale(glm::vec3 v) { Write(scale_, v); }
@@ -46,7 +46,7 @@ class Transform {
   // World space, through the parent chain. Cached: a change of a local value or of the parent
   // marks the subtree below as moved (down to what is marked already), so while nothing above
   // it changed, asking costs one flag, whatever moved elsewhere.
-  const glm::mat4& LocalToWorld() const { return cache_.moved ? RefreshWorld() : cache_.world; }
+  const glm::mat4& LocalToWorld() const { return moved_ ? RefreshWorld() : cache_.world; }
   // Grows each time LocalToWorld() is worked out again: what keeps a shape derived from it
   // compares this (read after LocalToWorld()) instead of the matrix.
   uint64_t worldStamp() const { return cache_.stamp; }
@@ -80,25 +80,27 @@ class Transform {
   glm::mat4 TurnedAboutZ(glm::mat4 translation, float degrees) const;
   const glm::mat4& RefreshWorld() const;
   void Write(glm::vec3& field, glm::vec3 v) {
-    if (!cache_.moved && field != v) MarkSubtreeMoved();  // marked already: no compare
+    if (!moved_ && field != v) MarkSubtreeMoved();  // marked already: no compare
     field = v;  // also when equal: -0 stays -0 for whoever reads it
   }
   // Every transform below a moved one is moved too, so marking stops at the first that is.
   void MarkMoved() {
-    if (!cache_.moved) MarkSubtreeMoved();
+    if (!moved_) MarkSubtreeMoved();
   }
   void MarkSubtreeMoved();
-  struct WorldCache {
-    glm::mat4 world{1.0f};
-    uint64_t stamp = 0;  // grows each time world is worked out
-    bool moved = true;   // world must be worked out again
-  };
+  // What the frame's movers (bodies, tweens) read and write comes first, 48 bytes, to share a
+  // cache line with the owner's flags; the rest is read far less often.
+  Transform* parent_ = nullptr;
+  mutable bool moved_ = true;  // the world matrix must be worked out again
   glm::vec3 position_{0.0f};
   glm::vec3 euler_{0.0f};
   glm::vec3 scale_{1.0f};
+  struct WorldCache {
+    glm::mat4 world{1.0f};
+    uint64_t stamp = 0;  // grows each time world is worked out
+  };
   mutable WorldCache cache_;
   GameObject& owner_;
-  Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Watchers<MoveWatcher> watchers_;
   static inline uint64_t treeClock_ = 0;

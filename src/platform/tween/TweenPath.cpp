@@ -60,7 +60,7 @@ struct Sampler {
 }  // namespace
 
 TweenPath::TweenPath(std::vector<glm::vec3> waypoints, PathType type, PathMode mode, int resolution)
-    : type_(type), mode_(mode), resolution_(std::max(resolution, 1)) {
+    : mode_(mode), type_(type), resolution_(std::max(resolution, 1)) {
   Take(waypoints);
 }
 

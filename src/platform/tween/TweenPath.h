@@ -13,7 +13,18 @@ namespace engine {
 // curve through all of them or as straight segments. Each segment is cut into `resolution`
 // straight pieces and the object travels along them by distance, so the speed is even however
 // the waypoints are spaced and however the curve bends; every waypoint lies on the course.
-class TweenPath {
+class alignas(64) TweenPath {
+  struct Sample {
+    glm::vec3 at;
+    float distance;
+  };
+  // What a frame of the tween reads comes first, in one cache line (the course starts on one).
+  std::vector<Sample> samples_;
+  // Where PointAt found the last point: a sample index, 1 to samples_.size() once built.
+  mutable size_t cursor_ = 1;
+  mutable size_t aheadCursor_ = 1;
+  float length_ = 0.0f;  // 0 until built
+
  public:
   // x, y, z and a spare, side by side (the compilers' vector extension, which the web build
   // has too): sampling and interpolating work on all three at once, each lane doing the very
@@ -51,11 +62,8 @@ class TweenPath {
   float dueAt = 0.0f;
 
  private:
+  PathMode mode_;
   inline glm::vec3 Along(float fraction, size_t& cursor) const;
-  struct Sample {
-    glm::vec3 at;
-    float distance;
-  };
   // Where a segment is sampled, the same for every segment: u, u^2, u^3 and 1 - u, each four
   // times over, as the sampling's lanes take them.
   struct Step {
@@ -65,15 +73,9 @@ class TweenPath {
   std::vector<glm::vec3> points_;  // the start (once built), then the waypoints
   std::vector<float> pointDistance_;  // kept long enough across a Reset: Build writes them all
   int builtPoints_ = 0;  // 0 until built
-  std::vector<Sample> samples_;
   std::vector<Step> steps_;
   int inside_ = 0;  // steps_ before the first at u >= 1, which is the segment's end
-  float length_ = 0.0f;  // 0 until built
-  // Where PointAt found the last point: a sample index, 1 to samples_.size() once built.
-  mutable size_t cursor_ = 1;
-  mutable size_t aheadCursor_ = 1;
   PathType type_;
-  PathMode mode_;
   int resolution_;
 };
 

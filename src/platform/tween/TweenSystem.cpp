@@ -95,7 +95,7 @@ float AlphaOf(GameObject& obj, float fallback) {
     // Upright: turn round to face left, then tilt by the climb.
     const bool left = dir.x < 0;
     const float climb = glm::degrees(std::atan2(dir.y, std::abs(dir.x)));
-    t.SetLocalEulerAngles({t.localEulerAngles.x, left ? 180.0f : 0.0f, (left ? -climb : climb) - parentZ});
+    t.SetLocalEulerAngles({t.localEulerAngles().x, left ? 180.0f : 0.0f, (left ? -climb : climb) - parentZ});
   }
 }
 
@@ -166,11 +166,12 @@ void TweenSystem::SetPath(Data& d, std::vector<glm::vec3> waypoints, PathType ty
   std::unique_ptr<TweenPath>& path = ColdOf(d).path;
   if (spareCourses_.empty()) {
     path = std::make_unique<TweenPath>(std::move(waypoints), type, mode, resolution);
-    return;
+  } else {
+    path = std::move(spareCourses_.back());
+    spareCourses_.pop_back();
+    path->Reset(std::move(waypoints), type, mode, resolution);
   }
-  path = std::move(spareCourses_.back());
-  spareCourses_.pop_back();
-  path->Reset(std::move(waypoints), type, mode, resolution);
+  d.SetCourse(path.get());
 }
 
 void TweenSystem::Step(Scene& scene, float dt) {
@@ -247,10 +248,10 @@ void TweenSystem::Start(Data& d, GameObject& obj) {
   Transform& t = obj.transform();
   switch (d.kind) {
     case Kind::Move: d.from = t.position(); break;
-    case Kind::LocalMove: d.from = t.localPosition; break;
-    case Kind::LocalAxis: d.from.x = t.localPosition[d.axis]; break;
-    case Kind::Scale: d.from = t.localScale; break;
-    case Kind::Rotate: d.from = t.localEulerAngles; break;
+    case Kind::LocalMove: d.from = t.localPosition(); break;
+    case Kind::LocalAxis: d.from.x = t.localPosition()[d.axis]; break;
+    case Kind::Scale: d.from = t.localScale(); break;
+    case Kind::Rotate: d.from = t.localEulerAngles(); break;
     case Kind::Fade: d.from.x = AlphaOf(obj, d.to.x); break;
     case Kind::Path: ColdOf(d).path->Build(t.position()); break;
     case Kind::Sequence: LayOut(d); break;
@@ -318,7 +319,7 @@ void TweenSystem::ApplyPath(Data& d, GameObject& obj, double time) {
   // clamping keeps), so only they are clamped.
   const float e = Eased(d, frac);
   const float f = d.ease >= Ease::InBack ? std::clamp(e, 0.0f, 1.0f) : e;
-  const TweenPath& path = *ColdOf(d).path;
+  const TweenPath& path = *d.course();
   WritePath(obj.transform(), path, f);  // runs no callback: d is still live
   const float distance = f * path.length();
   if (!NothingToReport(path, loop, distance)) ReportWaypoints(d, loop, distance);
@@ -351,7 +352,7 @@ inline float TweenSystem::Eased(const Data& d, float frac) {
     case Kind::Move: t.SetPosition(Mix(d.from, d.to, e)); break;
     case Kind::LocalMove: t.SetLocalPosition(Mix(d.from, d.to, e)); break;
     case Kind::LocalAxis: {
-      glm::vec3 p = t.localPosition;
+      glm::vec3 p = t.localPosition();
       p[d.axis] = Mix(d.from.x, d.to.x, e);
       t.SetLocalPosition(p);
       break;
@@ -360,13 +361,13 @@ inline float TweenSystem::Eased(const Data& d, float frac) {
     case Kind::Rotate: t.SetLocalEulerAngles(Mix(d.from, d.to, e)); break;
     case Kind::Fade: SetAlpha(obj, Mix(d.from.x, d.to.x, e)); break;
     case Kind::Value: WriteValue(d, e); break;
-    case Kind::Path: WritePath(t, *ColdOf(d).path, std::clamp(e, 0.0f, 1.0f)); break;
+    case Kind::Path: WritePath(t, *d.course(), std::clamp(e, 0.0f, 1.0f)); break;
     case Kind::Sequence: break;
   }
 }
 
 void TweenSystem::ReportWaypoints(Data& d, int loop, float distance) {
-  TweenPath& p = *ColdOf(d).path;
+  TweenPath& p = *d.course();
   ReportDue(d, p, loop, distance);
   p.dueAt = DueAt(d, p);
 }

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,7 +64,12 @@ class TweenSystem : public SceneSystem {
   struct alignas(64) Data {
     double elapsed = 0;
     ObjectId owner;
-    glm::vec3 from{0.0f};
+    union {
+      glm::vec3 from{0.0f};
+      // A path tween has no ends: its course (owned by Cold::path) takes their place, so the
+      // pass reads it from this line. In two halves, so the union stays as small as from.
+      uint32_t courseBits[2];
+    };
     glm::vec3 to{0.0f};
     float duration = 0;
     int loops = 1;
@@ -81,6 +87,12 @@ class TweenSystem : public SceneSystem {
     // What the pass advances: live, playing, and not driven by a sequence.
     bool runs() const { return (flags & (kAlive | kKilled | kPaused | kInSequence)) == kAlive; }
     bool finite() const { return loops >= 0; }
+    TweenPath* course() const {
+      TweenPath* p;
+      std::memcpy(&p, courseBits, sizeof p);
+      return p;
+    }
+    void SetCourse(TweenPath* p) { std::memcpy(courseBits, &p, sizeof p); }
     double total() const { return double(duration) * (loops < 0 ? 1 : loops); }
   };
   static_assert(sizeof(Data) == 64);

@@ -108,7 +108,7 @@ TEST_F(KillFlowTest, PulsesAlwaysGrowFromThePlacedScale) {
     Frames(2);
   }
   Frames(60);
-  EXPECT_FLOAT_EQ(wave.transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(wave.transform().localScale().x, 1.0f);
 
   GameVariables::Wave = 9;
   KillAndStep();
@@ -122,9 +122,9 @@ TEST_F(KillFlowTest, PulsesAlwaysGrowFromThePlacedScale) {
   }
   ASSERT_TRUE(Obj("LeaveBoss").GetComponent<engine::Button>()->Click());
   Frames(1);
-  EXPECT_LE(panel.transform().localScale.x, 1.1f);
+  EXPECT_LE(panel.transform().localScale().x, 1.1f);
   Seconds(5);
-  EXPECT_FLOAT_EQ(panel.transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(panel.transform().localScale().x, 1.0f);
 }
 
 TEST_F(KillFlowTest, StageHealthStaysFiniteFarOut) {
@@ -258,16 +258,16 @@ TEST_F(KillFlowTest, TheBossWearsItsOwnLookAndTheNextWaveItsKindsAgain) {
   auto look = [&] { return enemy()->gameObject().GetComponent<engine::SpriteRenderer>()->sprite; };
   for (int w = 1; w <= 8; ++w) KillAndStep();
   EXPECT_TRUE(look().starts_with("enemy_")) << look();
-  EXPECT_FLOAT_EQ(enemy()->transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(enemy()->transform().localScale().x, 1.0f);
   KillAndStep();
   ASSERT_TRUE(gc->isBoss);
   EXPECT_TRUE(look().starts_with("boss_")) << look();
   EXPECT_FALSE(look().starts_with("boss_special_")) << look();
-  EXPECT_GT(enemy()->transform().localScale.x, 1.0f) << "the boss stands larger";
+  EXPECT_GT(enemy()->transform().localScale().x, 1.0f) << "the boss stands larger";
   Kill();
   Frames(40);
   EXPECT_TRUE(look().starts_with("enemy_")) << look();
-  EXPECT_FLOAT_EQ(enemy()->transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(enemy()->transform().localScale().x, 1.0f);
   gc->SpawnEnemyBoss(2, 100.0);
   Frames(1);
   EXPECT_TRUE(look().starts_with("boss_special_")) << look();

@@ -153,7 +153,7 @@ TEST_F(PickupTest, CoinFliesToItsCounterAndPulsesIt) {
     // Its last frame in the air was next to the counter.
     EXPECT_LT(glm::distance(last, anchors[id]->transform().position()), 0.6f);
     StepFor(0.2);
-    EXPECT_EQ(anchors[id]->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(anchors[id]->transform().localScale(), glm::vec3(1.0f));
   }
   EXPECT_EQ(GameVariables::Gold, 3);
 }
@@ -269,7 +269,7 @@ TEST_F(PickupTest, FloatingNumberMovesExactlyAsItsFourJoinedTweens) {
       EXPECT_EQ(twinDone, !ref);  // both end in the same frame
       if (!ref) break;
       EXPECT_EQ(number.transform().position(), twin.transform().position());
-      EXPECT_EQ(number.transform().localScale, twin.transform().localScale);
+      EXPECT_EQ(number.transform().localScale(), twin.transform().localScale());
       EXPECT_EQ(number.GetComponent<engine::Label>()->color.a, twinLabel.color.a);
     }
     EXPECT_FALSE(ref);

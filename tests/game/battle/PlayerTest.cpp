@@ -163,12 +163,12 @@ TEST_F(PlayerTest, SkillOneGrowsStrikesTenfoldAndShrinks) {
   Build();
   Enemy& e = Sturdy();
   player().PlaySkin1();
-  EXPECT_EQ(player().transform().localScale, glm::vec3(3.0f));
+  EXPECT_EQ(player().transform().localScale(), glm::vec3(3.0f));
   EXPECT_TRUE(player().SkillActive[0]);
   Seconds(0.15);
   EXPECT_DOUBLE_EQ(Dealt(e), 10);
   Seconds(1.0);
-  EXPECT_EQ(player().transform().localScale, glm::vec3(1.0f));
+  EXPECT_EQ(player().transform().localScale(), glm::vec3(1.0f));
   EXPECT_FALSE(player().SkillActive[0]);
 }
 
@@ -229,7 +229,7 @@ TEST_F(PlayerTest, LevelUpEffectShowsAboveTheCharacterBriefly) {
   player().StartRoutine(player().Buff_Level());
   engine::GameObject* buff = player().gameObject().FindChild("BuffLevel");
   ASSERT_NE(buff, nullptr);
-  EXPECT_EQ(buff->transform().localPosition, glm::vec3(0.0f, 0.75f, 0.0f));
+  EXPECT_EQ(buff->transform().localPosition(), glm::vec3(0.0f, 0.75f, 0.0f));
   Seconds(0.6);
   EXPECT_EQ(player().gameObject().FindChild("BuffLevel"), nullptr);
 }

@@ -48,6 +48,14 @@ TEST(HiredHeroSums, FollowEveryTableTheyReadAsItChanges) {
          HP::ResetToDefaults();
          HP::HeroUnlock[0] = 1;
        }},
+      {"written whole through raw, as a load does", [] {
+         HP::HeroDamage.raw[0] = 123.0;
+         HP::CountedRewritten();
+       }},
+      {"changed and changed back", [] {
+         HP::HeroItem[0] = 3;
+         HP::HeroItem[0] = 0;
+       }},
       {"a hero let go", [] { HP::HeroUnlock[0] = 0; }},
   };
   for (const Step& step : steps) {

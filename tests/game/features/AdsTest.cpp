@@ -18,7 +18,7 @@ class AdsTest : public AdsFixture {
     KillBoss();
     Play(13);
   }
-  float BannerX() { return Any("UI_AdWarning").transform().localPosition.x; }
+  float BannerX() { return Any("UI_AdWarning").transform().localPosition().x; }
   std::string BannerText() { return Text("UI_TxtAdCD"); }
   // Opens the bonus window from the HUD's video button with this bonus drawn.
   WindowsAds& OpenBonus(int type, int hero = 0) {

@@ -31,8 +31,8 @@ TEST_F(CalendarTest, TodaysRewardIsTakenOnceADayAndTheBadgeFollows) {
   Open();
   EXPECT_EQ(Text("txt"), "Today: <#ffff00ff>Monday</color>\nReward: <#ffff00ff>Diamond x50</color>");
   EXPECT_EQ(AcceptSprite(), "ui_btn_upgrade_star_normal");
-  EXPECT_EQ(Child(window(), "Content/GiftLight").transform().localPosition,
-            Child(window(), "Content/Day0").transform().localPosition);
+  EXPECT_EQ(Child(window(), "Content/GiftLight").transform().localPosition(),
+            Child(window(), "Content/Day0").transform().localPosition());
 
   Tap(accept());
   auto coins = Coins(Coin::kJewel);
@@ -83,8 +83,8 @@ TEST_F(CalendarTest, EachWeekdayGivesItsOwnReward) {
     Build();
     Open();
     EXPECT_EQ(Text("txt"), c.text);
-    EXPECT_EQ(Child(window(), "Content/GiftLight").transform().localPosition,
-              Child(window(), ("Content/Day" + std::to_string(c.day - 1)).c_str()).transform().localPosition);
+    EXPECT_EQ(Child(window(), "Content/GiftLight").transform().localPosition(),
+              Child(window(), ("Content/Day" + std::to_string(c.day - 1)).c_str()).transform().localPosition());
     const auto soulsBefore = Souls().size();
     Tap(accept());
     if (c.coinId < 0) {

@@ -130,12 +130,12 @@ TEST_F(DialogTest, TheRobotKindAsksTheRobotWindowAndUnknownKindsStayOpen) {
 TEST_F(DialogTest, ADialogStepsAsideOfTheOpenPanel) {
   Build();
   auto& d = Open("UI_Message", GV::DialogMessage);
-  EXPECT_FLOAT_EQ(Child(d.gameObject(), "Content").transform().localPosition.x, 0.0f);
+  EXPECT_FLOAT_EQ(Child(d.gameObject(), "Content").transform().localPosition().x, 0.0f);
   d.OnClickClose();
   Seconds(0.3);
   hud().onClickOutSlider();
   Open("UI_Message", GV::DialogMessage);
-  EXPECT_FLOAT_EQ(Child(d.gameObject(), "Content").transform().localPosition.x, -1.5f);
+  EXPECT_FLOAT_EQ(Child(d.gameObject(), "Content").transform().localPosition().x, -1.5f);
 }
 
 TEST_F(DialogTest, TheBackKeyOpensTheQuitDialogAndAPressBesideItHidesIt) {
@@ -148,7 +148,7 @@ TEST_F(DialogTest, TheBackKeyOpensTheQuitDialogAndAPressBesideItHidesIt) {
   EXPECT_TRUE(quit.activeSelf()) << "a press on the dialog keeps it";
   TapAt({100.0f, 1000.0f});  // beside it, on the battlefield
   EXPECT_FALSE(quit.activeSelf()) << "hidden at once, without the zoom";
-  EXPECT_FLOAT_EQ(Child(quit, "Content").transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(Child(quit, "Content").transform().localScale().x, 1.0f);
 
   engine::Input::Of(scene()).InjectBackKey();
   Frames(2);

@@ -30,14 +30,14 @@ TEST_F(PresentationTest, AWindowZoomsOpenAndEndsItsClosingOnceDeactivatedAndRese
   w.Content = content;
 
   root.SetActive(true);
-  EXPECT_EQ(content.transform().localScale, glm::vec3(0.0f));
+  EXPECT_EQ(content.transform().localScale(), glm::vec3(0.0f));
   float peak = 0;
   for (int i = 0; i < 20; ++i) {
     s.Step(1.0f / 60);
-    peak = std::max(peak, content.transform().localScale.x);
+    peak = std::max(peak, content.transform().localScale().x);
   }
   EXPECT_GT(peak, 1.1f) << "the opening overshoots";
-  EXPECT_FLOAT_EQ(content.transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(content.transform().localScale().x, 1.0f);
 
   EXPECT_TRUE(w.Close());
   EXPECT_FALSE(w.Close()) << "a closing under way is not begun again";
@@ -45,12 +45,12 @@ TEST_F(PresentationTest, AWindowZoomsOpenAndEndsItsClosingOnceDeactivatedAndRese
   peak = 0;
   for (int i = 0; i < 20; ++i) {
     s.Step(1.0f / 60);
-    peak = std::max(peak, content.transform().localScale.x);
+    peak = std::max(peak, content.transform().localScale().x);
   }
   EXPECT_GT(peak, 1.05f) << "the closing swells before it shrinks";
   EXPECT_EQ(w.closed, 1);
   EXPECT_FALSE(root.activeSelf());
-  EXPECT_EQ(content.transform().localScale, glm::vec3(1.0f));
+  EXPECT_EQ(content.transform().localScale(), glm::vec3(1.0f));
 
   // Hidden from outside in the middle of its opening: the next opening grows to full size.
   root.SetActive(true);
@@ -58,7 +58,7 @@ TEST_F(PresentationTest, AWindowZoomsOpenAndEndsItsClosingOnceDeactivatedAndRese
   root.SetActive(false);
   root.SetActive(true);
   for (int i = 0; i < 20; ++i) s.Step(1.0f / 60);
-  EXPECT_FLOAT_EQ(content.transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(content.transform().localScale().x, 1.0f);
   EXPECT_EQ(w.closed, 1);
 }
 
@@ -105,7 +105,7 @@ TEST_F(PresentationTest, TheGearFlipsTheOptionsAfterEachTurn) {
   Seconds(0.6);
   EXPECT_TRUE(options.isSetting);
   EXPECT_TRUE(Shown("BtnRate") && Shown("BtnSocial") && Shown("BtnAudio"));
-  EXPECT_FLOAT_EQ(Any("BtnSetting").transform().localEulerAngles.z, -360.0f);
+  EXPECT_FLOAT_EQ(Any("BtnSetting").transform().localEulerAngles().z, -360.0f);
 
   Tap("BtnRate");
   Tap("BtnSocial");
@@ -143,20 +143,20 @@ TEST_F(PresentationTest, BannersPlayAndGo) {
   auto& boss = scene().Instantiate(HudLayout::BossBanner());
   engine::ObjectRef<> bossRef(boss);
   auto& sprite = Child(boss, "Sprite");
-  EXPECT_FLOAT_EQ(sprite.transform().localScale.x, 3.0f);
+  EXPECT_FLOAT_EQ(sprite.transform().localScale().x, 3.0f);
   Seconds(0.1);
-  EXPECT_GT(sprite.transform().localScale.x, 1.5f) << "shrinking into place";
+  EXPECT_GT(sprite.transform().localScale().x, 1.5f) << "shrinking into place";
   Seconds(0.2);
-  EXPECT_FLOAT_EQ(sprite.transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(sprite.transform().localScale().x, 1.0f);
   Seconds(0.8);
   EXPECT_LT(sprite.GetComponent<engine::SpriteRenderer>()->color.a, 0.05f);
   auto& unlock = scene().Instantiate(HudLayout::UnlockBanner());
   engine::ObjectRef<> unlockRef(unlock);
   auto& left = Child(unlock, "Sprite_1");
-  EXPECT_FLOAT_EQ(left.transform().localPosition.x, -11.5f);
+  EXPECT_FLOAT_EQ(left.transform().localPosition().x, -11.5f);
   Seconds(0.55);
-  EXPECT_FLOAT_EQ(left.transform().localPosition.x, -1.5f);
-  EXPECT_FLOAT_EQ(Child(unlock, "Sprite_2").transform().localPosition.x, 1.5f);
+  EXPECT_FLOAT_EQ(left.transform().localPosition().x, -1.5f);
+  EXPECT_FLOAT_EQ(Child(unlock, "Sprite_2").transform().localPosition().x, 1.5f);
   Seconds(0.6);
   EXPECT_FALSE(bossRef) << "1.5 s after it appeared";
   EXPECT_FALSE(unlockRef) << "1 s after it appeared";

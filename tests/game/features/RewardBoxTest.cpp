@@ -158,7 +158,7 @@ TEST_F(RewardBoxTest, BigBoxDealsTenCardsByTheCountRules) {
     ASSERT_EQ(cards.size(), 10u);
     for (int i = 0; i < 10; ++i) {
       const ItemTemp& t = w->ListTemp[static_cast<size_t>(i)];
-      EXPECT_EQ(cards[static_cast<size_t>(i)]->transform().localPosition, WindowsUI50::CardPosition(i));
+      EXPECT_EQ(cards[static_cast<size_t>(i)]->transform().localPosition(), WindowsUI50::CardPosition(i));
       EXPECT_EQ(Child(*cards[static_cast<size_t>(i)], "txt").GetComponent<engine::Label>()->text, std::to_string(t.Number));
       if (t.Type == ItemTemp::TypeHeroItem) {
         EXPECT_EQ(cards[static_cast<size_t>(i)]->GetComponent<engine::SpriteRenderer>()->sprite, "ui_icon_frame_purple");

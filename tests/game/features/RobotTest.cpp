@@ -49,7 +49,7 @@ TEST_F(RobotTest, RentingChargesAtOnceAndTheFirstTickRunsAtOnce) {
     EXPECT_EQ(Caption(c.robot), "PAUSE");
     EXPECT_EQ(Look(c.robot), "ui_tavern_btn_free_3");
     EXPECT_TRUE(light().activeSelf());
-    EXPECT_EQ(light().transform().localPosition, slot(c.robot).transform().localPosition);
+    EXPECT_EQ(light().transform().localPosition(), slot(c.robot).transform().localPosition());
     Seconds(3);
     EXPECT_EQ(GV::AutoTime[static_cast<size_t>(c.robot - 1)], c.left - 3) << "a second a second";
     EXPECT_GT(GV::MonsterKilled, 0) << "the robot strikes";
@@ -124,7 +124,7 @@ TEST_F(RobotTest, ReplacingAWorkingRobotDiscardsItsTimeAndRunsOneCountdown) {
   EXPECT_EQ(Caption(1), "OPEN");
   EXPECT_EQ(Look(1), "ui_tavern_btn_free_1");
   EXPECT_EQ(Caption(2), "PAUSE");
-  EXPECT_EQ(light().transform().localPosition, slot(2).transform().localPosition);
+  EXPECT_EQ(light().transform().localPosition(), slot(2).transform().localPosition());
   Seconds(10);
   EXPECT_EQ(GV::AutoTime[1], 3589) << "one chain of ticks, not two";
 }
@@ -175,7 +175,7 @@ TEST_F(RobotTest, AtStartARobotResumesOnlyWithTimeLeftAndWithItsBonus) {
     if (hasTime) {
       Open();
       EXPECT_EQ(Caption(2), c.resumes ? "PAUSE" : "CONTINUE");
-      EXPECT_EQ(light().transform().localPosition, slot(2).transform().localPosition);
+      EXPECT_EQ(light().transform().localPosition(), slot(2).transform().localPosition());
     }
     TearDown();
     SetUp();

@@ -25,7 +25,7 @@ TEST_F(Placement, FlyersTakeSkySlotsAndTheRestGroundSlots) {
     Hero& h = Field(hero);
     EXPECT_EQ(IsSkySlot(SlotOf(h)), HeroSpawner::IsSkyHero(hero));
     const engine::GameObject* slot = SlotOf(h);
-    EXPECT_EQ(h.transform().localPosition, glm::vec3(0, 0, slot->transform().localPosition.y));
+    EXPECT_EQ(h.transform().localPosition(), glm::vec3(0, 0, slot->transform().localPosition().y));
     EXPECT_EQ(h.TransformEnemy.get(), anchor);
   }
   EXPECT_EQ(spawner.SkyListTransform.size(), 4u);
@@ -52,7 +52,7 @@ TEST_F(Placement, TheFirstHeroArrivesOnSlotTwentyWithItsEffect) {
   EXPECT_EQ(SlotOf(h), slot20);
   engine::GameObject* fx = h.gameObject().FindChild("HeroSpawnEffect");
   ASSERT_NE(fx, nullptr);
-  EXPECT_EQ(fx->transform().localPosition, glm::vec3(0, 0.5f, 0));
+  EXPECT_EQ(fx->transform().localPosition(), glm::vec3(0, 0.5f, 0));
   Run(0.45);
   EXPECT_EQ(h.gameObject().FindChild("HeroSpawnEffect"), nullptr);
 }

@@ -135,9 +135,9 @@ TEST_F(OfflineTest, NoStampLeavesTheButtonAsItIs) {
 TEST_F(OfflineTest, TenTimesForOneHundredFiftyJewel) {
   GV::Jewel = 200;
   LeftAgo(TimeSpan::FromMinutes(67));
-  EXPECT_EQ(offlineObj->transform().localPosition.x, 0);  // slides in from x 0
+  EXPECT_EQ(offlineObj->transform().localPosition().x, 0);  // slides in from x 0
   Frames(70);
-  EXPECT_FLOAT_EQ(offlineObj->transform().localPosition.x, 3);
+  EXPECT_FLOAT_EQ(offlineObj->transform().localPosition().x, 3);
 
   offline->OnClickRevice();
   ASSERT_TRUE(window->gameObject().activeSelf());
@@ -146,7 +146,7 @@ TEST_F(OfflineTest, TenTimesForOneHundredFiftyJewel) {
   EXPECT_EQ(window->Up_2->sprite, "ui_btn_buy_normal");
   EXPECT_EQ(window->Down_10->sprite, "ui_btn_buy_activity");
   Frames(20);
-  EXPECT_FLOAT_EQ(window->Content->transform().localScale.x, 1);
+  EXPECT_FLOAT_EQ(window->Content->transform().localScale().x, 1);
 
   EXPECT_TRUE(rewards[3]->Click());
   EXPECT_EQ(GV::Jewel, 50);
@@ -161,7 +161,7 @@ TEST_F(OfflineTest, TenTimesForOneHundredFiftyJewel) {
     EXPECT_EQ(c->GoldNumber, 700);
     EXPECT_EQ(c->TransTarget[Coin::kGold].get(), controller->_TransTarget[Coin::kGold].get());
   }
-  EXPECT_FLOAT_EQ(window->Content->transform().localScale.x, 1);
+  EXPECT_FLOAT_EQ(window->Content->transform().localScale().x, 1);
 }
 
 TEST_F(OfflineTest, SecondPressDuringTheCloseNeitherPaysNorChargesAgain) {

@@ -39,7 +39,7 @@ class HeroRowTest : public SpendingFixture {
       engine::GameObject& lock = icon->transform().GetChild(0)->gameObject();
       out.push_back({icon->GetComponent<engine::SpriteRenderer>()->sprite, lock.activeSelf(),
                      lock.transform().GetChild(0)->gameObject().GetComponent<engine::Label>()->text,
-                     icon->transform().localPosition.x});
+                     icon->transform().localPosition().x});
     }
     return out;
   }

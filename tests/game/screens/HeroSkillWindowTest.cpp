@@ -243,7 +243,7 @@ TEST_F(HeroSkillWindowTest, TheRankUpWaitsForEnoughDiamondsAndSurvivesReopening)
   Tap(*Child(*popup, "BtnClose"));
   Frame(20);
   EXPECT_FALSE(root->activeSelf());
-  EXPECT_FLOAT_EQ(popup->transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(popup->transform().localScale().x, 1.0f);
 
   GV::Jewel = 50;
   Open(0);

@@ -136,14 +136,14 @@ TEST_F(HudTest, ThePanelSlidesAndItsTabsSwitch) {
   store_.SetInt("DaySave", 1);  // the fake clock's day: no refill
   Build();
   auto& slider = Any("Slider");
-  EXPECT_FLOAT_EQ(slider.transform().localPosition.x, UIController::kSliderClosedX);
-  EXPECT_EQ(Any("BtnSlider").transform().localScale.x, -1.0f);
+  EXPECT_FLOAT_EQ(slider.transform().localPosition().x, UIController::kSliderClosedX);
+  EXPECT_EQ(Any("BtnSlider").transform().localScale().x, -1.0f);
 
   Tap("BtnSlider");
   Seconds(0.3);
   EXPECT_TRUE(UIController::_bSlider);
-  EXPECT_FLOAT_EQ(slider.transform().localPosition.x, UIController::kSliderOpenX);
-  EXPECT_EQ(Any("BtnSlider").transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(slider.transform().localPosition().x, UIController::kSliderOpenX);
+  EXPECT_EQ(Any("BtnSlider").transform().localScale().x, 1.0f);
   EXPECT_TRUE(Shown("TabContent0"));
 
   Tap("Tab3");
@@ -153,7 +153,7 @@ TEST_F(HudTest, ThePanelSlidesAndItsTabsSwitch) {
     auto& content = Any(("TabContent" + std::to_string(i)).c_str());
     SCOPED_TRACE(i);
     EXPECT_EQ(content.activeSelf(), i == 3);
-    EXPECT_FLOAT_EQ(content.transform().localPosition.x, i == 3 ? UIController::kTabShownX : UIController::kTabHiddenX);
+    EXPECT_FLOAT_EQ(content.transform().localPosition().x, i == 3 ? UIController::kTabShownX : UIController::kTabHiddenX);
     EXPECT_EQ(tab.GetComponent<engine::SpriteRenderer>()->sprite, i == 3 ? "ui_btn_bg_b" : "ui_btn_bg_a");
     const auto& icons = hud().IconNames[static_cast<size_t>(i)];
     EXPECT_EQ(tab.children().front()->GetComponent<engine::SpriteRenderer>()->sprite,
@@ -164,7 +164,7 @@ TEST_F(HudTest, ThePanelSlidesAndItsTabsSwitch) {
   Tap("BtnSlider");
   Seconds(0.3);
   EXPECT_FALSE(UIController::_bSlider);
-  EXPECT_FLOAT_EQ(slider.transform().localPosition.x, UIController::kSliderClosedX);
+  EXPECT_FLOAT_EQ(slider.transform().localPosition().x, UIController::kSliderClosedX);
   EXPECT_TRUE(Any("TabContent3").activeSelf());
   hud().SetButtonSelected(5);
   for (auto& c : hud().TabContents) EXPECT_FALSE(c->activeSelf());

@@ -159,7 +159,7 @@ TEST_F(PlayerPanelTest, AMaxedSkillSellsNothingAndKeepsItsLooks) {
   engine::GameObject& buy = *Child(row, "BtnUpgrade");
   auto& increase = *Child(buy, "TxtSkinIncrease")->GetComponent<engine::Label>();
   const float size = increase.fontSize;
-  const float y = increase.transform().localPosition.y;
+  const float y = increase.transform().localPosition().y;
   GV::Jewel = 1e6;
   Tap(buy);
   ASSERT_EQ(PP::PlayerSkinLevel[0], 10);
@@ -167,7 +167,7 @@ TEST_F(PlayerPanelTest, AMaxedSkillSellsNothingAndKeepsItsLooks) {
   EXPECT_EQ(increase.text, "<#2f4f4fff>MAX</color>");
   EXPECT_FALSE(Shown(buy, "Price"));
   EXPECT_FLOAT_EQ(increase.fontSize, size * 1.5f);
-  EXPECT_FLOAT_EQ(increase.transform().localPosition.y, y - 0.15f);
+  EXPECT_FLOAT_EQ(increase.transform().localPosition().y, y - 0.15f);
 
   auto* look = buy.GetComponent<engine::SpriteRenderer>();
   look->sprite = "as_left";
@@ -179,7 +179,7 @@ TEST_F(PlayerPanelTest, AMaxedSkillSellsNothingAndKeepsItsLooks) {
   EXPECT_EQ(look->sprite, "as_left");
   EXPECT_FALSE(Shown(row, "Notifi_Skill"));
   EXPECT_FLOAT_EQ(increase.fontSize, size * 1.5f);
-  EXPECT_FLOAT_EQ(increase.transform().localPosition.y, y - 0.15f);
+  EXPECT_FLOAT_EQ(increase.transform().localPosition().y, y - 0.15f);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ struct ScrollFixture : ::testing::Test {
 TEST_F(ScrollFixture, ADragMovesTheListAndStopsAtBothEnds) {
   Drag({0, -0.5f}, {0, 2.5f});  // up three units
   EXPECT_FLOAT_EQ(view->scroll(), 3.0f);
-  EXPECT_FLOAT_EQ(content->transform().localPosition.y, 4.5f);
+  EXPECT_FLOAT_EQ(content->transform().localPosition().y, 4.5f);
   Drag({0, -1.5f}, {0, 2.5f});  // four more, but only six rows lie below the window
   EXPECT_FLOAT_EQ(view->maxScroll(), 6.0f);
   EXPECT_FLOAT_EQ(view->scroll(), 6.0f);  // the last row's bottom at the window's bottom

@@ -394,7 +394,7 @@ void TriggerFixture::RandomRun(int count, int parentCount, float area, int steps
       GameObject& o = *objects[pick(static_cast<int>(objects.size()))];
       Collider2D& c = *o.GetComponent<Collider2D>();
       switch (pick(layers ? 16 : 12)) {
-        case 0: o.transform().SetLocalPosition(o.transform().localPosition + glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0)); break;
+        case 0: o.transform().SetLocalPosition(o.transform().localPosition() + glm::vec3(real(-0.5f, 0.5f), real(-0.5f, 0.5f), 0)); break;
         case 1: parents[pick(parentCount)]->transform().SetLocalPosition({real(-1, 1), real(-1, 1), 0}); break;
         case 2: parents[pick(parentCount)]->transform().SetLocalRotationZ(real(0, 90)); break;
         case 3: c.SetSize({real(0.3f, 1.5f), real(0.3f, 1.5f)}); c.SetRadius(real(0.2f, 0.8f)); break;
@@ -521,24 +521,24 @@ TEST(Bodies, ImpulseForceAndGravityMoveAFreeBody) {
   Scene scene;
   GameObject& o = scene.CreateObject("coin");
   Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
-  body.mass = 2;
-  body.gravityScale = 0;
+  body.SetMass(2);
+  body.SetGravityScale(0);
   body.AddForce({10, 4}, ForceMode::Impulse);
-  EXPECT_EQ(body.velocity, glm::vec2(5, 2));
+  EXPECT_EQ(body.velocity(), glm::vec2(5, 2));
   scene.Step(0.5f);
   EXPECT_EQ(o.transform().position(), glm::vec3(2.5f, 1, 0));
 
-  body.velocity = {};
+  body.SetVelocity({});
   body.AddForce({40, 0});  // spread over the next step
   scene.Step(0.5f);
-  EXPECT_EQ(body.velocity, glm::vec2(10, 0));
+  EXPECT_EQ(body.velocity(), glm::vec2(10, 0));
   scene.Step(0.5f);
-  EXPECT_EQ(body.velocity, glm::vec2(10, 0)) << "a force acts for one step only";
+  EXPECT_EQ(body.velocity(), glm::vec2(10, 0)) << "a force acts for one step only";
 
-  body.velocity = {};
-  body.gravityScale = 2;
+  body.SetVelocity({});
+  body.SetGravityScale(2);
   for (int i = 0; i < 10; ++i) scene.Step(0.1f);
-  EXPECT_NEAR(body.velocity.y, -9.81 * 2 * 1.0, 1e-4);
+  EXPECT_NEAR(body.velocity().y, -9.81 * 2 * 1.0, 1e-4);
   EXPECT_LT(o.transform().position().y, 1 - 9.0f);
 }
 
@@ -547,16 +547,61 @@ TEST(Bodies, AKinematicBodyIsMovedOnlyByItsTransform) {
   GameObject& o = scene.CreateObject("coin");
   o.transform().SetLocalPosition({1, 2, 3});
   Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
-  body.velocity = {3, 3};
-  body.isKinematic = true;
+  body.SetVelocity({3, 3});
+  body.SetKinematic(true);
   body.AddForce({100, 100}, ForceMode::Impulse);
   body.AddForce({100, 100});
   for (int i = 0; i < 5; ++i) scene.Step(0.1f);
   EXPECT_EQ(o.transform().position(), glm::vec3(1, 2, 3));
-  body.isKinematic = false;
-  body.gravityScale = 0;
+  body.SetKinematic(false);
+  body.SetGravityScale(0);
   scene.Step(0.5f);
   EXPECT_EQ(o.transform().position(), glm::vec3(2.5f, 3.5f, 3)) << "no force was stored while kinematic";
+  body.AddForce({10, 0});
+  body.SetKinematic(true);
+  body.SetKinematic(false);
+  scene.Step(0.5f);
+  EXPECT_EQ(body.velocity(), glm::vec2(3, 3)) << "turned kinematic, it dropped the waiting force";
+}
+
+// Bodies that stop and start again in any order each keep their own state and move by it.
+TEST(Bodies, EachBodyKeepsItsStateAsOthersStopAndStart) {
+  Scene scene;
+  std::vector<Rigidbody2D*> bodies;
+  for (int i = 0; i < 6; ++i) {
+    GameObject& o = scene.CreateObject("coin");
+    Rigidbody2D& b = o.AddComponent<Rigidbody2D>();
+    b.SetGravityScale(0);
+    b.SetVelocity({float(i + 1), 0});
+    bodies.push_back(&b);
+  }
+  std::vector<float> expected(6, 0.0f);
+  auto step = [&] {
+    scene.Step(1);
+    for (int i = 0; i < 6; ++i)
+      if (bodies[i] && bodies[i]->enabled() && !bodies[i]->isKinematic()) expected[i] += float(i + 1);
+  };
+  step();
+  bodies[0]->SetKinematic(true);  // the first, the last and one between leave the list
+  bodies[5]->SetEnabled(false);
+  bodies[2]->SetKinematic(true);
+  step();
+  bodies[0]->SetKinematic(false);  // and come back in another order
+  bodies[5]->SetEnabled(true);
+  bodies[3]->SetEnabled(false);
+  step();
+  bodies[2]->SetKinematic(false);
+  bodies[3]->SetEnabled(true);
+  step();
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(bodies[i]->gameObject().transform().localPosition().x, expected[i]) << i;
+    EXPECT_EQ(bodies[i]->velocity(), glm::vec2(float(i + 1), 0)) << i;
+  }
+  scene.Destroy(bodies[1]->gameObject());  // gone at the frame's end, its place taken
+  bodies[1] = nullptr;
+  step();
+  step();
+  for (int i = 2; i < 6; ++i) EXPECT_EQ(bodies[i]->gameObject().transform().localPosition().x, expected[i]) << i;
 }
 
 TEST(Bodies, ABodyUnderAParentMovesInWorldUnits) {
@@ -567,15 +612,15 @@ TEST(Bodies, ABodyUnderAParentMovesInWorldUnits) {
   GameObject& o = scene.CreateObject("coin", &parent);
   o.transform().SetLocalPosition({1, 0, 0});  // world (12, 0)
   Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
-  body.gravityScale = 0;
-  body.velocity = {4, 0};
+  body.SetGravityScale(0);
+  body.SetVelocity({4, 0});
   scene.Step(0.5f);
   EXPECT_EQ(o.transform().position(), glm::vec3(14, 0, 0));
-  EXPECT_EQ(o.transform().localPosition, glm::vec3(2, 0, 0)) << "two world units are one of the parent's";
+  EXPECT_EQ(o.transform().localPosition(), glm::vec3(2, 0, 0)) << "two world units are one of the parent's";
 }
 
 // The step leaves out terms that cannot change a value (no force, no gravity): every value
-// comes out as the plain formulas make it, bit for bit, -0, NaN and infinities included.
+// comes out as the plain formulas make it: bit for bit, -0 and infinities included; NaN as NaN.
 TEST(Bodies, AStepIsThePlainFormulasBitForBit) {
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
   const float values[] = {0.0f, -0.0f, 1.0f, -2.5f, 1e-40f, -1e-40f, 3e38f, kInf, -kInf, kNaN};
@@ -583,7 +628,10 @@ TEST(Bodies, AStepIsThePlainFormulasBitForBit) {
   const float masses[] = {1.0f, 0.0f, -1.0f, 1e-30f, kInf, kNaN};
   const float drags[] = {0.0f, 3.0f, -0.5f, kNaN};
   const float steps[] = {1.0f / 60, 0.0f, -0.0f, -0.25f, kInf, kNaN};
+  // A NaN's sign and payload are the compiler's to pick (it may swap the operands of a sum), so
+  // every NaN counts as one value; everything else, -0 included, must match to the bit.
   auto bits = [](float f) {
+    if (std::isnan(f)) return uint32_t{0x7fc00000};
     uint32_t u;
     std::memcpy(&u, &f, sizeof u);
     return u;
@@ -596,25 +644,25 @@ TEST(Bodies, AStepIsThePlainFormulasBitForBit) {
   for (int round = 0; round < 20000; ++round) {
     const glm::vec2 v0{any(values), any(values)}, force{any(values), any(values)};
     const glm::vec3 p0{any(values), any(values), 1.0f};
-    body.velocity = v0;
-    body.gravityScale = any(scales);
-    body.mass = any(masses);
-    body.linearDrag = any(drags);
+    body.SetVelocity(v0);
+    body.SetGravityScale(any(scales));
+    body.SetMass(any(masses));
+    body.SetLinearDrag(any(drags));
     const float dt = any(steps);
     o.transform().SetLocalPosition(p0);
     if (round % 2) body.AddForce(force);  // a force is kept only when finite, with a mass above 0
-    const bool kept = round % 2 && body.mass > 0.0f && std::isfinite(force.x) && std::isfinite(force.y);
+    const bool kept = round % 2 && body.mass() > 0.0f && std::isfinite(force.x) && std::isfinite(force.y);
     // The plain formulas, as written out for a body before the step left out any term.
     glm::vec2 v = v0;
     const glm::vec2 pending = kept ? glm::vec2(0.0f) + force : glm::vec2(0.0f);
-    if (body.mass > 0.0f) v += pending / body.mass * dt;
-    v.y += Rigidbody2D::kGravity * body.gravityScale * dt;
-    if (body.linearDrag > 0.0f) v /= 1.0f + body.linearDrag * dt;
+    if (body.mass() > 0.0f) v += pending / body.mass() * dt;
+    v.y += Rigidbody2D::kGravity * body.gravityScale() * dt;
+    if (body.linearDrag() > 0.0f) v /= 1.0f + body.linearDrag() * dt;
     const glm::vec3 p{p0.x + v.x * dt, p0.y + v.y * dt, p0.z};
     scene.Step(dt);
-    const glm::vec3 got = o.transform().localPosition;
-    ASSERT_EQ(bits(body.velocity.x), bits(v.x)) << round;
-    ASSERT_EQ(bits(body.velocity.y), bits(v.y)) << round;
+    const glm::vec3 got = o.transform().localPosition();
+    ASSERT_EQ(bits(body.velocity().x), bits(v.x)) << round;
+    ASSERT_EQ(bits(body.velocity().y), bits(v.y)) << round;
     ASSERT_EQ(bits(got.x), bits(p.x)) << round;
     ASSERT_EQ(bits(got.y), bits(p.y)) << round;
   }
@@ -625,9 +673,9 @@ TEST(Bodies, OnlyEnabledBodiesOfActiveObjectsMove) {
   Scene scene;
   GameObject& o = scene.CreateObject("coin");
   Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
-  body.gravityScale = 0;
-  body.velocity = {1, 0};
-  auto x = [&] { return o.transform().localPosition.x; };
+  body.SetGravityScale(0);
+  body.SetVelocity({1, 0});
+  auto x = [&] { return o.transform().localPosition().x; };
   scene.Step(1);
   EXPECT_EQ(x(), 1);
   body.SetEnabled(false);
@@ -644,17 +692,17 @@ TEST(Bodies, OnlyEnabledBodiesOfActiveObjectsMove) {
   GameObject& inactive = scene.CreateObject("hidden");
   inactive.SetActive(false);
   Rigidbody2D& later = inactive.AddComponent<Rigidbody2D>();  // awakes when shown
-  later.gravityScale = 0;
-  later.velocity = {1, 0};
+  later.SetGravityScale(0);
+  later.SetVelocity({1, 0});
   scene.Step(1);
-  EXPECT_EQ(inactive.transform().localPosition.x, 0);
+  EXPECT_EQ(inactive.transform().localPosition().x, 0);
   inactive.SetActive(true);
   scene.Step(1);
-  EXPECT_EQ(inactive.transform().localPosition.x, 1);
+  EXPECT_EQ(inactive.transform().localPosition().x, 1);
   struct Last : Component {
     float* x;
     explicit Last(float* at) : x(at) {}
-    void OnDestroy() override { *x = transform().localPosition.x; }
+    void OnDestroy() override { *x = transform().localPosition().x; }
   };
   float last = 0;
   o.AddComponent<Last>(&last);

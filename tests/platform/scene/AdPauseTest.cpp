@@ -36,7 +36,7 @@ TEST(AdPause, TheSceneStandsStillWhileAnAdCoversTheApp) {
   ASSERT_TRUE(ad->IsLoaded());
   const int updates = ticker.updates;
   const double time = scene.time();
-  const float x = ticker.transform().localPosition.x;
+  const float x = ticker.transform().localPosition().x;
   ad->Show();
   EXPECT_TRUE(scene.coveredByAd());
   for (int i = 0; i < 120; ++i) {  // 2 s of the ad's 3
@@ -46,7 +46,7 @@ TEST(AdPause, TheSceneStandsStillWhileAnAdCoversTheApp) {
   EXPECT_EQ(ticker.updates, updates);
   EXPECT_EQ(ticker.ticks, 0);
   EXPECT_EQ(scene.time(), time);
-  EXPECT_EQ(ticker.transform().localPosition.x, x);
+  EXPECT_EQ(ticker.transform().localPosition().x, x);
 
   for (int i = 0; i < 120; ++i) {
     scene.Step(1.0f / 60);
@@ -55,5 +55,5 @@ TEST(AdPause, TheSceneStandsStillWhileAnAdCoversTheApp) {
   EXPECT_FALSE(scene.coveredByAd());
   EXPECT_GT(ticker.updates, updates);
   EXPECT_EQ(ticker.ticks, 1) << "the timer goes on where it stood";
-  EXPECT_GT(ticker.transform().localPosition.x, x);
+  EXPECT_GT(ticker.transform().localPosition().x, x);
 }

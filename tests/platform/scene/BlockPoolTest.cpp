@@ -39,15 +39,16 @@ TEST(BlockPool, AFreedBlockServesTheNextOfItsSizeOnly) {
 TEST(BlockPool, BlocksAreAlignedAndBigOnesGoToTheSystem) {
   LocalPool pool;
   std::vector<void*> taken;
-  for (size_t size : {1u, 8u, 24u, 100u, 344u, 1024u, 1025u, 5000u}) {
+  for (size_t size : {1u, 8u, 24u, 100u, 344u, 384u, 1024u, 1025u, 5000u, 5120u}) {
     void* p = pool.Take(size);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % BlockPool::kGrain, 0u) << size;
+    if (size % BlockPool::kLine == 0) EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % BlockPool::kLine, 0u) << size;
     std::memset(p, 0, size);
     pool.Give(p, size);
     EXPECT_EQ(pool.spare(size), size <= BlockPool::kLargest ? 1u : 0u) << size;
     taken.push_back(pool.Take(size));
   }
-  const size_t sizes[] = {1, 8, 24, 100, 344, 1024, 1025, 5000};
+  const size_t sizes[] = {1, 8, 24, 100, 344, 384, 1024, 1025, 5000, 5120};
   for (size_t i = 0; i < taken.size(); ++i) pool.Give(taken[i], sizes[i]);
 }
 

@@ -200,7 +200,7 @@ TEST(Scene, WorldPositionFollowsTheParent) {
   enemy.transform().SetLocalPosition({1, 0, 0});
   EXPECT_FLOAT_EQ(enemy.transform().position().x, 3.0f);
   enemy.transform().SetPosition({5, 2, 0});
-  EXPECT_FLOAT_EQ(enemy.transform().localPosition.x, 2.0f);
+  EXPECT_FLOAT_EQ(enemy.transform().localPosition().x, 2.0f);
 }
 
 // root > mid > leaf, and one elsewhere at x 100.
@@ -233,7 +233,7 @@ TEST_F(TransformChain, CachedWorldMatricesFollowEveryChangeUpTheChain) {
 
   other.transform().SetLocalX(-5);  // a change elsewhere changes nothing here
   EXPECT_FLOAT_EQ(worldX(), 11);
-  leaf.transform().SetLocalX(leaf.transform().localPosition.x);  // the same value
+  leaf.transform().SetLocalX(leaf.transform().localPosition().x);  // the same value
   EXPECT_FLOAT_EQ(worldX(), 11);
 
   leaf.SetParent(&other);
@@ -345,7 +345,7 @@ TEST_F(TransformChain, AWatcherHearsOfEveryMoveOnceUntilTheMatrixIsReadAgain) {
   EXPECT_EQ(heard(), 0) << "the leaf was not read since: still marked";
   read();
   other.transform().SetLocalX(7);
-  leaf.transform().SetLocalX(leaf.transform().localPosition.x);
+  leaf.transform().SetLocalX(leaf.transform().localPosition().x);
   EXPECT_EQ(heard(), 0) << "a move elsewhere, an equal write";
   leaf.SetParent(&other);
   EXPECT_EQ(heard(), 1) << "reparented";

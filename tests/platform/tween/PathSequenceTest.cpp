@@ -94,7 +94,7 @@ TEST(TweenPathTest, ReusedCourseFliesAsAFreshOne) {
     std::vector<Frame> frames;
     for (int i = 0; i < 35; ++i) {
       scene.Step(1.0f / 60.0f);
-      frames.push_back({coin.transform().position(), coin.transform().localEulerAngles, reached});
+      frames.push_back({coin.transform().position(), coin.transform().localEulerAngles(), reached});
     }
     return frames;
   };
@@ -149,12 +149,12 @@ TEST_F(PathTest, FacingThePathTopDownAndSideView) {
   Tweens::Path(obj, {{0, 5, 0}}, 1, PathType::Linear, PathMode::TopDown2D).SetLookAt(0.01f);
   Tweens::Path(side, {{-5, 5, 0}}, 1, PathType::Linear, PathMode::Sidescroller2D).SetLookAt(0.01f);
   Run(2);
-  EXPECT_NEAR(obj.transform().localEulerAngles.z, 90.0f, 1e-3f);
+  EXPECT_NEAR(obj.transform().localEulerAngles().z, 90.0f, 1e-3f);
   // Travelling up-left: turned round to face left and tilted up, not upside down.
-  EXPECT_NEAR(side.transform().localEulerAngles.y, 180.0f, 1e-3f);
-  EXPECT_NEAR(side.transform().localEulerAngles.z, -45.0f, 1e-3f);
+  EXPECT_NEAR(side.transform().localEulerAngles().y, 180.0f, 1e-3f);
+  EXPECT_NEAR(side.transform().localEulerAngles().z, -45.0f, 1e-3f);
   Run(10);  // at the end it keeps facing the way it came
-  EXPECT_NEAR(obj.transform().localEulerAngles.z, 90.0f, 1e-3f);
+  EXPECT_NEAR(obj.transform().localEulerAngles().z, 90.0f, 1e-3f);
 }
 
 TEST_F(PathTest, WaypointCallbackCanPauseTheCourse) {
@@ -225,18 +225,18 @@ TEST_F(SequenceTest, StepsRunInTurnEachFromWhereTheLastEnded) {
       .AppendCallback([&] { log.push_back("callback"); })
       .OnComplete([&] { log.push_back("done"); });
   Run(1);
-  EXPECT_NEAR(obj.transform().localPosition.x, 1.0f, 1e-5f);
-  EXPECT_NEAR(other.transform().localScale.x, 1.5f, 1e-5f);
+  EXPECT_NEAR(obj.transform().localPosition().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(other.transform().localScale().x, 1.5f, 1e-5f);
   Run(1);
   EXPECT_EQ(log, (std::vector<std::string>{"x"}));
   Run(2);  // an append waits for the longest step so far, the joined scale
-  EXPECT_EQ(obj.transform().localPosition.y, 0.0f);
-  EXPECT_EQ(other.transform().localScale, glm::vec3(3));
+  EXPECT_EQ(obj.transform().localPosition().y, 0.0f);
+  EXPECT_EQ(other.transform().localScale(), glm::vec3(3));
   Run(1);  // the second move starts at (2, 0), where the first ended
-  EXPECT_NEAR(obj.transform().localPosition.y, 1.0f, 1e-5f);
-  EXPECT_EQ(obj.transform().localPosition.x, 2.0f);
+  EXPECT_NEAR(obj.transform().localPosition().y, 1.0f, 1e-5f);
+  EXPECT_EQ(obj.transform().localPosition().x, 2.0f);
   Run(1);
-  EXPECT_EQ(obj.transform().localPosition, glm::vec3(2, 2, 0));
+  EXPECT_EQ(obj.transform().localPosition(), glm::vec3(2, 2, 0));
   Run(2);
   EXPECT_EQ(log.size(), 1u);
   Run(1);
@@ -251,9 +251,9 @@ TEST_F(SequenceTest, PulseBackAndForthEndsAtRest) {
       .SetLoops(2, LoopType::Yoyo)
       .OnComplete([&] { ++done; });
   Run(1);
-  EXPECT_NEAR(obj.transform().localScale.x, 1.15f, 1e-5f);
+  EXPECT_NEAR(obj.transform().localScale().x, 1.15f, 1e-5f);
   Run(1);
-  EXPECT_EQ(obj.transform().localScale, glm::vec3(1));
+  EXPECT_EQ(obj.transform().localScale(), glm::vec3(1));
   EXPECT_EQ(done, 1);
 }
 
@@ -275,7 +275,7 @@ TEST_F(SequenceTest, RestartLoopsReplayFinishedSteps) {
   std::vector<glm::vec2> seen;
   for (int i = 0; i < 8; ++i) {
     scene.Step(0.1f);
-    seen.push_back(glm::vec2(obj.transform().localPosition));
+    seen.push_back(glm::vec2(obj.transform().localPosition()));
   }
   // Each loop starts the steps again from where they first started.
   const std::vector<glm::vec2> expected{{0.5f, 0}, {1, 0}, {1, 0.5f}, {0, 1}, {0.5f, 1}, {1, 0}, {1, 0.5f}, {1, 1}};
@@ -310,7 +310,7 @@ TEST_F(SequenceTest, KillCompleteFinishesEveryStep) {
                   .OnComplete([&] { log.push_back("done"); });
   Run(2);
   seq.Kill(true);
-  EXPECT_EQ(obj.transform().localPosition, glm::vec3(4, 5, 0));
+  EXPECT_EQ(obj.transform().localPosition(), glm::vec3(4, 5, 0));
   EXPECT_EQ(log, (std::vector<std::string>{"x", "callback", "done"}));
   EXPECT_EQ(Tweens::Count(obj), 0u);
 }
@@ -319,10 +319,10 @@ TEST_F(SequenceTest, StepsDieWithTheSequenceOwner) {
   GameObject& other = scene.CreateObject("other");
   Tweens::Sequence(obj).Append(Tweens::LocalMoveX(other, 4, 1));
   Run(2);
-  const float x = other.transform().localPosition.x;
+  const float x = other.transform().localPosition().x;
   scene.Destroy(obj);
   Run(3);
-  EXPECT_EQ(other.transform().localPosition.x, x);
+  EXPECT_EQ(other.transform().localPosition().x, x);
   EXPECT_EQ(Tweens::Count(other), 0u);
 }
 
@@ -354,7 +354,7 @@ TEST_F(SequenceTest, CallbackKillingItsSequenceStopsIt) {
             .Append(Tweens::LocalMoveX(obj, 4, 1));
   Run(3);
   EXPECT_EQ(later, 0);
-  EXPECT_EQ(obj.transform().localPosition.x, 0.0f);
+  EXPECT_EQ(obj.transform().localPosition().x, 0.0f);
   EXPECT_EQ(Tweens::Count(obj), 0u);
 }
 

@@ -78,12 +78,12 @@ TEST_F(TweenTest, StartValuesAreReadAfterTheDelay) {
   Run(3);
   obj.transform().SetLocalPosition({4, 7, 0});  // moved by someone else while waiting
   Run(2);                                     // delay over: starts from x = 4
-  EXPECT_NEAR(obj.transform().localPosition.x, 4.0f, 1e-5f);
+  EXPECT_NEAR(obj.transform().localPosition().x, 4.0f, 1e-5f);
   Run(5);
-  EXPECT_NEAR(obj.transform().localPosition.x, 7.0f, 1e-4f);
-  EXPECT_EQ(obj.transform().localPosition.y, 7.0f);  // one axis only
+  EXPECT_NEAR(obj.transform().localPosition().x, 7.0f, 1e-4f);
+  EXPECT_EQ(obj.transform().localPosition().y, 7.0f);  // one axis only
   Run(5);
-  EXPECT_EQ(obj.transform().localPosition.x, 10.0f);
+  EXPECT_EQ(obj.transform().localPosition().x, 10.0f);
   EXPECT_FALSE(t.IsActive());
 }
 
@@ -108,7 +108,7 @@ TEST_P(Loops, EndWhereTheyShouldAndCompleteOnce) {
   EXPECT_EQ(completions, 0);
   Run(1);
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(obj.transform().localScale, glm::vec3(c.endScale));
+  EXPECT_EQ(obj.transform().localScale(), glm::vec3(c.endScale));
   Run(10);
   EXPECT_EQ(completions, 1);
 }
@@ -126,7 +126,7 @@ TEST_F(TweenTest, YoyoGoesBackAndForthAndForeverNeverCompletes) {
   });
   for (int i = 0; i < 8; ++i) {
     scene.Step(0.1f);
-    ys.push_back(obj.transform().localPosition.y);
+    ys.push_back(obj.transform().localPosition().y);
   }
   const std::vector<float> expected{0.5f, 1, 0.5f, 0, 0.5f, 1, 0.5f, 0};
   for (size_t i = 0; i < ys.size(); ++i) EXPECT_NEAR(ys[i], expected[i], 1e-5f) << i;
@@ -157,14 +157,14 @@ TEST_F(TweenTest, KillStopsWhereItIsAndKillCompleteJumpsToTheEnd) {
   Run(2);
   plain.Kill();
   Run(3);
-  EXPECT_NEAR(obj.transform().localPosition.x, 2.0f, 1e-5f);
+  EXPECT_NEAR(obj.transform().localPosition().x, 2.0f, 1e-5f);
   EXPECT_EQ(done, 0);
   plain.Kill(true);  // ended already: nothing more happens
   EXPECT_EQ(done, 0);
 
   Tween delayed = Tweens::Scale(obj, glm::vec3(3), 1.0f).SetDelay(5).OnComplete([&] { ++done; });
   delayed.Kill(true);  // completes even before it started
-  EXPECT_EQ(obj.transform().localScale, glm::vec3(3));
+  EXPECT_EQ(obj.transform().localScale(), glm::vec3(3));
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(delayed.IsActive());
 }
@@ -178,14 +178,14 @@ TEST_F(TweenTest, KillAllOfAnObjectOptionallyCompletes) {
   Run(1);
   Tweens::Kill(obj, true);
   EXPECT_EQ(done, (std::vector<std::string>{"x", "scale"}));
-  EXPECT_EQ(obj.transform().localPosition.x, 5.0f);
-  EXPECT_EQ(obj.transform().localScale, glm::vec3(2));
+  EXPECT_EQ(obj.transform().localPosition().x, 5.0f);
+  EXPECT_EQ(obj.transform().localScale(), glm::vec3(2));
   EXPECT_EQ(Tweens::Count(obj), 0u);
   EXPECT_EQ(Tweens::Count(other), 1u);
   Tweens::Kill(other);
   Run(20);
   EXPECT_EQ(done.size(), 2u);
-  EXPECT_LT(other.transform().localPosition.x, 5.0f);
+  EXPECT_LT(other.transform().localPosition().x, 5.0f);
 }
 
 TEST_F(TweenTest, TweenDiesWithItsObjectSilently) {
@@ -287,11 +287,11 @@ TEST_F(TweenTest, NewerTweenWinsOnTheSameProperty) {
   Tweens::LocalMoveX(obj, -10, 0.5f).SetEase(Ease::Linear);
   Run(1);
   // The older one wrote 1 first, the newer one started from there and wrote last.
-  EXPECT_NEAR(obj.transform().localPosition.x, 1.0f - 11.0f * 0.2f, 1e-5f);
+  EXPECT_NEAR(obj.transform().localPosition().x, 1.0f - 11.0f * 0.2f, 1e-5f);
   Run(4);
-  EXPECT_EQ(obj.transform().localPosition.x, -10.0f);
+  EXPECT_EQ(obj.transform().localPosition().x, -10.0f);
   Run(1);  // the newer one ended; the older one carries on from its own course
-  EXPECT_NEAR(obj.transform().localPosition.x, 6.0f, 1e-5f);
+  EXPECT_NEAR(obj.transform().localPosition().x, 6.0f, 1e-5f);
 }
 
 TEST_F(TweenTest, NewerTweenWinsEvenInTheSlotOfAnOldOne) {
@@ -303,22 +303,22 @@ TEST_F(TweenTest, NewerTweenWinsEvenInTheSlotOfAnOldOne) {
   Tweens::LocalMoveX(obj, -10, 0.5f).SetEase(Ease::Linear);
   Run(1);
   // The older one wrote 3, the newer one started from there and wrote last.
-  EXPECT_NEAR(obj.transform().localPosition.x, 3.0f - 13.0f * 0.2f, 1e-5f);
+  EXPECT_NEAR(obj.transform().localPosition().x, 3.0f - 13.0f * 0.2f, 1e-5f);
 }
 
 TEST_F(TweenTest, KeepsRunningWhileItsObjectIsInactive) {
   Tweens::Scale(obj, glm::vec3(0), 0.3f);
   obj.SetActive(false);
   Run(3);
-  EXPECT_EQ(obj.transform().localScale, glm::vec3(0));
+  EXPECT_EQ(obj.transform().localScale(), glm::vec3(0));
 }
 
 TEST_F(TweenTest, RotateTurnsTheLocalAngles) {
   Tweens::Rotate(obj, {0, 0, 90}, 0.2f).SetEase(Ease::Linear);
   Run(1);
-  EXPECT_NEAR(obj.transform().localEulerAngles.z, 45.0f, 1e-4f);
+  EXPECT_NEAR(obj.transform().localEulerAngles().z, 45.0f, 1e-4f);
   Run(1);
-  EXPECT_EQ(obj.transform().localEulerAngles.z, 90.0f);
+  EXPECT_EQ(obj.transform().localEulerAngles().z, 90.0f);
 }
 
 TEST_F(TweenTest, MoveIsInWorldSpaceUnderAParent) {
@@ -327,8 +327,8 @@ TEST_F(TweenTest, MoveIsInWorldSpaceUnderAParent) {
   obj.SetParent(&parent);
   Tweens::Move(obj, {12, 3, 0}, 0.1f);
   Run(1);
-  EXPECT_NEAR(obj.transform().localPosition.x, 2.0f, 1e-4f);
-  EXPECT_NEAR(obj.transform().localPosition.y, 3.0f, 1e-4f);
+  EXPECT_NEAR(obj.transform().localPosition().x, 2.0f, 1e-4f);
+  EXPECT_NEAR(obj.transform().localPosition().y, 3.0f, 1e-4f);
 }
 
 }  // namespace
