@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "BenchScenes.h"
@@ -77,7 +78,9 @@ bool Press(engine::GameObject* obj) {
 }
 
 // Opens the panel on the tab of the hero rows, as a player keeps it; again if the bot closed it.
-class HeroListKeeper {
+// The tab tells it when it is hidden or goes, so a frame with the list open costs the keeper two
+// flags: the player's own look must not weigh on the figure it measures.
+class HeroListKeeper : public engine::ObjectWatcher {
  public:
   explicit HeroListKeeper(engine::Scene& scene) {
     engine::GameObject* root = scene.FindWithTag(game::UIController::kTag);
@@ -86,8 +89,18 @@ class HeroListKeeper {
     for (size_t i = 0; hud && i < hud->TabContents.size() && i < hud->SwitchButtons.size(); ++i)
       if (engine::GameObject* content = hud->TabContents[i].get())
         if (content->GetComponentInChildren<game::UIHero>(true)) tab_ = i;
+    if (hud && tab_ < hud->TabContents.size()) content_ = hud->TabContents[tab_].get();
+    if (content_) content_->AddWatcher(*this);
+    ObjectStateChanged();
   }
+  ~HeroListKeeper() {
+    if (content_) content_->RemoveWatcher(*this);
+  }
+  HeroListKeeper(const HeroListKeeper&) = delete;
+  HeroListKeeper& operator=(const HeroListKeeper&) = delete;
+
   void Keep() {
+    if (game::UIController::_bSlider && shown_) return;
     game::UIController* hud = hud_.get();
     if (!hud || tab_ >= hud->TabContents.size()) return;
     if (!game::UIController::_bSlider)
@@ -96,9 +109,19 @@ class HeroListKeeper {
     if (content && !content->activeInHierarchy()) Press(hud->SwitchButtons[tab_].get());
   }
 
+  void ObjectStateChanged() override {
+    if (content_ && content_->pendingDestroy()) {
+      content_->RemoveWatcher(*this);
+      content_ = nullptr;
+    }
+    shown_ = content_ && content_->activeInHierarchy();
+  }
+
  private:
   engine::ObjectRef<game::UIController> hud_;
   size_t tab_ = ~size_t{0};
+  engine::GameObject* content_ = nullptr;  // watched while it stands
+  bool shown_ = false;
 };
 
 struct ThirtyHeroGame {
@@ -140,9 +163,11 @@ BENCHMARK(BM_SimMinuteThirtyHeroesListOpen_VsRealMinute)->Unit(benchmark::kMilli
 // saving to a file of its own. Left to run on, the benchmark library would take the cheap fresh
 // frame hours further into the game than the other, and a fresh game's frame gets cheaper as it
 // goes on. An iteration plays one such minute of each side, the order swapped every time, and its
-// time is the mean 30-hero frame; the figure is the 30-hero minutes over the fresh ones. The sides
-// take turns because on a shared machine one second's load is not the next one's: timed one
-// after the other, they gave ratios from 1.3x to 2.5x in runs a minute apart.
+// time is the 30-hero minute's mean frame. The figure is the quickest 30-hero minute over the
+// quickest fresh one: every minute of a side plays the same frames, so what one takes beyond the
+// quickest is the machine's (other work, a slower clock), not the frame's. On this shared machine
+// the sums of the minutes gave ratios from 1.3x to 1.7x in runs a minute apart, the quickest ones
+// agree within a few hundredths.
 constexpr int kGrowthWarmUpFrames = 600;
 constexpr int kGrowthFrames = 3600;
 
@@ -166,24 +191,24 @@ double FreshMinute() {
 }
 
 void BM_GreedyFrameGrowth(benchmark::State& state) {
-  double thirty = 0, fresh = 0;
+  double thirty = std::numeric_limits<double>::infinity(), fresh = thirty;
   bool thirtyFirst = true;
   for (auto _ : state) {
     double t30 = 0;
     if (thirtyFirst) {
       t30 = ThirtyHeroMinute();
-      fresh += FreshMinute();
+      fresh = std::min(fresh, FreshMinute());
     } else {
-      fresh += FreshMinute();
+      fresh = std::min(fresh, FreshMinute());
       t30 = ThirtyHeroMinute();
     }
-    thirty += t30;
+    thirty = std::min(thirty, t30);
     thirtyFirst = !thirtyFirst;
     state.SetIterationTime(t30 / kGrowthFrames);
   }
   state.counters["ratio_vs_fresh_frame"] = fresh > 0 ? thirty / fresh : 0;
 }
-BENCHMARK(BM_GreedyFrameGrowth)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(8);
+BENCHMARK(BM_GreedyFrameGrowth)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(16);
 
 // The worst single frame of a greedy hour on a real save file (its saves and autosaves included).
 void BM_SlowestFrameOfGreedyHour_VsFrame(benchmark::State& state) {

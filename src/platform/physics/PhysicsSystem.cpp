@@ -487,6 +487,10 @@ bool PhysicsSystem::KeepTouching(const Contact* upTo) {
   return false;
 }
 
+namespace {
+constexpr size_t kObjectsAhead = 4;
+}  // namespace
+
 void PhysicsSystem::Step(Scene& scene, float dt) {
   const Rigidbody2D::StepTerms terms(dt);
   {
@@ -494,6 +498,9 @@ void PhysicsSystem::Step(Scene& scene, float dt) {
     stepping_ = true;
     const size_t n = moving_.size();
     for (size_t i = 0; i < n; ++i) {
+      // The objects lie anywhere: ask for one a few bodies ahead, so its line is on its way
+      // while these move (a hint; it changes nothing).
+      if (i + kObjectsAhead < n) __builtin_prefetch(moving_[i + kObjectsAhead].object);
       // Indexed: a watcher's new body may move the list.
       Moving& m = moving_[i];
       if (m.body && !m.object->pendingDestroy()) Rigidbody2D::Integrate(m.state, terms, m.object->transform());
