@@ -3,6 +3,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/Heading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,11 +92,11 @@ float AlphaOf(GameObject& obj, float fallback) {
   if (std::abs(dir.x) < 1e-6f && std::abs(dir.y) < 1e-6f) return;
   const float parentZ = t.parent() ? t.parent()->worldRotationZ() : 0.0f;
   if (path.mode() == PathMode::TopDown2D) {
-    t.SetLocalRotationZ(glm::degrees(std::atan2(dir.y, dir.x)) - parentZ);
+    t.SetLocalRotationZ(HeadingDegrees(dir.y, dir.x) - parentZ);
   } else {
     // Upright: turn round to face left, then tilt by the climb.
     const bool left = dir.x < 0;
-    const float climb = glm::degrees(std::atan2(dir.y, std::abs(dir.x)));
+    const float climb = HeadingDegrees(dir.y, std::abs(dir.x));
     t.SetLocalEulerAngles({t.localEulerAngles().x, left ? 180.0f : 0.0f, (left ? -climb : climb) - parentZ});
   }
 }

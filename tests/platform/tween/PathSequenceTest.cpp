@@ -2,10 +2,14 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/Heading.h"
 #include "platform/tween/TweenPath.h"
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -155,6 +159,33 @@ TEST_F(PathTest, FacingThePathTopDownAndSideView) {
   EXPECT_NEAR(side.transform().localEulerAngles().z, -45.0f, 1e-3f);
   Run(10);  // at the end it keeps facing the way it came
   EXPECT_NEAR(obj.transform().localEulerAngles().z, 90.0f, 1e-3f);
+}
+
+// The facing's angle follows the library's atan2 to within a few millionths of a degree all
+// round, gives the axes exactly, and leaves zeros, infinities and NaN to the library.
+TEST(Heading, FollowsAtan2AllRound) {
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> turn(-3.2f, 3.2f);
+  std::uniform_real_distribution<float> size(-30.0f, 30.0f);
+  float worst = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const float a = turn(rng), r = std::exp2(size(rng));
+    const float x = r * std::cos(a), y = r * std::sin(a);
+    worst = std::max(worst, std::abs(HeadingDegrees(y, x) - glm::degrees(std::atan2(y, x))));
+  }
+  EXPECT_LT(worst, 2e-5f);
+  const float kInf = std::numeric_limits<float>::infinity(), kNaN = std::numeric_limits<float>::quiet_NaN();
+  const float cases[][2] = {{0, 1},  {1, 0},   {0, -1},   {-1, 0},   {-0.0f, 1}, {-0.0f, -1}, {0, 0},
+                            {-0.0f, -0.0f}, {kInf, 1}, {1, -kInf}, {kInf, kInf}, {kNaN, 1}, {1, kNaN}, {3e38f, 1e-38f}};
+  for (const auto& c : cases) {
+    const float want = glm::degrees(std::atan2(c[0], c[1])), got = HeadingDegrees(c[0], c[1]);
+    if (std::isnan(want)) {
+      EXPECT_TRUE(std::isnan(got)) << c[0] << "," << c[1];
+    } else {
+      EXPECT_EQ(got, want) << c[0] << "," << c[1];
+      EXPECT_EQ(std::signbit(got), std::signbit(want)) << c[0] << "," << c[1];
+    }
+  }
 }
 
 TEST_F(PathTest, WaypointCallbackCanPauseTheCourse) {
