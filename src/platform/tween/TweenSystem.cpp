@@ -18,7 +18,6 @@ namespace {
 // the tenth frame, not the eleventh.
 constexpr double kTimeEpsilon = 1e-6;
 constexpr float kDistanceEpsilon = 1e-5f;
-constexpr size_t kRecordsAhead = 4;
 
 struct Place {
   int loop = 0;
@@ -186,8 +185,6 @@ void TweenSystem::Step(Scene& scene, float dt) {
     LastOwner last;
     const size_t n = order_.size();  // what callbacks add waits for the next pass
     for (size_t k = 0; k < n; ++k) {
-      // Reused slots lie anywhere in the pool: ask for a record a few ahead (a hint only).
-      if (k + kRecordsAhead < n) __builtin_prefetch(order_[k + kRecordsAhead].data);
       const Listed e = order_[k];
       Data& d = *e.data;
       if (d.generation != e.generation) continue;  // freed since, and maybe made again
