@@ -18,15 +18,12 @@ inline float HeadingDegrees(float y, float x) {
   const bool steep = ay > ax;
   const float a = steep ? ax / ay : ay / ax;  // 0..1
   const float s = a * a;
-  // atan(a) / a - 1 as a polynomial in a^2 (Hastings): within 2e-8 on 0..1.
-  float p = 0.0028662257f;
-  p = p * s - 0.0161657367f;
-  p = p * s + 0.0429096138f;
-  p = p * s - 0.0752896400f;
-  p = p * s + 0.1065626393f;
-  p = p * s - 0.1420889944f;
-  p = p * s + 0.1999355085f;
-  p = p * s - 0.3333314528f;
+  // atan(a) / a - 1 as a polynomial in a^2 (Hastings): within 2e-8 on 0..1. Summed in pairs
+  // (Estrin) rather than term by term, so the terms do not wait for each other.
+  const float s2 = s * s, s4 = s2 * s2;
+  const float p01 = -0.3333314528f + 0.1999355085f * s, p23 = -0.1420889944f + 0.1065626393f * s;
+  const float p45 = -0.0752896400f + 0.0429096138f * s, p67 = -0.0161657367f + 0.0028662257f * s;
+  const float p = (p01 + p23 * s2) + (p45 + p67 * s2) * s4;
   float r = a + a * s * p;
   if (steep) r = glm::half_pi<float>() - r;
   if (x < 0.0f) r = glm::pi<float>() - r;
