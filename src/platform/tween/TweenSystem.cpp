@@ -184,12 +184,28 @@ void TweenSystem::Step(Scene& scene, float dt) {
     // first (OnObjectDestroyed), so the pass never asks for its owner again.
     LastOwner last;
     const size_t n = order_.size();  // what callbacks add waits for the next pass
-    for (size_t k = 0; k < n; ++k) {
-      const Listed e = order_[k];
-      Data& d = *e.data;
-      if (d.generation != e.generation) continue;  // freed since, and maybe made again
-      if (!d.runs()) continue;
-      Advance(d, last, dt);
+    if (!freedSincePass_) {
+      for (size_t k = 0; k < n; ++k) {
+        const Listed e = order_[k];
+        Data& d = *e.data;
+        if (d.generation != e.generation) continue;  // freed since, and maybe made again
+        if (!d.runs()) continue;
+        Advance(d, last, dt);
+      }
+    } else {
+      // Tweens were freed since the last pass: their entries go as the pass meets them, so that
+      // no second walk reads every record.
+      freedSincePass_ = false;
+      size_t kept = 0;
+      for (size_t k = 0; k < n; ++k) {
+        const Listed e = order_[k];
+        Data& d = *e.data;
+        if (d.generation != e.generation) continue;
+        order_[kept++] = e;  // by index: a callback's new tween may move the list
+        if (!d.runs()) continue;
+        Advance(d, last, dt);
+      }
+      order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(kept), order_.begin() + static_cast<std::ptrdiff_t>(n));
     }
   }
   if (busy_ == 0) FreeDead();
@@ -509,8 +525,13 @@ void TweenSystem::FreeDead() {
       freeing_.clear();
     }
   }
-  // Entries of freed slots go; a slot made again meanwhile has its own, newer entry.
-  std::erase_if(order_, [](const Listed& e) { return !e.data->has(kAlive) || e.data->generation != e.generation; });
+  // Entries of freed slots go at the next pass; a slot made again meanwhile has its own, newer
+  // entry. Without passes (tweens made and killed between frames) they go here, once they
+  // outnumber the live ones.
+  freedSincePass_ = true;
+  const size_t live = size_ - free_.size();
+  if (order_.size() > 2 * live + kStaleEntries)
+    std::erase_if(order_, [](const Listed& e) { return !e.data->has(kAlive) || e.data->generation != e.generation; });
 }
 
 void TweenSystem::Free(uint32_t index) {

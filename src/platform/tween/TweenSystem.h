@@ -191,7 +191,9 @@ class TweenSystem : public SceneSystem {
     Data* data;  // records never move
     uint32_t generation;
   };
-  std::vector<Listed> order_;  // live tweens, oldest first
+  std::vector<Listed> order_;  // live tweens, oldest first (and freed ones until a pass drops them)
+  bool freedSincePass_ = false;
+  static constexpr size_t kStaleEntries = 256;
   std::vector<uint32_t> dead_;
   std::vector<uint32_t> freeing_;  // dead_ being freed (kept for its storage)
   std::vector<std::unique_ptr<TweenPath>> spareCourses_;  // of freed path tweens, for the next

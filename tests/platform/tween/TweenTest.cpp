@@ -306,6 +306,20 @@ TEST_F(TweenTest, NewerTweenWinsEvenInTheSlotOfAnOldOne) {
   EXPECT_NEAR(obj.transform().localPosition().x, 3.0f - 13.0f * 0.2f, 1e-5f);
 }
 
+TEST_F(TweenTest, TweensMadeAndKilledBetweenFramesLeaveThePassAsItWas) {
+  // Thousands of slots freed and made again with no pass between: the ones that live still run
+  // once a pass, oldest first.
+  for (int i = 0; i < 3000; ++i) Tweens::Value(obj, 0, 1, 1, [](float) {}).Kill();
+  Tweens::LocalMoveX(obj, 10, 1).SetEase(Ease::Linear);
+  for (int i = 0; i < 3000; ++i) Tweens::Value(obj, 0, 1, 1, [](float) {}).Kill();
+  Tweens::LocalMoveX(obj, -10, 0.5f).SetEase(Ease::Linear);
+  EXPECT_EQ(Tweens::Count(obj), 2u);
+  Run(1);
+  EXPECT_NEAR(obj.transform().localPosition().x, 1.0f - 11.0f * 0.2f, 1e-5f);
+  Run(5);
+  EXPECT_NEAR(obj.transform().localPosition().x, 6.0f, 1e-5f);
+}
+
 TEST_F(TweenTest, KeepsRunningWhileItsObjectIsInactive) {
   Tweens::Scale(obj, glm::vec3(0), 0.3f);
   obj.SetActive(false);
