@@ -1,9 +1,7 @@
 #include "game/core/HiredHeroSums.h"
 
-#include <array>
 #include <cstdint>
 
-#include "game/core/Bitwise.h"
 #include "game/core/HeroProperties.h"
 
 namespace game {
@@ -11,36 +9,22 @@ namespace game {
 namespace {
 
 using HP = HeroProperties;
-constexpr std::size_t kHeroes = HP::kHeroCount;
 
-// The sums and the tables they were made of.
 struct Kept {
-  std::array<int, kHeroes> unlock{}, item{};
-  std::array<float, kHeroes> percent{}, rankDamage{};
-  std::array<double, kHeroes> damage{};
   HiredHeroSums sums;
-  std::uint64_t changes = 0;  // the tables' write count when they were compared last
+  std::uint64_t changes = 0;  // the hero tables' write count the sums were made at
   bool valid = false;
 };
 
 }  // namespace
 
 const HiredHeroSums& HiredHeroSums::Now() {
-  using bitwise::Same;
   static Kept s;
-  // Nothing written since the last look: one compare instead of the five tables.
+  // Nothing written since: one compare. A write that changed a table back sums it again, which
+  // costs a walk of thirty heroes, no more than comparing copies of the tables would.
   const std::uint64_t changes = HP::CountedChanges();
   if (s.valid && changes == s.changes) return s.sums;
   s.changes = changes;
-  if (s.valid && Same(s.unlock, HP::HeroUnlock.raw) && Same(s.damage, HP::HeroDamage.raw) &&
-      Same(s.item, HP::HeroItem.raw) && Same(s.percent, HP::HeroDamagePercent.raw) &&
-      Same(s.rankDamage, HP::HeroArmyRankDamage.raw))
-    return s.sums;
-  s.unlock = HP::HeroUnlock.raw;
-  s.item = HP::HeroItem.raw;
-  s.percent = HP::HeroDamagePercent.raw;
-  s.rankDamage = HP::HeroArmyRankDamage.raw;
-  s.damage = HP::HeroDamage.raw;
   s.sums = {};
   for (int h = 0; h < HP::kHeroCount; ++h) {
     if (HP::HeroUnlock[static_cast<std::size_t>(h)] == 0) continue;

@@ -1,8 +1,8 @@
 #pragma once
 // The sums over the hired heroes that the HUD asks for every frame and the character at every
 // tap: their hits, each as HeroProperties::GetDamageOfHero gives it, and their base damage, both
-// added in hero order. They are worked out again only when one of the five tables they read
-// changed, bit for bit; the tables are compared only when their write counts moved.
+// added in hero order. They are worked out again only when the hero tables' write counts moved
+// (HeroProperties::CountedChanges).
 namespace game {
 
 class HiredHeroSums {

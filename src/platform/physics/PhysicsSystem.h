@@ -12,7 +12,7 @@
 namespace engine {
 
 // Steps the bodies and finds trigger contacts, once per frame in FramePhase::Physics.
-// Colliders and bodies sign in when they wake and leave when destroyed.
+// Colliders sign in when they wake and leave when destroyed; a body is listed while it moves.
 //
 // A step: move every non-kinematic body; find every pair of colliders on two different active
 // objects that overlap with at least one of them a trigger, and whose contact filters let them
